@@ -1,0 +1,14 @@
+# Everything comes from the Debian packages in packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image SDL2_mixer librsvg-2.0 cairo pangocairo pangoft2 fontconfig glib-2.0 pugixml sqlite3 libcurl
+    libsecret-1 libnotify)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# The asset makers use Debian's Python packages, so its interpreter comes before any other on the path.
+find_program(Python3_EXECUTABLE python3 HINTS /usr/bin REQUIRED)
+find_program(RSYNC rsync REQUIRED)

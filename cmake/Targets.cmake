@@ -1,0 +1,36 @@
+# A static library of every .cpp file below a folder, but for a main.cpp.
+function(ormelin_library name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_precompile_headers(${name} PRIVATE
+        <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <set> <span>
+        <stdexcept> <string> <unordered_map> <variant> <vector> <fmt/core.h>)
+endfunction()
+
+# A program in bin/, with the game's data beside it.
+function(ormelin_program name)
+    add_executable(${name} ${ARGN})
+    add_dependencies(${name} share)
+    if(ORMELIN_SANITIZE)
+        target_link_libraries(${name} PRIVATE sanitizer-settings)
+    endif()
+endfunction()
+
+# Lets a target include one layer of src/ and no other: its include path holds a link to that folder alone.
+function(ormelin_layer target layer)
+    set(include_dir ${PROJECT_BINARY_DIR}/include/${layer})
+    file(MAKE_DIRECTORY ${include_dir})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${layer} ${include_dir}/${layer} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${include_dir})
+endfunction()
+
+# A check written in Python. Sanitizers add nothing to it, so it runs with the release tests only.
+function(ormelin_python_test name)
+    add_test(NAME ${name} COMMAND ${Python3_EXECUTABLE} -B ${ARGN} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS release-only)
+endfunction()
+
+if(ORMELIN_SANITIZE)
+    add_library(sanitizer-settings OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerSettings.cpp)
+endif()

@@ -1,0 +1,6 @@
+#include "ormelin/Launch.h"
+
+int main()
+{
+    ormelin::launch();
+}

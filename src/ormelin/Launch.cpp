@@ -1,0 +1,7 @@
+#include "ormelin/Launch.h"
+
+namespace ormelin {
+
+void launch() {}
+
+} // namespace ormelin
