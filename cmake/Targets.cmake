@@ -8,9 +8,15 @@ function(ormelin_library name folder)
         <stdexcept> <string> <unordered_map> <variant> <vector> <fmt/core.h>)
 endfunction()
 
-# A program in bin/, with the game's data beside it.
+# Everything that lands in bin/: the game and its tools, without the tests.
+add_custom_target(programs)
+
+# A program with the game's data beside it.
 function(ormelin_program name)
     add_executable(${name} ${ARGN})
+    if(name MATCHES "^ormelin")
+        add_dependencies(programs ${name})
+    endif()
     add_dependencies(${name} share)
     if(ORMELIN_SANITIZE)
         target_link_libraries(${name} PRIVATE sanitizer-settings)
