@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/vector/Container.h"
+
+namespace platform::vec {
+
+class Compositor;
+
+// The root of the vector display list, which lies above the GPU layer and is offered input first.
+// revision() changes whenever the picture may have.
+class Stage : public Container {
+public:
+    // The stage that the host shows.
+    static const std::shared_ptr<Stage>& instance();
+
+    Stage();
+    ~Stage() override;
+
+    int stageWidth() const { return stageWidth_; }
+    int stageHeight() const { return stageHeight_; }
+    void setStageSize(int width, int height);
+
+    // For the host. Each tells whether the input was taken, and so is not for the GPU layer: a press is taken when
+    // it hits something, and with it every move up to its release, and the release. The stage's own listeners hear
+    // every press and release, taken or not.
+    bool press(Point point);
+    bool move(Point point);
+    bool release(Point point);
+
+    Point pointerPosition() const { return pointer_; }
+
+    // What a press would reach, or null.
+    std::shared_ptr<DisplayObject> hitTest(Point point);
+
+    // Whether there is nothing to draw.
+    bool isBlank() const { return shownChildren().empty(); }
+
+    // Brings picture() up to date and returns the region of it that changed, in whole pixels; often that is empty.
+    // What has only moved or faded since the last call is not rasterised again.
+    Rect render();
+
+    // The whole list on a transparent ground, of the stage's size, as of the last render().
+    const Bitmap& picture() const;
+
+    // For tools: the texts on the stage, and the buttons that a press at their centre would reach.
+    std::vector<DrawnText> texts() const;
+    std::vector<std::shared_ptr<DisplayObject>> reachableButtons();
+
+private:
+    std::shared_ptr<DisplayObject> pointAt(Point point);
+    void bubble(PointerSignal DisplayObject::*signal, const std::shared_ptr<DisplayObject>& target) const;
+
+    int stageWidth_ = 1;
+    int stageHeight_ = 1;
+    Point pointer_;
+    std::weak_ptr<DisplayObject> hovered_;
+    std::weak_ptr<DisplayObject> pressed_;
+
+    // Set from a press to its release.
+    std::optional<bool> pressWasTaken_;
+    std::unique_ptr<Compositor> compositor_;
+};
+
+} // namespace platform::vec
