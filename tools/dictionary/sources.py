@@ -1,0 +1,115 @@
+"""The words of each language, as Debian's packages spell them."""
+
+import subprocess
+from pathlib import Path
+
+import hunspell
+from spelling import read_list
+
+_LISTS = Path("/usr/share/dict")
+_MODELS = Path("/usr/share/onboard/models")
+_MODEL_NAMES = {"en": "en_US", "pt": "pt_BR", "es": "es_ES", "de": "de_DE", "fr": "fr_FR"}
+
+# SCOWL comes in sizes: 10 holds the commonest words, 70 those of a large desk dictionary.
+_SCOWL_SIZES = (10, 20, 35, 40, 50, 55, 60, 70)
+
+# These suffix classes of the Portuguese dictionary coin words freely ("triangulador",
+# "trianguladorona"), so only what is attested is taken from them.
+_PORTUGUESE_DERIVATIONS = set("1234bjHIKLMNVWXYZ")
+
+
+def _word_list(name):
+    return (_LISTS / name).read_text("utf-8").split()
+
+
+def _lower_case(words):
+    """Leaves out names and acronyms."""
+    return {word for word in words if word.islower()}
+
+
+def _inflected(dictionary, prefixed=False):
+    for stem, flags in dictionary.stems(prefixed):
+        if stem.islower():
+            yield from dictionary.forms(stem, flags)
+
+
+def frequencies(language):
+    """How often each word occurs in a large body of text."""
+    counts = {}
+    for line in (_MODELS / f"{_MODEL_NAMES[language]}.lm").read_text("utf-8").splitlines():
+        fields = line.split()
+        if len(fields) == 2 and fields[0].isdigit():
+            counts[fields[1]] = int(fields[0])
+    return counts
+
+
+def scowl(spellings=("english", "american")):
+    """The size at which each English word first appears."""
+    return {
+        word: size
+        for size in reversed(_SCOWL_SIZES)
+        for spelling in spellings
+        for word in _lower_case(_word_list(f"scowl/{spelling}-words.{size}"))
+    }
+
+
+def _english():
+    return scowl(("english", "american", "british", "variant_1")).keys()
+
+
+def _portuguese():
+    """The plain lists lack everyday words, and the spelling dictionary abounds in obscure ones.
+
+    So the lists choose, and the dictionary inflects what they chose.
+    """
+    attested = _lower_case([*_word_list("brazilian"), *_word_list("portuguese"), *frequencies("pt")])
+    attested |= read_list("additions", "pt")
+    dictionary = hunspell.Dictionary("pt_BR")
+    words = set()
+    for stem, flags in dictionary.stems(prefixed=True):
+        if stem in attested:
+            words.update(dictionary.forms(stem, set(flags) - _PORTUGUESE_DERIVATIONS))
+        forms = set(dictionary.forms(stem.lower(), flags))
+        found = forms & attested
+        words |= found | forms & {word + "s" for word in found}
+    return _lower_case(words)
+
+
+def _spanish():
+    def aspell(*arguments, text=None):
+        command = ["aspell", "--lang=es", "--encoding=utf-8", *arguments]
+        return subprocess.run(command, input=text, stdout=subprocess.PIPE, encoding="utf-8", check=True).stdout
+
+    expanded = aspell("expand", text=aspell("dump", "master")).split()
+    return _lower_case([*expanded, *_inflected(hunspell.Dictionary("es_ES"), prefixed=True)])
+
+
+def _german_imperatives(words):
+    """The short imperatives ("renn", "besuch"), of which the sources have only a few."""
+    for word in words:
+        stem = word.removesuffix("en")
+        if stem != word and word.islower() and {stem + "e", stem + "st", stem + "t"} <= words:
+            is_simple = f"ge{stem}t" in words or f"ge{word}" in words
+            if is_simple or (stem.startswith(("be", "ent", "er", "ver", "zer")) and stem + "test" in words):
+                yield stem
+
+
+def _german():
+    """Nouns are capitalised like names. In the spelling dictionary a noun can be told by its
+    lower-case twin, the form that ends a compound; the names of the plain list are removed by hand.
+    """
+    dictionary = hunspell.Dictionary("de_DE_frami", "latin-1")
+    stems = {stem for stem, _ in dictionary.entries}
+    words = _word_list("ngerman")
+    for stem, flags in dictionary.stems():
+        if stem.lower() in stems:
+            words += dictionary.forms(stem, flags)
+    words = {word for word in words if word[1:].islower()}
+    return words.union(_german_imperatives(words))
+
+
+def _french():
+    return _lower_case([*_word_list("french"), *_inflected(hunspell.Dictionary("fr_FR"))])
+
+
+SOURCES = {"en": _english, "pt": _portuguese, "es": _spanish, "de": _german, "fr": _french}
