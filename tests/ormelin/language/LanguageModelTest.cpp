@@ -19,7 +19,8 @@ TEST(LanguageModel, ShowsAMissingKeyInBracketsButKeepsAnEmptyText)
 TEST(LanguageModel, FindsLessonTextsByNumberAndStep)
 {
     LanguageModel model;
-    model.deserialize({{"tutorial_005_1_orm", "first"}, {"tutorial_062_3_orm", "third"}, {"tutorial_1234_1_orm", "far"}});
+    model.deserialize(
+        {{"tutorial_005_1_orm", "first"}, {"tutorial_062_3_orm", "third"}, {"tutorial_1234_1_orm", "far"}});
 
     EXPECT_EQ(model.getTutorial(5, 0), "first");
     EXPECT_EQ(model.getTutorial(62, 2), "third");
