@@ -20,6 +20,8 @@ def collect(language):
         return playable(read_list(kind, language), language)
 
     found = playable(sources.SOURCES[language](), language) - listed("removals")
+    families = tuple(fold(word[:-1], language) for word in read_list("removals", language) if word[-1] == "*")
+    found = {word for word in found if not word.startswith(families)}
     # What has no vowel is an abbreviation or a noise.
     found = {word for word in found if len(word) > 2 and not set(word).isdisjoint("AEIOUY")}
     return found | listed("additions") | listed("two_letters")

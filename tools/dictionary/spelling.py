@@ -29,7 +29,7 @@ def read_list(kind, language):
     text = Path(__file__).with_name(f"{kind}_{language}.txt").read_text("utf-8")
     words = set()
     for entry in re.sub("#.*", "", text).split():
-        if not entry.replace("/", "").isalpha():
+        if not entry.replace("/", "").removesuffix("*").isalpha():
             raise ValueError(f"{kind}_{language}.txt: '{entry}' is not a word")
         stem, *endings = entry.split("/")
         words.update(stem + ending for ending in ["", *endings])
