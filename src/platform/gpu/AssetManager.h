@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+#include "platform/gpu/Texture.h"
+
+#include <deque>
+#include <filesystem>
+#include <map>
+
+namespace platform::gpu {
+
+// Loads folders across frames. A .png or .jpg file becomes a texture under its file name, "StarGold.png"; a .font
+// file defines the FontStyle of its stem. A file that cannot be loaded is reported and skipped.
+class AssetManager : public Owner {
+public:
+    // Adds the files of a folder and of those below it. A relative path starts at the share folder.
+    // The scale is that of its pictures, in pixels to a stage point.
+    void enqueue(const std::filesystem::path& folder, double scale = 1);
+
+    // Reports the share that is done, from the next frame on. The last report, and no other, is exactly 1.
+    void loadQueue(Callback<double> onProgress);
+
+    // Null for an unknown name.
+    std::shared_ptr<Texture> getTexture(std::string_view name) const;
+    void addTexture(std::string name, std::shared_ptr<Texture> texture);
+
+private:
+    struct Entry {
+        std::filesystem::path file;
+        double scale;
+    };
+
+    void loadSome();
+    void load(const Entry& entry);
+
+    std::deque<Entry> queue_;
+    size_t loaded_ = 0;
+    Callback<double> onProgress_;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+};
+
+} // namespace platform::gpu

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Bitmap.h"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace platform {
+
+// Decodes PNG or JPEG. While drawing is off only the header is read. Throws FormatError.
+std::shared_ptr<Bitmap> decodePicture(std::string_view bytes);
+
+// The same from a file; a relative path starts at the share folder. Throws FormatError, also for a missing file.
+std::shared_ptr<Bitmap> loadPicture(const std::filesystem::path& file);
+
+} // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Bitmap.h"
+
+// What is on the screen, in both display trees, for tools that play the game.
+namespace platform {
+
+struct ScreenButton {
+    std::string name;
+
+    // Cut to the screen.
+    Rect bounds;
+
+    // Where a touch reaches it: the centre, unless that is covered.
+    Point spot;
+};
+
+// The named controls that a touch would reach now, topmost first.
+std::vector<ScreenButton> reachableButtons();
+
+// Bottom first, rasterised ones too.
+std::vector<DrawnText> textsOnScreen();
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace support {
+
+// A headless host of 480 x 800 on a temporary data folder, with its driver. The game itself is not started.
+// For other options: `struct MapTest : HostTest { MapTest() : HostTest(withPixels()) {} };`
+class HostTest : public testing::Test, public platform::Owner {
+protected:
+    explicit HostTest(const platform::HeadlessOptions& options = withoutPixels()) : driver(options) {}
+
+    static platform::HeadlessOptions withPixels() { return {}; }
+
+    static platform::HeadlessOptions withoutPixels()
+    {
+        platform::HeadlessOptions options;
+        options.drawsPixels = false;
+        return options;
+    }
+
+    drive::Driver driver;
+    platform::HeadlessHost& host = driver.host();
+};
+
+} // namespace support
