@@ -18,7 +18,8 @@ struct FontStyle {
     std::optional<vec::Shadow> shadow;
 
     // Reads a .font file, whose fields are all optional. Throws FormatError.
-    //     {"face": "body", "gradient": ["#FFFFFF", "#FFD23F"], "outline": "#4A2A12", "outlineWidth": 0.1, "shadow": 0.08}
+    //     {"face": "body", "gradient": ["#FFFFFF", "#FFD23F"], "outline": "#4A2A12", "outlineWidth": 0.1, "shadow":
+    //     0.08}
     static FontStyle parse(std::string_view json);
 
     static void define(std::string name, FontStyle style);

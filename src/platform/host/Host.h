@@ -44,6 +44,9 @@ protected:
     // Throws std::runtime_error when the folder is not held, or the device cannot start.
     void setUp(std::unique_ptr<DataFolder> folder, const HostOptions& options, const DeviceOptions& device);
 
+    // Saves everything and lets go of the folder. May be called twice.
+    void tearDown();
+
     // True when the game was started a second time.
     bool receiveLinks();
 

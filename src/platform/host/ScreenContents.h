@@ -18,6 +18,12 @@ struct ScreenButton {
 // The named controls that a touch would reach now, topmost first.
 std::vector<ScreenButton> reachableButtons();
 
+// Whether a press at the point would be one on a button.
+bool isButtonAt(Point point);
+
+// Both trees, drawn in software. Throws std::logic_error while drawing is off.
+Bitmap captureScreen();
+
 // Bottom first, rasterised ones too.
 std::vector<DrawnText> textsOnScreen();
 

@@ -1,0 +1,111 @@
+#include "platform/gpu/Pictures.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+
+#include <SDL_image.h>
+
+namespace platform {
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A small download can claim to be a huge picture.
+constexpr uint32_t MAX_SIDE = 8192;
+
+constexpr std::string_view PNG_START = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view JPEG_START = "\xFF\xD8";
+
+struct Size {
+    uint32_t width;
+    uint32_t height;
+};
+
+uint32_t bigEndian(std::string_view bytes, size_t offset, size_t count)
+{
+    if (offset + count > bytes.size()) {
+        throw FormatError("the picture is cut short");
+    }
+    uint32_t number = 0;
+    for (const char byte : bytes.substr(offset, count)) {
+        number = number << 8 | static_cast<uint8_t>(byte);
+    }
+    return number;
+}
+
+// Without its end mark a JPEG would still decode, with a grey rest.
+void requireEndMark(std::string_view bytes, std::string_view mark, size_t notBefore)
+{
+    const size_t found = bytes.rfind(mark);
+    if (found == std::string_view::npos || found < notBefore) {
+        throw FormatError("the picture is cut short");
+    }
+}
+
+Size pngSize(std::string_view bytes)
+{
+    constexpr size_t WIDTH_OFFSET = 16;
+    requireEndMark(bytes, "IEND", WIDTH_OFFSET);
+    return {bigEndian(bytes, WIDTH_OFFSET, 4), bigEndian(bytes, WIDTH_OFFSET + 4, 4)};
+}
+
+// Walks the segments up to the start of the frame: baseline, extended or progressive.
+Size jpegSize(std::string_view bytes)
+{
+    constexpr uint32_t FIRST_FRAME_MARK = 0xFFC0;
+    constexpr uint32_t LAST_FRAME_MARK = 0xFFC2;
+    constexpr uint32_t PADDING = 0xFFFF;
+    for (size_t offset = JPEG_START.size();;) {
+        const uint32_t mark = bigEndian(bytes, offset, 2);
+        if (mark >= FIRST_FRAME_MARK && mark <= LAST_FRAME_MARK) {
+            requireEndMark(bytes, "\xFF\xD9", offset);
+            return {bigEndian(bytes, offset + 7, 2), bigEndian(bytes, offset + 5, 2)};
+        }
+        offset += mark == PADDING ? 1 : 2 + bigEndian(bytes, offset + 2, 2);
+    }
+}
+
+void decodePixels(std::string_view bytes, Bitmap& bitmap)
+{
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface decoded(IMG_Load_RW(source, SDL_TRUE), SDL_FreeSurface);
+    const Surface argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!argb || argb->w != bitmap.width() || argb->h != bitmap.height()) {
+        throw FormatError(std::string("the picture is damaged: ") + SDL_GetError());
+    }
+    const int pitch = bitmap.width() * 4;
+    const uint32_t format = SDL_PIXELFORMAT_ARGB8888;
+    const auto copy = bytes.starts_with(JPEG_START) ? SDL_ConvertPixels : SDL_PremultiplyAlpha;
+    copy(argb->w, argb->h, format, argb->pixels, argb->pitch, format, bitmap.pixels(), pitch);
+}
+
+} // namespace
+
+std::shared_ptr<Bitmap> decodePicture(std::string_view bytes)
+{
+    if (!bytes.starts_with(PNG_START) && !bytes.starts_with(JPEG_START)) {
+        throw FormatError("the picture is neither PNG nor JPEG");
+    }
+    const auto [width, height] = bytes.starts_with(PNG_START) ? pngSize(bytes) : jpegSize(bytes);
+    if (std::min(width, height) < 1 || std::max(width, height) > MAX_SIDE) {
+        throw FormatError("the picture's size is out of range");
+    }
+    auto bitmap = std::make_shared<Bitmap>(width, height);
+    if (bitmap->hasPixels()) {
+        decodePixels(bytes, *bitmap);
+    }
+    return bitmap;
+}
+
+std::shared_ptr<Bitmap> loadPicture(const std::filesystem::path& file)
+{
+    const auto bytes = readFile(Paths::share() / file);
+    if (!bytes) {
+        throw FormatError("cannot read the picture " + file.string());
+    }
+    return decodePicture(*bytes);
+}
+
+} // namespace platform

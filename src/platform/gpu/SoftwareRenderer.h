@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Bitmap.h"
+#include "platform/gpu/Renderer.h"
+
+#include <memory>
+
+struct _cairo;
+
+namespace platform::gpu {
+
+// Draws into a bitmap as a GPU would: bilinear sampling, clamped at the edges, and no antialiasing.
+class SoftwareRenderer : public Renderer {
+public:
+    explicit SoftwareRenderer(Bitmap& target);
+
+    void drawTexture(Texture& texture, Smoothing smoothing, const Placement& placement) override;
+    void fillRect(double width, double height, Color color, const Placement& placement) override;
+
+    // At one pixel to a unit.
+    void drawBitmap(const Bitmap& bitmap, Smoothing smoothing, const Placement& placement);
+
+private:
+    bool select(double width, double height, const Placement& placement);
+
+    std::shared_ptr<_cairo> cairo_;
+};
+
+} // namespace platform::gpu

@@ -1,0 +1,137 @@
+#include "platform/host/Host.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Files.h"
+#include "platform/core/Frames.h"
+#include "platform/core/Log.h"
+#include "platform/gpu/Engine.h"
+#include "platform/host/Application.h"
+#include "platform/services/Device.h"
+#include "platform/vector/Stage.h"
+
+namespace platform {
+
+namespace {
+
+// Long enough for what the game puts off by half a second when it is sent away.
+constexpr int64_t WIND_UP_MILLIS = 600;
+constexpr int WIND_UP_FRAME_RATE = 60;
+
+} // namespace
+
+Host::~Host()
+{
+    tearDown();
+}
+
+void Host::setUp(std::unique_ptr<DataFolder> folder, const HostOptions& options, const DeviceOptions& device)
+{
+    if (!folder->isHeld()) {
+        throw std::runtime_error("another process is using " + folder->path().string());
+    }
+    folder_ = std::move(folder);
+    Paths::setData(folder_->path());
+    log::setVerbose(options.verbose);
+
+    const auto [width, height] = options.size.value();
+    Application& application = Application::instance();
+    application.screenWidth_ = width;
+    application.screenHeight_ = height;
+    application.language_ = options.language;
+    gpu::Engine::setStageSize(width, height);
+    vec::Stage::instance()->setStageSize(width, height);
+
+    startDevice(device);
+    if (!options.link.empty()) {
+        openLink(options.link);
+    }
+}
+
+void Host::tearDown()
+{
+    if (const auto folder = std::move(folder_)) {
+        guarded(stopDevice);
+    }
+}
+
+void Host::press(Point point)
+{
+    if (std::exchange(isPressed_, true)) {
+        return;
+    }
+    pointer_ = point;
+    gpu::Engine::trackPointer(point);
+    if (!vec::Stage::instance()->press(point)) {
+        gpu::Engine::press(point);
+    }
+}
+
+void Host::move(Point point)
+{
+    if (std::exchange(pointer_, point) == point) {
+        return;
+    }
+    if (vec::Stage::instance()->move(point)) {
+        gpu::Engine::trackPointer(point);
+    } else {
+        gpu::Engine::move(point);
+    }
+}
+
+void Host::release(Point point)
+{
+    if (!isPressed_) {
+        return;
+    }
+    move(point);
+    isPressed_ = false;
+    if (!vec::Stage::instance()->release(point)) {
+        gpu::Engine::release(point);
+    }
+}
+
+void Host::pressBack()
+{
+    Application::instance().backPressed.emitGuarded();
+}
+
+void Host::setInBackground(bool isInBackground)
+{
+    Application& application = Application::instance();
+    if (std::exchange(application.isActive_, !isInBackground) == isInBackground) {
+        setDeviceInBackground(isInBackground);
+        (isInBackground ? application.deactivated : application.activated).emitGuarded();
+    }
+}
+
+void Host::openLink(const std::string& link)
+{
+    setInBackground(false);
+    post({programOwner(), [link] { Application::instance().invoked.emitGuarded({link}); }});
+}
+
+void Host::quit()
+{
+    if (std::exchange(hasQuit_, true)) {
+        return;
+    }
+    Application& application = Application::instance();
+    application.exiting.emitGuarded();
+    for (const int64_t end = Clock::millis() + WIND_UP_MILLIS; Clock::millis() < end;) {
+        application.setFrameRate(WIND_UP_FRAME_RATE);
+        runFrame();
+    }
+}
+
+bool Host::receiveLinks()
+{
+    const auto links = folder_->takeHandedLinks();
+    for (const std::string& link : links) {
+        if (!link.empty()) {
+            openLink(link);
+        }
+    }
+    return !links.empty();
+}
+
+} // namespace platform

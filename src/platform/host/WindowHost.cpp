@@ -1,0 +1,227 @@
+#include "platform/host/WindowHost.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Frames.h"
+#include "platform/host/Application.h"
+#include "platform/host/Host.h"
+#include "platform/host/ScreenContents.h"
+#include "platform/host/WindowRenderer.h"
+#include "platform/services/Device.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+constexpr StageSize PREFERRED_SIZE{540, 960};
+constexpr int TITLE_BAR_HEIGHT = 40;
+
+volatile std::sig_atomic_t wasSignalled = 0;
+
+void catchSignals()
+{
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(number, [](int) { wasSignalled = 1; });
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+// "pt_BR.UTF-8" gives "pt_BR".
+std::string localeLanguage()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) {
+            const std::string code(value, std::strcspn(value, ".@"));
+            return code == "C" || code == "POSIX" ? "en" : code;
+        }
+    }
+    return "en";
+}
+
+// The connection to the desktop.
+class Display {
+public:
+    Display()
+    {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+        // Left to itself, SDL would fall back on a driver that shows nothing.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error(std::string("there is no display to open a window on: ") + SDL_GetError());
+        }
+    }
+
+    Display(const Display&) = delete;
+    ~Display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    // The size itself, or the largest of its shape that fits.
+    StageSize fit(StageSize size) const
+    {
+        SDL_Rect room;
+        if (SDL_GetDisplayUsableBounds(0, &room) != 0 || (size.width <= room.w && size.height <= room.h)) {
+            return size;
+        }
+        const int height = std::min(room.h - TITLE_BAR_HEIGHT, room.w * size.height / size.width);
+        return {height * size.width / size.height, height};
+    }
+};
+
+class WindowHost : public Host {
+public:
+    WindowHost(std::unique_ptr<DataFolder> folder, HostOptions options)
+        : stage_(options.size.value_or(display_.fit(PREFERRED_SIZE))), window_(openWindow(display_.fit(stage_))),
+          renderer_(window_.get(), stage_), hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor)
+    {
+        options.size = stage_;
+        if (options.language.empty()) {
+            options.language = localeLanguage();
+        }
+        setUp(std::move(folder), options,
+              {.serverUrl = options.serverUrl, .hasDesktop = true, .usesKeyring = options.dataDir.empty()});
+    }
+
+    ~WindowHost() override { tearDown(); }
+
+    int run()
+    {
+        const Application& application = Application::instance();
+        while (!application.exitStatus() && !wasSignalled) {
+            takeInput();
+            runFrame();
+        }
+        isShown_ = false;
+        SDL_HideWindow(window_.get());
+        quit();
+        return application.exitStatus().value_or(EXIT_SUCCESS);
+    }
+
+    void runFrame() override
+    {
+        const Application& application = Application::instance();
+        Frames::run();
+        if (isShown_ && application.isActive()) {
+            guarded([this] { renderer_.present(); });
+        }
+        if (application.keepsAwake() == bool(SDL_IsScreenSaverEnabled())) {
+            (application.keepsAwake() ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+        }
+
+        // After a slow frame, or one that waited for the display, the next follows at once.
+        const auto period = std::chrono::microseconds(1'000'000 / application.frameRate());
+        nextFrame_ = std::max(nextFrame_ + period, std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(nextFrame_);
+    }
+
+private:
+    using Window = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+
+    static Window openWindow(StageSize size)
+    {
+        Window window(SDL_CreateWindow("Ormelin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                       size.height, SDL_WINDOW_RESIZABLE),
+                      SDL_DestroyWindow);
+        if (!window) {
+            throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        }
+        return window;
+    }
+
+    void takeInput()
+    {
+        if (receiveLinks()) {
+            SDL_RestoreWindow(window_.get());
+            SDL_RaiseWindow(window_.get());
+        }
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            guarded([&] { handle(event); });
+        }
+    }
+
+    // SDL gives positions on the stage, and a finger as the mouse.
+    void handle(const SDL_Event& event)
+    {
+        switch (event.type) {
+        case SDL_QUIT:
+            Application::instance().exit();
+            break;
+        case SDL_MOUSEMOTION:
+            onMotion({double(event.motion.x), double(event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            onButton(event.button);
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                pressBack();
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            onWindowEvent(event.window.event);
+            break;
+        }
+    }
+
+    void onMotion(Point point)
+    {
+        move(point);
+        SDL_Cursor* cursor = isButtonAt(point) ? hand_.get() : SDL_GetDefaultCursor();
+        if (cursor != SDL_GetCursor()) {
+            SDL_SetCursor(cursor);
+        }
+    }
+
+    void onButton(const SDL_MouseButtonEvent& event)
+    {
+        if (event.button != SDL_BUTTON_LEFT) {
+            return;
+        }
+        const Point point{double(event.x), double(event.y)};
+        if (event.state == SDL_RELEASED) {
+            release(point);
+        } else if (Rect{0, 0, double(stage_.width), double(stage_.height)}.contains(point)) {
+            press(point);
+        }
+    }
+
+    void onWindowEvent(int kind)
+    {
+        renderer_.invalidate();
+        if (kind == SDL_WINDOWEVENT_MINIMIZED) {
+            setInBackground(true);
+        } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) {
+            setInBackground(false);
+        }
+    }
+
+    Display display_;
+    StageSize stage_;
+    Window window_;
+    WindowRenderer renderer_;
+    std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> hand_;
+    std::chrono::steady_clock::time_point nextFrame_;
+    bool isShown_ = true;
+};
+
+} // namespace
+
+int runInWindow(const HostOptions& options, const std::function<void()>& launch)
+{
+    auto folder = std::make_unique<DataFolder>(options.dataDir.empty() ? DataFolder::usersOwn() : options.dataDir);
+    if (!folder->isHeld()) {
+        folder->handOver(options.link);
+        return EXIT_SUCCESS;
+    }
+    catchSignals();
+    WindowHost host(std::move(folder), options);
+    launch();
+    return host.run();
+}
+
+} // namespace platform

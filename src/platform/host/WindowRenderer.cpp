@@ -1,0 +1,154 @@
+#include "platform/host/WindowRenderer.h"
+
+#include "platform/gpu/Engine.h"
+#include "platform/gpu/Texture.h"
+#include "platform/host/Host.h"
+#include "platform/host/ScreenContents.h"
+#include "platform/vector/Stage.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr Color WHITE = 0xFFFFFF;
+
+SDL_BlendMode premultiplied()
+{
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect wholePixels(const Rect& rect)
+{
+    const auto nearest = [](double edge) { return static_cast<int>(std::lround(edge)); };
+    return {nearest(rect.x), nearest(rect.y), nearest(rect.right()) - nearest(rect.x),
+            nearest(rect.bottom()) - nearest(rect.y)};
+}
+
+SDL_Color premultiply(Color color, double alpha)
+{
+    const auto scaled = [alpha](Color channel) { return static_cast<Uint8>(std::lround((channel & 0xFF) * alpha)); };
+    return {scaled(color >> 16), scaled(color >> 8), scaled(color), scaled(0xFF)};
+}
+
+[[noreturn]] void fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+} // namespace
+
+WindowRenderer::WindowRenderer(SDL_Window* window, StageSize stage) : stage_(stage)
+{
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        fail("cannot draw to the window");
+    }
+    renderer_.reset(renderer, SDL_DestroyRenderer);
+    SDL_RenderSetLogicalSize(renderer, stage.width, stage.height);
+    isAccelerated_ = SDL_SetRenderDrawBlendMode(renderer, premultiplied()) == 0;
+
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
+        gpu::Texture::setMaxSide(std::min({gpu::Texture::maxSide(), info.max_texture_width, info.max_texture_height}));
+    }
+}
+
+void WindowRenderer::present()
+{
+    vec::Stage& vectorStage = *vec::Stage::instance();
+    const uint64_t revision = gpu::Engine::stage()->revision() + vectorStage.revision();
+    if (std::exchange(shownRevision_, revision) == revision) {
+        return;
+    }
+    const SDL_Color background = premultiply(Host::BACKGROUND, 1);
+    SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer_.get());
+    if (isAccelerated_) {
+        gpu::Engine::draw(*this);
+        if (!vectorStage.isBlank()) {
+            const Rect changed = vectorStage.render();
+            drawOverlay(vectorStage.picture(), changed);
+        }
+    } else {
+        drawOverlay(captureScreen(), {0, 0, double(stage_.width), double(stage_.height)});
+    }
+    SDL_RenderPresent(renderer_.get());
+}
+
+void WindowRenderer::drawTexture(gpu::Texture& texture, gpu::Smoothing smoothing, const gpu::Placement& placement)
+{
+    if (const Bitmap* bitmap = texture.bitmap()) {
+        const auto copy = makeTexture(bitmap->width(), bitmap->height());
+        SDL_UpdateTexture(copy.get(), nullptr, bitmap->pixels(), bitmap->width() * 4);
+        texture.setUploaded(copy);
+    }
+    auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded());
+    const SDL_ScaleMode wanted = smoothing == gpu::Smoothing::none ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (SDL_ScaleMode current; SDL_GetTextureScaleMode(uploaded, &current) == 0 && current != wanted) {
+        SDL_RenderFlush(renderer_.get());
+        SDL_SetTextureScaleMode(uploaded, wanted);
+    }
+    drawQuad(uploaded, {texture.width(), texture.height()}, WHITE, placement);
+}
+
+void WindowRenderer::fillRect(double width, double height, Color color, const gpu::Placement& placement)
+{
+    drawQuad(nullptr, {width, height}, color, placement);
+}
+
+std::shared_ptr<SDL_Texture> WindowRenderer::makeTexture(int width, int height) const
+{
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        fail("cannot make a texture");
+    }
+    SDL_SetTextureBlendMode(texture, isAccelerated_ ? premultiplied() : SDL_BLENDMODE_NONE);
+
+    // A renderer takes its textures with it, and the game's may outlive the window.
+    return {texture, [renderer = std::weak_ptr(renderer_)](SDL_Texture* unused) {
+                if (!renderer.expired()) {
+                    SDL_DestroyTexture(unused);
+                }
+            }};
+}
+
+void WindowRenderer::drawQuad(SDL_Texture* texture, Point size, Color color, const gpu::Placement& placement)
+{
+    static constexpr SDL_FPoint CORNERS[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    static constexpr int TRIANGLES[] = {0, 1, 2, 1, 3, 2};
+
+    const SDL_Rect clip = wholePixels(placement.clip);
+    if (SDL_RectEmpty(&clip)) {
+        return;
+    }
+    SDL_Vertex vertices[std::size(CORNERS)];
+    std::transform(std::begin(CORNERS), std::end(CORNERS), vertices, [&](SDL_FPoint corner) {
+        const Point point = placement.matrix.apply(Point{corner.x * size.x, corner.y * size.y});
+        return SDL_Vertex{{float(point.x), float(point.y)}, premultiply(color, placement.alpha), corner};
+    });
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    SDL_RenderGeometry(renderer_.get(), texture, vertices, std::size(vertices), TRIANGLES, std::size(TRIANGLES));
+}
+
+void WindowRenderer::drawOverlay(const Bitmap& picture, const Rect& changed)
+{
+    SDL_Rect region = wholePixels(changed);
+    if (!overlay_) {
+        overlay_ = makeTexture(stage_.width, stage_.height);
+        region = {0, 0, stage_.width, stage_.height};
+    }
+    if (!SDL_RectEmpty(&region)) {
+        const uint32_t* first = picture.pixels() + size_t(region.y) * picture.width() + region.x;
+        SDL_UpdateTexture(overlay_.get(), &region, first, picture.width() * 4);
+    }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_RenderCopy(renderer_.get(), overlay_.get(), nullptr, nullptr);
+}
+
+} // namespace platform
