@@ -1,0 +1,12 @@
+#pragma once
+
+namespace velloqengine {
+
+class IUpdatable {
+public:
+    virtual ~IUpdatable() = default;
+
+    virtual void update() = 0;
+};
+
+} // namespace velloqengine

@@ -1,0 +1,60 @@
+#include "velloqengine/core/LoopManager.h"
+
+#include "platform/core/Frames.h"
+#include "velloqengine/events/EventBroadcaster.h"
+#include "velloqengine/events/LoopManagerEvent.h"
+
+namespace velloqengine {
+
+void LoopManager::start()
+{
+    if (!std::exchange(isRunning_, true)) {
+        EventBroadcaster::broadcastEvent(LoopManagerEvent(LoopManagerEvent::START));
+    }
+}
+
+void LoopManager::stop()
+{
+    if (std::exchange(isRunning_, false)) {
+        Frames::entered().remove({this, &LoopManager::onFrame});
+        EventBroadcaster::broadcastEvent(LoopManagerEvent(LoopManagerEvent::STOP));
+    }
+}
+
+void LoopManager::pause(std::string_view group)
+{
+    groups_[std::string(group)].isPaused = true;
+}
+
+void LoopManager::resume(std::string_view group)
+{
+    groups_[std::string(group)].isPaused = false;
+}
+
+void LoopManager::addUpdate(const Callback<>& update, std::string_view group)
+{
+    Signal<>& updates = groups_[std::string(group)].updates;
+    if (!updates.contains(update)) {
+        updates.add(update);
+        Frames::entered().add({this, &LoopManager::onFrame});
+    }
+}
+
+void LoopManager::removeUpdate(const Callback<>& update, std::string_view group)
+{
+    groups_[std::string(group)].updates.remove(update);
+    if (std::ranges::all_of(groups_, [](const auto& entry) { return entry.second.updates.isEmpty(); })) {
+        Frames::entered().remove({this, &LoopManager::onFrame});
+    }
+}
+
+void LoopManager::onFrame()
+{
+    for (const auto& [id, group] : groups_) {
+        if (!group.isPaused) {
+            group.updates.emit();
+        }
+    }
+}
+
+} // namespace velloqengine
