@@ -112,7 +112,7 @@ void ClassicButton::click()
 {
     hasClicked_ = true;
     onClick_();
-    SoundController::getInstance().playSound("sClick");
+    SoundController::getInstance().playSoundFX("sClick");
 }
 
 void ClassicButton::testTap(Point releasePoint)

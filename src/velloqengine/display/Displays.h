@@ -12,7 +12,6 @@ class TextField;
 
 namespace platform::gpu {
 class Button;
-class Container;
 class DisplayObject;
 class Image;
 class MovieClip;

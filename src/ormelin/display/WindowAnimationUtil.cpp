@@ -1,0 +1,42 @@
+#include "ormelin/display/WindowAnimationUtil.h"
+
+#include "ormelin/media/SoundController.h"
+#include "platform/core/Node.h"
+#include "platform/tween/Tween.h"
+
+namespace ormelin {
+
+namespace {
+
+constexpr double SWING_PERIOD = 1;
+constexpr double HIDE_SOUND_DELAY = 0.2;
+
+void playLater(const Owner* owner, double delay, std::string_view sound)
+{
+    delayedCall(delay, {owner, [sound] { SoundController::getInstance().playSoundFX(sound); }});
+}
+
+} // namespace
+
+void WindowAnimationUtil::show(const Owner* owner, const std::shared_ptr<Node>& content, double delay,
+                               Callback<> onComplete, Callback<> onUpdate)
+{
+    if (content) {
+        Tween::from(owner, content, SHOW_SECONDS).x(-content->width()).delay(delay).ease(ease::elasticOut(SWING_PERIOD))
+            .onUpdate(std::move(onUpdate)).onComplete(std::move(onComplete));
+        playLater(owner, delay, "sWindowShow");
+    }
+}
+
+void WindowAnimationUtil::hide(const Owner* owner, const std::shared_ptr<Node>& content, Callback<> onComplete)
+{
+    if (content) {
+        // A slide-in that is still waiting for its start would take over, and the window would never be gone.
+        Tween::killTweensOf(content);
+        Tween::to(owner, content, HIDE_SECONDS).x(-content->width()).ease(ease::elasticIn(SWING_PERIOD))
+            .onComplete(std::move(onComplete));
+        playLater(owner, HIDE_SOUND_DELAY, "sWindowHide");
+    }
+}
+
+} // namespace ormelin

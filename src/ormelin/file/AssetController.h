@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+
+namespace platform::gpu {
+class AssetManager;
+}
+
+namespace ormelin {
+
+// Loads the pictures and fonts that GPU views take by name.
+class AssetController : public Singleton<AssetController> {
+public:
+    using Singleton::Singleton;
+
+    void init();
+    void loadDefaultAssets(Callback<> onLoaded = {}, int scaleFactor = 1);
+
+    // Null before init().
+    std::shared_ptr<gpu::AssetManager> manager;
+};
+
+} // namespace ormelin

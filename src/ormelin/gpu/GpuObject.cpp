@@ -1,0 +1,154 @@
+#include "ormelin/gpu/GpuObject.h"
+
+#include "ormelin/gpu/ButtonObject.h"
+#include "ormelin/gpu/ImageObject.h"
+#include "ormelin/util/DestroyUtil.h"
+#include "ormelin/util/StageUtil.h"
+#include "platform/gpu/Button.h"
+#include "platform/vector/Container.h"
+#include "velloqengine/device/DeviceUtil.h"
+
+namespace ormelin {
+
+namespace {
+
+constexpr std::string_view BUTTON_NAMES[] = {"$close", "$buy", "$play", "$ok", "$cancel", "$end", "$continue", "$send",
+    "$send_all", "contentFacebook", "$heart", "$check", "$select_all"};
+constexpr std::string_view BACK_KEY_NAMES[] = {"$close", "$cancel", "$end"};
+constexpr double BOOSTER_BUTTON_SCALE = 0.84;
+
+bool isButton(const vec::DisplayObject& child)
+{
+    return child.visible() && (text::contains(child.name(), "button") || std::ranges::count(BUTTON_NAMES, child.name()));
+}
+
+void removePointerLayers(const VectorPtr& button)
+{
+    if (const auto layers = std::dynamic_pointer_cast<vec::Container>(button)) {
+        layers->removeChild(layers->findChild("$over"));
+        layers->removeChild(layers->findChild("$down"));
+    }
+}
+
+} // namespace
+
+std::shared_ptr<GpuObject> GpuObject::create(ContainerPtr clip, double scale, bool scalesClip)
+{
+    return std::make_shared<GpuObject>(std::move(clip), scale, scalesClip);
+}
+
+GpuObject::GpuObject(ContainerPtr clip, double clipScale, bool scalesClip)
+    : scale(clipScale), container(gpu::Sprite::create()), clip_(std::move(clip))
+{
+    if (scalesClip) {
+        clip_->scaleBy(scale);
+    }
+    for (const auto& child : clip_->children()) {
+        if (isButton(*child)) {
+            removePointerLayers(child);
+            buttons_.push_back({child, makeButton(*child)});
+            child->removeFromParent();
+        }
+    }
+    updateImage(*clip_, scale);
+}
+
+std::shared_ptr<ButtonObject> GpuObject::makeButton(vec::DisplayObject& child) const
+{
+    const double buttonScale = text::contains(child.name(), "$booster_") ? scale * BOOSTER_BUTTON_SCALE : scale;
+    return std::make_shared<ButtonObject>(child, buttonScale, container, scale);
+}
+
+void GpuObject::addEventToButton(std::string_view name, Callback<> callback)
+{
+    if (const auto button = getButton(name)) {
+        button->addEvent(std::move(callback), DeviceUtil::isAndroid && std::ranges::count(BACK_KEY_NAMES, name));
+    }
+}
+
+void GpuObject::removeEvents()
+{
+    for (const Entry& entry : buttons_) {
+        entry.object->removeEvent();
+    }
+}
+
+std::shared_ptr<ButtonObject> GpuObject::getButton(std::string_view name) const
+{
+    const auto entry = std::ranges::find_if(buttons_, [&](const Entry& each) { return each.child->name() == name; });
+    return entry == buttons_.end() ? nullptr : entry->object;
+}
+
+void GpuObject::center(int offset)
+{
+    for (const Entry& entry : buttons_) {
+        container->removeChild(entry.object->button);
+    }
+    const int x = (StageUtil::STAGE_WIDTH >> 1) - (toInt(container->width()) >> 1);
+    const int y = offset + ((StageUtil::STAGE_HEIGHT - offset) >> 1) - (toInt(container->height()) >> 1);
+    container->setPosition(x, y);
+    updateButtonsIndex();
+}
+
+void GpuObject::updateButtonsIndex()
+{
+    for (const Entry& entry : buttons_) {
+        if (const auto& button = entry.object->button; button && button->parent()) {
+            button->bringToFront();
+        } else if (button) {
+            container->addChild(button);
+        }
+    }
+}
+
+void GpuObject::refreshIndex()
+{
+    container->bringToFront();
+}
+
+void GpuObject::updateImage(vec::Container& clip, double imageScale, bool raisesButtons)
+{
+    if (!clip_) {
+        return;
+    }
+    const bool hadPicture = picture_ != nullptr;
+    DestroyUtil::destroy(picture_);
+    picture_ = ImageObject::create(clip, imageScale);
+    picture_->show(container);
+    if (hadPicture && raisesButtons) {
+        updateButtonsIndex();
+    }
+}
+
+void GpuObject::updateButtonVisual(const VectorPtr& child)
+{
+    const auto old = child ? getButton(child->name()) : nullptr;
+    if (!old || !old->button) {
+        return;
+    }
+    child->setScale(1);
+    const auto fresh = makeButton(*child);
+    if (gpu::Sprite* parent = old->button->parent()) {
+        parent->addChild(fresh->button);
+    }
+    fresh->button->setPosition(old->button->position());
+    fresh->addEvent(old->clickCallback);
+
+    old->destroy();
+    std::ranges::find(buttons_, old, &Entry::object)->object = fresh;
+}
+
+void GpuObject::destroy()
+{
+    dropCallbacks();
+    for (const Entry& entry : std::exchange(buttons_, {})) {
+        entry.object->destroy();
+        clip_->addChild(entry.child);
+    }
+    DestroyUtil::destroy(picture_);
+    container->dispose();
+    container->removeChildren();
+    clip_ = nullptr;
+}
+
+} // namespace ormelin

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+#include "velloqengine/display/Displays.h"
+
+namespace ormelin {
+
+class ButtonObject;
+class ImageObject;
+
+// A whole clip in GPU form: its buttons become GPU buttons and the rest one picture, all in one sprite. A button is a
+// visible direct child with "button" in its name, or with one of the customary names such as "$close" and "$play".
+// After destroy() every operation is harmless.
+class GpuObject : public Owner {
+public:
+    // Without `scalesClip` the clip already has the scale. The picture covers the buttons until center() or
+    // updateButtonsIndex() raises them.
+    static std::shared_ptr<GpuObject> create(ContainerPtr clip, double scale, bool scalesClip = true);
+
+    GpuObject(ContainerPtr clip, double scale, bool scalesClip);
+
+    // "$close", "$cancel" and "$end" answer the back key too. A name without a button is ignored.
+    void addEventToButton(std::string_view name, Callback<> callback);
+    void removeEvents();
+
+    // Null when there is none of that name.
+    std::shared_ptr<ButtonObject> getButton(std::string_view name) const;
+
+    // Centres the container in the stage below the offset, not counting its buttons.
+    void center(int offset = 0);
+    void updateButtonsIndex();
+    void refreshIndex();
+
+    // These draw the picture, or one button, again after the art has changed. The button loses the back key.
+    void updateImage(vec::Container& clip, double imageScale, bool raisesButtons = true);
+    void updateButtonVisual(const VectorPtr& child);
+
+    // Gives the clip its button children back.
+    void destroy();
+
+    const double scale;
+
+    // For the caller to show, move and add to. It stays, empty, after destroy().
+    const SpritePtr container;
+
+private:
+    struct Entry {
+        VectorPtr child;
+        std::shared_ptr<ButtonObject> object;
+    };
+
+    std::shared_ptr<ButtonObject> makeButton(vec::DisplayObject& child) const;
+
+    ContainerPtr clip_;
+    std::shared_ptr<ImageObject> picture_;
+    std::vector<Entry> buttons_;
+};
+
+} // namespace ormelin

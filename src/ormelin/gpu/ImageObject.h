@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+#include "velloqengine/display/Displays.h"
+
+namespace ormelin {
+
+// Shows vector art as if it were one GPU image, even when it is too large for one texture: it is then cut into four.
+// After destroy() every operation is harmless.
+class ImageObject : public Owner {
+public:
+    // The display already has the scale.
+    static std::shared_ptr<ImageObject> create(vec::DisplayObject& display, double scale = 1);
+
+    explicit ImageObject(vec::DisplayObject& display, double scale = 1);
+
+    int imagesAmount() const { return static_cast<int>(parts_.size()); }
+    int numChildren() const { return imagesAmount(); }
+    gpu::Sprite* parent() const;
+
+    double x() const;
+    double y() const;
+    double alpha() const;
+    void setX(double x);
+    void setY(double y);
+    void setAlpha(double alpha);
+    void setTouchable(bool touchable);
+
+    // In four parts, setting these resizes the parts where they stand, and reading gives the size as built.
+    double width() const;
+    double height() const;
+    void setWidth(double width);
+    void setHeight(double height);
+
+    // A null container is ignored.
+    void show(const SpritePtr& container);
+    void hide();
+    void destroy();
+
+    void refreshIndex(int index);
+    int getIndex() const;
+
+    // The callback runs at every phase of a touch, so several times a tap. Tools know it by the button name.
+    void addClickEvent(Callback<> callback, std::string_view buttonName = "");
+    void removeClickEvent();
+
+private:
+    bool isCut() const { return parts_.size() > 1; }
+    void cutIntoFour(vec::DisplayObject& display, double scale);
+
+    // One; or top left, top right, bottom left, bottom right.
+    std::vector<ImagePtr> parts_;
+    int partWidth_ = 0;
+    int partHeight_ = 0;
+    Scope clicks_{this};
+};
+
+} // namespace ormelin
