@@ -1,6 +1,5 @@
 #include "ormelin/display/ClassicButton.h"
 
-#include "ormelin/data/Settings.h"
 #include "ormelin/media/SoundController.h"
 #include "ormelin/mobile/MobileButtonEvent.h"
 #include "platform/tween/Tween.h"
@@ -89,7 +88,7 @@ void ClassicButton::onRelease(const vec::PointerEvent& event)
     showLayer(DOWN_LAYER, false);
     vec::Stage::instance()->pointerUp.remove({this, &ClassicButton::onRelease});
     followParent();
-    delayedCall(Settings::TIME_STEP, {&input_, [this, point = event.stagePosition] { testTap(point); }});
+    delayedCall(0, {&input_, [this, point = event.stagePosition] { testTap(point); }});
     Tween::to(this, content, SPRING_SECONDS).position({rest_.x, rest_.y}).scale(restScale_).ease(ease::elasticOut());
 }
 

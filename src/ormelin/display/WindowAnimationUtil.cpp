@@ -22,8 +22,12 @@ void WindowAnimationUtil::show(const Owner* owner, const std::shared_ptr<Node>& 
                                Callback<> onComplete, Callback<> onUpdate)
 {
     if (content) {
-        Tween::from(owner, content, SHOW_SECONDS).x(-content->width()).delay(delay).ease(ease::elasticOut(SWING_PERIOD))
-            .onUpdate(std::move(onUpdate)).onComplete(std::move(onComplete));
+        Tween::from(owner, content, SHOW_SECONDS)
+            .x(-content->width())
+            .delay(delay)
+            .ease(ease::elasticOut(SWING_PERIOD))
+            .onUpdate(std::move(onUpdate))
+            .onComplete(std::move(onComplete));
         playLater(owner, delay, "sWindowShow");
     }
 }
@@ -33,7 +37,9 @@ void WindowAnimationUtil::hide(const Owner* owner, const std::shared_ptr<Node>& 
     if (content) {
         // A slide-in that is still waiting for its start would take over, and the window would never be gone.
         Tween::killTweensOf(content);
-        Tween::to(owner, content, HIDE_SECONDS).x(-content->width()).ease(ease::elasticIn(SWING_PERIOD))
+        Tween::to(owner, content, HIDE_SECONDS)
+            .x(-content->width())
+            .ease(ease::elasticIn(SWING_PERIOD))
             .onComplete(std::move(onComplete));
         playLater(owner, HIDE_SOUND_DELAY, "sWindowHide");
     }

@@ -16,7 +16,8 @@ DrawingOptions BitmapDataUtil::getScaledBitmapObject(double scale)
     return {Matrix::scaling(scale)};
 }
 
-Rect BitmapDataUtil::getRectangle(const vec::DisplayObject& display, double scale, double w, double h, double x, double y)
+Rect BitmapDataUtil::getRectangle(const vec::DisplayObject& display, double scale, double w, double h, double x,
+                                  double y)
 {
     // A size that is whole but for the error of its arithmetic must not grow by a pixel.
     const auto roundUp = [](double size) { return std::ceil(size - 1e-6); };

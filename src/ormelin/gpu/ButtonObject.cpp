@@ -34,9 +34,10 @@ void ButtonObject::addEvent(Callback<> callback, bool useBack)
     clickCallback = std::move(callback);
     button->triggered.add({this, &ButtonObject::onTap});
     if (useBack) {
-        delayedCall(BACK_KEY_DELAY, {this, [this] {
-                                         EventBroadcaster::addEventListener(MobileButtonEvent::BACK, {this, &ButtonObject::onBack});
-                                     }});
+        delayedCall(BACK_KEY_DELAY,
+                    {this, [this] {
+                         EventBroadcaster::addEventListener(MobileButtonEvent::BACK, {this, &ButtonObject::onBack});
+                     }});
     }
 }
 

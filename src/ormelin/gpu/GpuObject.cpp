@@ -12,14 +12,16 @@ namespace ormelin {
 
 namespace {
 
-constexpr std::string_view BUTTON_NAMES[] = {"$close", "$buy", "$play", "$ok", "$cancel", "$end", "$continue", "$send",
-    "$send_all", "contentFacebook", "$heart", "$check", "$select_all"};
+constexpr std::string_view BUTTON_NAMES[] = {"$close", "$buy",      "$play",      "$ok",       "$cancel",
+                                             "$end",   "$continue", "$send",      "$send_all", "contentFacebook",
+                                             "$heart", "$check",    "$select_all"};
 constexpr std::string_view BACK_KEY_NAMES[] = {"$close", "$cancel", "$end"};
 constexpr double BOOSTER_BUTTON_SCALE = 0.84;
 
 bool isButton(const vec::DisplayObject& child)
 {
-    return child.visible() && (text::contains(child.name(), "button") || std::ranges::count(BUTTON_NAMES, child.name()));
+    return child.visible() &&
+           (text::contains(child.name(), "button") || std::ranges::count(BUTTON_NAMES, child.name()));
 }
 
 void removePointerLayers(const VectorPtr& button)

@@ -11,7 +11,8 @@ struct ImageUtil {
     using Smoothing = gpu::Smoothing;
 
     // For a display that already has the scale.
-    static ImagePtr getImage(const vec::DisplayObject& display, double scale = 1, Smoothing smoothing = Smoothing::trilinear);
+    static ImagePtr getImage(const vec::DisplayObject& display, double scale = 1,
+                             Smoothing smoothing = Smoothing::trilinear);
 
     static ImagePtr getImageAndAplyScaleToDisplay(vec::DisplayObject& display, double scale = 1,
                                                   Smoothing smoothing = Smoothing::trilinear);

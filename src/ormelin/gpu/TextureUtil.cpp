@@ -11,7 +11,8 @@ TexturePtr TextureUtil::getTextureWithScale(const vec::DisplayObject& display, d
     return gpu::Texture::fromBitmap(getBitmapDataWithScale(display, scale));
 }
 
-std::shared_ptr<Bitmap> TextureUtil::getBitmapDataWithScale(const vec::DisplayObject& display, double scale, double w, double h)
+std::shared_ptr<Bitmap> TextureUtil::getBitmapDataWithScale(const vec::DisplayObject& display, double scale, double w,
+                                                            double h)
 {
     return BitmapFactory::getBitmapData(display, BitmapDataUtil::getScaledBitmapObject(scale),
                                         BitmapDataUtil::getRectangle(display, 1, w, h));

@@ -22,7 +22,8 @@ void MainScreenController::init(ContainerPtr root)
     EventBroadcaster::addEventListener(ScreenEvent::CHANGE_SCREEN, {this, &MainScreenController::onChangeScreen});
 }
 
-void MainScreenController::addScreen(std::shared_ptr<AbstractScreen> screen, IMainScreen& controller, bool destroyCurrentScreen)
+void MainScreenController::addScreen(std::shared_ptr<AbstractScreen> screen, IMainScreen& controller,
+                                     bool destroyCurrentScreen)
 {
     entries_[screen->id] = {&controller, destroyCurrentScreen};
     ScreenManager::getInstance().add(std::move(screen));

@@ -12,8 +12,10 @@ void ScreenManager::init(ContainerPtr root)
 {
     root_ = std::move(root);
     screens_.clear();
-    EventBroadcaster::addEventListener(ScreenEvent::TRANSITION_IN_COMPLETE, {this, &ScreenManager::onTransitionInComplete});
-    EventBroadcaster::addEventListener(ScreenEvent::TRANSITION_OUT_COMPLETE, {this, &ScreenManager::onTransitionOutComplete});
+    EventBroadcaster::addEventListener(ScreenEvent::TRANSITION_IN_COMPLETE,
+                                       {this, &ScreenManager::onTransitionInComplete});
+    EventBroadcaster::addEventListener(ScreenEvent::TRANSITION_OUT_COMPLETE,
+                                       {this, &ScreenManager::onTransitionOutComplete});
     EventBroadcaster::addEventListener(ScreenEvent::LOCK, {this, &ScreenManager::onLock});
     EventBroadcaster::addEventListener(ScreenEvent::UNLOCK, {this, &ScreenManager::onUnlock});
 }

@@ -1,6 +1,6 @@
 #include "velloqengine/utils/NumberUtil.h"
 
-#include "platform/host/Host.h"
+#include "platform/host/Application.h"
 
 #include <fmt/core.h>
 
@@ -8,7 +8,7 @@ namespace velloqengine {
 
 std::string NumberUtil::round(std::string_view digits)
 {
-    static const std::string language = platform::Host::current().language().substr(0, 2);
+    static const std::string language = platform::Application::instance().language().substr(0, 2);
     const size_t groupSize = language == "ja" ? 4 : 3;
 
     std::string grouped(digits);
