@@ -1,0 +1,99 @@
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+#include "platform/gpu/AssetManager.h"
+#include "platform/gpu/FontStyle.h"
+#include "platform/gpu/Pictures.h"
+#include "platform/host/DataFolder.h"
+#include "platform/vector/Rasterize.h"
+#include "support/ReportedErrors.h"
+#include "support/Time.h"
+
+#include <gmock/gmock.h>
+
+using namespace platform;
+using namespace platform::gpu;
+using namespace std::string_literals;
+
+namespace {
+
+// Plain blue, 12 x 5.
+const std::string JPEG =
+    "\xFF\xD8\xFF\xE0\x00\x10\x4A\x46\x49\x46\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xFF\xDB\x00\x43\x00\x02\x01\x01"
+    "\x01\x01\x01\x02\x01\x01\x01\x02\x02\x02\x02\x02\x04\x03\x02\x02\x02\x02\x05\x04\x04\x03\x04\x06\x05\x06\x06\x06"
+    "\x05\x06\x06\x06\x07\x09\x08\x06\x07\x09\x07\x06\x06\x08\x0B\x08\x09\x0A\x0A\x0A\x0A\x0A\x06\x08\x0B\x0C\x0B\x0A"
+    "\x0C\x09\x0A\x0A\x0A\xFF\xDB\x00\x43\x01\x02\x02\x02\x02\x02\x02\x05\x03\x03\x05\x0A\x07\x06\x07\x0A\x0A\x0A\x0A"
+    "\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A"
+    "\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\x0A\xFF\xC0\x00\x11\x08\x00\x05\x00\x0C\x03"
+    "\x01\x22\x00\x02\x11\x01\x03\x11\x01\xFF\xC4\x00\x15\x00\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x00\x00\x09\xFF\xC4\x00\x14\x10\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xFF\xC4"
+    "\x00\x15\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x07\x09\xFF\xC4\x00\x14\x11\x01\x00"
+    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F"
+    "\x00\x8E\x60\x2F\xE0\xAD\xFF\xD9"s;
+
+class AssetsTest : public testing::Test, public Owner {
+protected:
+    AssetsTest() { vec::writePng(Bitmap(3, 2, HALF_RED), folder.path() / "red.png"); }
+
+    static constexpr uint32_t HALF_RED = 0x80800000;
+
+    TemporaryFolder folder;
+};
+
+TEST_F(AssetsTest, PicturesArePremultipliedAndKeepTheirSizeWithoutPixels)
+{
+    EXPECT_EQ(loadPicture(folder.path() / "red.png")->pixel(2, 1), HALF_RED);
+    EXPECT_NEAR(decodePicture(JPEG)->pixel(11, 4), 0xFF0000FF, 2);
+
+    Bitmap::setDrawsPixels(false);
+    EXPECT_EQ(loadPicture(folder.path() / "red.png")->height(), 2);
+    EXPECT_EQ(decodePicture(JPEG)->width(), 12);
+    EXPECT_EQ(decodePicture(JPEG)->height(), 5);
+}
+
+TEST_F(AssetsTest, BadPicturesAreCatchableErrors)
+{
+    const std::string png = readFile(folder.path() / "red.png").value();
+    for (const std::string& whole : {png, JPEG}) {
+        for (size_t length = 0; length + 4 < whole.size(); ++length) {
+            EXPECT_THROW(decodePicture(whole.substr(0, length)), FormatError) << length;
+        }
+    }
+    EXPECT_THROW(decodePicture(std::string(png).replace(16, 4, "\x7F\xFF\xFF\xFF")), FormatError);
+    EXPECT_THROW(decodePicture(std::string(png).replace(png.find("IDAT") + 4, 6, "broken")), FormatError);
+    EXPECT_THROW(decodePicture("<html>Not found</html>"), FormatError);
+    EXPECT_THROW(loadPicture(folder.path() / "absent.png"), FormatError);
+}
+
+TEST_F(AssetsTest, AFolderLoadsToItsEndPastABadFile)
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        writeFileAtomically(folder.path() / name, JPEG);
+    }
+    writeFileAtomically(folder.path() / "bad.png", "no picture");
+    writeFileAtomically(folder.path() / "Title.font", R"({"outline": "#102030"})");
+    const support::ReportedErrors errors;
+    std::vector<double> ratios;
+
+    AssetManager assets;
+    assets.enqueue(folder.path());
+    assets.loadQueue({this, [&](double ratio) { ratios.push_back(ratio); }});
+    EXPECT_TRUE(ratios.empty());
+    support::runFrames(10);
+
+    EXPECT_THAT(ratios, testing::ElementsAre(testing::Lt(1), 1));
+    EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("bad.png")));
+    EXPECT_EQ(assets.getTexture("red.png")->width(), 3);
+    EXPECT_EQ(assets.getTexture("red"), nullptr);
+    EXPECT_EQ(FontStyle::named("Title").outline.value().color, 0x102030);
+}
+
+TEST_F(AssetsTest, TheShippedFontsLoad)
+{
+    AssetManager assets;
+    assets.enqueue("assets/fonts");
+    assets.loadQueue({});
+    support::runFrames(10);
+    EXPECT_TRUE(FontStyle::named("GreenButtonFont").outline);
+}
+
+} // namespace

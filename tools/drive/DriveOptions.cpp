@@ -1,0 +1,105 @@
+#include "drive/DriveOptions.h"
+
+#include "drive/Arguments.h"
+#include "platform/core/Files.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+#include "platform/host/CommandLine.h"
+
+#include <charconv>
+
+namespace drive {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+uint64_t readSeed(const std::string& text)
+{
+    uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || *end != '\0') {
+        throw std::invalid_argument("expected a whole number");
+    }
+    return seed;
+}
+
+Date readDate(const std::string& text)
+{
+    const auto date = Date::parse(text);
+    if (!date) {
+        throw std::invalid_argument("expected a time such as 2026-03-01T12:00:00");
+    }
+    return *date;
+}
+
+std::pair<int, fs::path> readLevelFile(const std::string& text, const fs::path& folder)
+{
+    const size_t equals = text.find('=');
+    const int id = toInt(text.substr(0, equals));
+    if (equals == std::string::npos || id < 1) {
+        throw std::invalid_argument("expected a level id, = and a path");
+    }
+    const fs::path file = fs::absolute(folder / text.substr(equals + 1));
+    if (!fs::is_regular_file(file)) {
+        throw std::invalid_argument("there is no file " + file.string());
+    }
+    return {id, file};
+}
+
+// The words of the lines "# options: ...".
+std::vector<std::string> optionsIn(const fs::path& script)
+{
+    std::vector<std::string> words;
+    for (const std::string& line : text::split(readFile(script).value_or(""), "\n")) {
+        if (line.starts_with("# options:")) {
+            const auto more = Arguments(line.substr(1)).texts();
+            words.insert(words.end(), more.begin(), more.end());
+        }
+    }
+    return words;
+}
+
+} // namespace
+
+std::optional<int> DriveOptions::parse(const std::vector<std::string>& arguments)
+{
+    if (const auto status = parse(arguments, {}); status || !isJourney) {
+        return status;
+    }
+    drawsPixels = false;
+    if (const auto status = parse(optionsIn(script), fs::path(script).parent_path())) {
+        return status;
+    }
+    // Again, so that the command line has the last word.
+    return parse(arguments, {});
+}
+
+std::optional<int> DriveOptions::parse(const std::vector<std::string>& arguments, const fs::path& folder)
+{
+    bool noPixels = false;
+    CommandLine commandLine("ormelin-drive",
+                            "Plays Ormelin without a window. The command \"help\" lists the commands.");
+    addTo(commandLine);
+    commandLine.addOption("--seed", "N", "The seed of all chance",
+                          [this](const std::string& text) { seed = readSeed(text); });
+    commandLine.addOption("--now", "TIME", "The wall clock at the start, such as 2026-03-01T12:00:00",
+                          [this](const std::string& text) { now = readDate(text); });
+    commandLine.addOption("--level-file", "ID=PATH", "Play this file in place of a shipped level",
+                          [&](const std::string& text) {
+                              const auto [id, file] = readLevelFile(text, folder);
+                              levelFiles[id] = file;
+                          });
+    commandLine.addFlag("--no-pixels", "Draw nothing, which is much faster", noPixels);
+    commandLine.addFlag("--pixels", "Draw, even in a journey", drawsPixels);
+    commandLine.addFlag("--journey", "Take the script's own options, draw nothing, stop at the first failure",
+                        isJourney);
+    commandLine.addArgument("SCRIPT", "One command a line; by default standard input", script);
+
+    const auto status = commandLine.parse(arguments);
+    drawsPixels = drawsPixels && !noPixels;
+    return status;
+}
+
+} // namespace drive

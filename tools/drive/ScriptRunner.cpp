@@ -1,0 +1,249 @@
+#include "drive/ScriptRunner.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+
+#include <fmt/core.h>
+
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+#include <utility>
+
+namespace drive {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t DEEPEST_INCLUDE = 16;
+
+// The game's process: answers commands until the runner hangs up, then ends as a closed window would.
+int serveGame(const DriveOptions& options, ChildProcess::Channel& channel)
+{
+    Session session(options);
+    while (const auto line = channel.readLine()) {
+        Value reply = Record{{"answer", session.run(*line)}};
+        reply.set("now", Date::now().millis());
+        reply.set("isLaunched", session.driver.isStarted());
+        reply.set("hasErrors", !session.driver.errors().empty());
+        channel.writeLine(toJson(reply));
+    }
+    const size_t errorsBefore = session.driver.errors().size();
+    if (session.driver.isStarted()) {
+        session.driver.host().quit();
+    }
+    return session.driver.errors().size() == errorsBefore ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+// With "ok" in front, where a reader looks first.
+std::string answerLine(Value answer)
+{
+    const std::string ok = toJson(answer["ok"]);
+    answer.remove("ok");
+    return "{\"ok\":" + ok + (answer.size() == 0 ? "}" : "," + toJson(answer).substr(1));
+}
+
+Value success()
+{
+    return Record{{"ok", true}};
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(DriveOptions options) : options_(std::move(options)), scripts_{options_.script}
+{
+    if (options_.dataDir.empty()) {
+        options_.dataDir = scratch_.path() / "data";
+    }
+    options_.serverLog = scratch_.path() / "server.log";
+}
+
+int ScriptRunner::runScript(std::istream& script)
+{
+    bool hasFailed = false;
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number;
+        if (Arguments(line).command().empty()) {
+            continue;
+        }
+        const Value answer = run(line);
+        std::cout << answerLine(answer) << std::endl;
+        hasFailed = hasFailed || !answer["ok"].toBool() || gameReportedErrors_;
+        if (hasFailed && options_.isJourney) {
+            fmt::print(stderr, "{}:{}: {}\n    {}\n    {}\n", options_.script, number, line,
+                       gameReportedErrors_ ? "the game reported an error" : answer["error"].toText(),
+                       answerLine(run("state")));
+            break;
+        }
+    }
+    if (const Value ending = run("stop"); !ending["ok"].toBool()) {
+        fmt::print(stderr, "ormelin-drive: {}\n", ending["error"].toText());
+        hasFailed = true;
+    }
+    return hasFailed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+Value ScriptRunner::run(const std::string& line)
+{
+    try {
+        return dispatch(line);
+    } catch (const std::exception& error) {
+        return failure(error.what());
+    }
+}
+
+Value ScriptRunner::dispatch(const std::string& line)
+{
+    const Arguments arguments(line);
+    const std::string& command = arguments.command();
+    if (command == "stop" || command == "restart") {
+        arguments.require(0);
+        endGameProcess();
+        return command == "restart" ? askGame("start") : success();
+    }
+    if (command == "kill") {
+        arguments.require(0);
+        killGameProcess();
+        return success();
+    }
+    if (command == "include") {
+        arguments.require(1);
+        return include(scripts_.back().parent_path() / arguments.text(0));
+    }
+    if (command == "server") {
+        return runServerCommand(arguments);
+    }
+    Value answer = askGame(line);
+    if (command == "online" && answer["ok"].toBool()) {
+        isOnline_ = arguments.word(0) == "on";
+    }
+    return answer;
+}
+
+Value ScriptRunner::askGame(const std::string& line)
+{
+    if (!game_) {
+        startGameProcess();
+    }
+    game_->channel().writeLine(line);
+    const auto replyLine = game_->channel().readLine();
+    if (!replyLine) {
+        endGameProcess();
+        return failure("the game's process has gone");
+    }
+    const Value reply = parseJson(*replyLine);
+    options_.now = reply["now"].toDate();
+    isLaunched_ = reply["isLaunched"].toBool();
+    gameReportedErrors_ = gameReportedErrors_ || reply["hasErrors"].toBool();
+    return reply["answer"];
+}
+
+// The wall clock and the network go on from where the last process left them.
+void ScriptRunner::startGameProcess()
+{
+    game_ = std::make_unique<ChildProcess>([this](auto& channel) { return serveGame(options_, channel); });
+    if (!isOnline_) {
+        askGame("online off");
+    }
+}
+
+void ScriptRunner::endGameProcess()
+{
+    // With the same seed again, a second run would draw the ids that the first has stored.
+    options_.seed += std::exchange(isLaunched_, false);
+    if (const auto game = std::move(game_)) {
+        if (const std::string trouble = game->end(); !trouble.empty()) {
+            throw std::runtime_error("the game " + trouble);
+        }
+    }
+}
+
+void ScriptRunner::killGameProcess()
+{
+    if (game_) {
+        game_->end(SIGKILL);
+        endGameProcess();
+    }
+}
+
+Value ScriptRunner::runServerCommand(const Arguments& arguments)
+{
+    const std::vector<std::string> words = arguments.texts();
+    if (words == std::vector<std::string>{"stop"}) {
+        server_.reset();
+        return success();
+    }
+    if (words.empty() || words.front() != "start") {
+        return failure("usage: server start [OPTION...] | server stop");
+    }
+    if (options_.serverUrl.empty()) {
+        // The address reaches the game when its process starts.
+        if (isLaunched_) {
+            return failure("the server's first start must come before the game's");
+        }
+        endGameProcess();
+    }
+    startServer({words.begin() + 1, words.end()});
+    return Record{{"ok", true}, {"url", options_.serverUrl}};
+}
+
+// A server that is started again keeps its port and its data.
+void ScriptRunner::startServer(const std::vector<std::string>& extraArguments)
+{
+    const std::string port = std::to_string(std::atoi(text::split(options_.serverUrl, ":").back().c_str()));
+    std::vector<std::string> words = {Paths::executable().parent_path() / "ormelin-server",
+                                      "--port",
+                                      port,
+                                      "--data-dir",
+                                      scratch_.path() / "server",
+                                      "--log",
+                                      options_.serverLog};
+    words.insert(words.end(), extraArguments.begin(), extraArguments.end());
+
+    server_.reset();
+    server_ = std::make_unique<ChildProcess>([&words](ChildProcess::Channel& channel) {
+        std::vector<char*> pointers;
+        for (std::string& word : words) {
+            pointers.push_back(word.data());
+        }
+        pointers.push_back(nullptr);
+        ::dup2(channel.socket(), STDOUT_FILENO);
+        return ::execv(pointers.front(), pointers.data());
+    });
+    const auto address = server_->channel().readLine();
+    if (!address) {
+        throw std::runtime_error(words.front() + " did not start");
+    }
+    options_.serverUrl = *address;
+}
+
+// The included commands give one answer together, and the first to fail ends them.
+Value ScriptRunner::include(const fs::path& file)
+{
+    const auto script = readFile(file);
+    if (!script || scripts_.size() > DEEPEST_INCLUDE) {
+        return failure(script ? "scripts include each other without end" : "cannot read " + file.string());
+    }
+    scripts_.push_back(file);
+    Value answer = success();
+    int number = 0;
+    for (const std::string& line : text::split(*script, "\n")) {
+        ++number;
+        if (Arguments(line).command().empty()) {
+            continue;
+        }
+        if (const Value inner = run(line); !inner["ok"].toBool()) {
+            answer = failure(fmt::format("{}:{}: {}", file.filename().string(), number, inner["error"].toText()));
+            break;
+        }
+    }
+    scripts_.pop_back();
+    return answer;
+}
+
+} // namespace drive
