@@ -1,0 +1,1 @@
+"""Composes the world map and the level backgrounds from the motifs in art/scenery."""
