@@ -36,9 +36,10 @@ protected:
 private:
     void removePartsOf(int frame);
     void addPartsOf(int frame);
+    int indexForPart(size_t part) const;
 
     std::shared_ptr<const Blueprint> blueprint_;
-    int frame_ = 0;
+    int frame_ = 1;
 
     // One for each part of the blueprint, made when its frame is first shown.
     std::vector<Child> parts_;

@@ -14,7 +14,7 @@ struct Blueprint;
 class ClipLibrary {
 public:
     // By default art/ in the share folder. Its folders kit/, parts/ and scenery/ hold no clips.
-    static void setFolder(std::filesystem::path folder);
+    static void setFolder(const std::filesystem::path& folder);
 
     // In alphabetical order.
     static std::vector<std::string> names();

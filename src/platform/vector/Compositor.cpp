@@ -1,0 +1,129 @@
+#include "platform/vector/Compositor.h"
+
+#include "platform/vector/Canvas.h"
+#include "platform/vector/Rasterize.h"
+
+#include <cmath>
+#include <unordered_map>
+
+namespace platform::vec {
+
+namespace {
+
+// The object as a container whose children can be drawn one by one, or null when it must be drawn as a whole.
+const Container* asPlainGroup(const DisplayObject& object)
+{
+    const auto* container = dynamic_cast<const Container*>(&object);
+    const bool isPlain = container && container->alpha() == 1 && !container->mask() && !container->tint() &&
+                         !container->outline() && !container->shadow();
+    return isPlain ? container : nullptr;
+}
+
+Matrix withoutTranslation(const Matrix& matrix)
+{
+    return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0};
+}
+
+} // namespace
+
+bool Compositor::Layer::canUseRasterOf(const Layer& other) const
+{
+    return revision == other.revision && extent == other.extent &&
+           withoutTranslation(matrix) == withoutTranslation(other.matrix);
+}
+
+Rect Compositor::update(const Container& root)
+{
+    if (!picture_.hasPixels() || std::exchange(revision_, root.revision()) == root.revision()) {
+        return {};
+    }
+    std::vector<Layer> layers;
+    collectLayers(root, {}, layers);
+    const Rect changed = inheritRasters(layers).intersected(screen());
+    layers_ = std::move(layers);
+    if (!changed.isEmpty()) {
+        paint(changed);
+    }
+    return changed;
+}
+
+void Compositor::collectLayers(const Container& container, const Matrix& matrix, std::vector<Layer>& layers) const
+{
+    for (const DisplayObject* child : container.shownChildren()) {
+        // Rounding at each level keeps the parts of a moving object from trembling against each other.
+        Matrix placed = child->matrix().then(matrix);
+        placed.tx = std::floor(placed.tx + 0.5);
+        placed.ty = std::floor(placed.ty + 0.5);
+        if (const Container* group = asPlainGroup(*child)) {
+            collectLayers(*group, placed, layers);
+            continue;
+        }
+        Rect extent = wholePixels(withoutTranslation(placed).apply(child->paintedBounds()));
+        // Of something far larger than the screen, only what shows is worth a raster.
+        if (extent.width > 2 * screen().width || extent.height > 2 * screen().height) {
+            extent = extent.intersected(Matrix::translation(-placed.tx, -placed.ty).apply(screen()));
+        }
+        if (!extent.isEmpty()) {
+            layers.push_back({sharedFrom(child), child->revision(), placed, child->alpha(), extent, nullptr});
+        }
+    }
+}
+
+// Returns what the old and the new layers differ in.
+Rect Compositor::inheritRasters(std::vector<Layer>& layers) const
+{
+    Rect changed;
+    std::unordered_map<const DisplayObject*, const Layer*> unmatched;
+    for (const Layer& old : layers_) {
+        if (const auto object = old.object.lock()) {
+            unmatched[object.get()] = &old;
+        } else {
+            changed = changed.united(old.area());
+        }
+    }
+    const Layer* topmostKept = nullptr;
+    for (Layer& layer : layers) {
+        const auto match = unmatched.find(layer.object.lock().get());
+        if (match != unmatched.end() && layer.canUseRasterOf(*match->second)) {
+            const Layer* old = match->second;
+            layer.raster = old->raster;
+            if (old->matrix == layer.matrix && old->alpha == layer.alpha && (!topmostKept || old > topmostKept)) {
+                topmostKept = old;
+                unmatched.erase(match);
+                continue;
+            }
+        }
+        changed = changed.united(layer.area());
+    }
+    for (const auto& [object, old] : unmatched) {
+        changed = changed.united(old->area());
+    }
+    return changed;
+}
+
+void Compositor::paint(const Rect& region)
+{
+    Canvas canvas(picture_);
+    cairo_t* cairo = canvas.cairo();
+    canvas.clipToPixelsOf(region);
+    cairo_set_operator(cairo, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cairo);
+    cairo_set_operator(cairo, CAIRO_OPERATOR_OVER);
+
+    for (Layer& layer : layers_) {
+        const Rect area = layer.area();
+        if (!canvas.shows(area)) {
+            continue;
+        }
+        if (!layer.raster) {
+            const Matrix toRaster = layer.matrix.then(Matrix::translation(-area.x, -area.y));
+            layer.raster = rasterize(*layer.object.lock(), int(area.width), int(area.height), toRaster);
+        }
+        if (layer.raster->hasPixels()) {
+            cairo_set_source_surface(cairo, Canvas::surfaceOf(*layer.raster).get(), area.x, area.y);
+            cairo_paint_with_alpha(cairo, layer.alpha);
+        }
+    }
+}
+
+} // namespace platform::vec

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/vector/svg/SvgFile.h"
+
+#include <librsvg/rsvg.h>
+
+#include <memory>
+#include <vector>
+
+namespace platform::vec {
+
+class Canvas;
+
+// A run of static art in a clip, shared by all of its instances. librsvg first sees it when it is drawn.
+class Leaf {
+public:
+    struct Piece {
+        SvgElement element;
+        Matrix matrix;
+        double opacity = 1;
+    };
+
+    // Throws FormatError.
+    explicit Leaf(const std::vector<Piece>& pieces);
+
+    const Rect& bounds() const { return bounds_; }
+
+    // Leaves room for mitred corners, which the bounds do not count.
+    const Rect& viewBox() const { return viewBox_; }
+
+    // Goes by the box of each piece, not by pixels, so it gives the same answer with drawing switched off.
+    bool contains(Point point) const;
+
+    void draw(Canvas& canvas) const;
+
+private:
+    std::vector<Rect> boxes_;
+    Rect bounds_;
+    Rect viewBox_;
+    std::string source_;
+    mutable std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle_{nullptr, g_object_unref};
+};
+
+} // namespace platform::vec

@@ -1,0 +1,92 @@
+#include "platform/vector/svg/SvgFile.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/vector/svg/SvgSyntax.h"
+
+#include <fmt/core.h>
+
+#include <memory>
+#include <set>
+
+namespace platform::vec {
+
+namespace {
+
+constexpr int MAX_DEPTH = 100;
+
+void spellOutStyle(pugi::xml_node node)
+{
+    for (const std::string& declaration : text::split(node.attribute("style").value(), ";")) {
+        if (const auto sides = text::split(declaration, ":"); sides.size() == 2) {
+            svg::set(node, std::string(text::trim(sides[0])).c_str(), std::string(text::trim(sides[1])));
+        }
+    }
+    node.remove_attribute("style");
+}
+
+} // namespace
+
+const SvgFile& SvgFile::open(const std::filesystem::path& path)
+{
+    static std::unordered_map<std::string, std::unique_ptr<SvgFile>> files;
+    const auto normal = path.lexically_normal();
+    auto& file = files[normal.string()];
+    if (!file) {
+        file = std::make_unique<SvgFile>(normal);
+    }
+    return *file;
+}
+
+SvgFile::SvgFile(std::filesystem::path path) : path_(std::move(path))
+{
+    if (const auto result = document_.load_file(path_.c_str()); !result) {
+        throw FormatError(
+            fmt::format("cannot read {}: {} (byte {})", path_.string(), result.description(), result.offset));
+    }
+    if (!svg::is(root(), "svg")) {
+        throw FormatError(fmt::format("{} is not an SVG file", path_.string()));
+    }
+    prepare(root(), 0);
+}
+
+SvgElement SvgFile::resolve(std::string_view reference) const
+{
+    if (svg::isUrl(reference)) {
+        const size_t begin = std::min(reference.find_first_not_of("('\" ", 3), reference.size());
+        reference = reference.substr(begin, reference.find_first_of(")'\" ", begin) - begin);
+    }
+    const size_t hash = reference.find('#');
+    if (hash == std::string_view::npos) {
+        throw FormatError(fmt::format("the reference \"{}\" names no element", reference));
+    }
+    const SvgFile& file = hash == 0 ? *this : open(path_.parent_path() / reference.substr(0, hash));
+    const auto entry = file.elementsById_.find(std::string(reference.substr(hash + 1)));
+    if (entry == file.elementsById_.end()) {
+        throw FormatError(fmt::format("{} has no element {}", file.path_.filename().string(), reference.substr(hash)));
+    }
+    return {&file, entry->second};
+}
+
+void SvgFile::prepare(pugi::xml_node node, int depth)
+{
+    static const std::set<std::string_view> refused{"style", "symbol", "image", "svg"};
+    if (depth > MAX_DEPTH) {
+        throw FormatError(fmt::format("{} is nested too deeply", path_.filename().string()));
+    }
+    if (depth > 0 && refused.contains(node.name())) {
+        throw FormatError(fmt::format("<{}> in {} is not supported", node.name(), path_.filename().string()));
+    }
+    if (node.attribute("style")) {
+        spellOutStyle(node);
+    }
+    node.attribute("xlink:href").set_name("href");
+    if (const auto id = node.attribute("id")) {
+        elementsById_.emplace(id.value(), node);
+    }
+    for (const pugi::xml_node child : node.children()) {
+        prepare(child, depth + 1);
+    }
+}
+
+} // namespace platform::vec
