@@ -1,0 +1,221 @@
+#include "platform/vector/Clip.h"
+
+#include "Pixels.h"
+#include "platform/core/Text.h"
+#include "platform/host/DataFolder.h"
+#include "platform/vector/ClipLibrary.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <numbers>
+
+namespace platform::vec {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class ClipTest : public testing::Test {
+protected:
+    void write(const std::string& file, const std::string& content)
+    {
+        std::filesystem::create_directories((folder_.path() / file).parent_path());
+        std::ofstream(folder_.path() / file) << "<svg xmlns='http://www.w3.org/2000/svg'>" << content << "</svg>";
+        ClipLibrary::setFolder(folder_.path());
+    }
+
+    std::shared_ptr<Clip> make(const std::string& content)
+    {
+        const std::string name = fmt::format("mc{}", ++count_);
+        write("ui/" + name + ".svg", content);
+        return Clip::create(name);
+    }
+
+private:
+    TemporaryFolder folder_;
+    int count_ = 0;
+};
+
+std::vector<std::string> namesIn(const Container& container)
+{
+    std::vector<std::string> names;
+    for (const auto& child : container.children()) {
+        names.push_back(child->name());
+    }
+    return names;
+}
+
+TEST_F(ClipTest, NamedChildrenArePlacedThroughUnnamedGroups)
+{
+    const auto clip = make(R"svg(
+        <g transform="translate(100 0)" fill="#f00" opacity="0.5">
+          <g data-name="$a" transform="translate(10 20) rotate(90) scale(2 3)"><rect width="5" height="5"/></g>
+        </g>
+        <g style="fill: #00f"><rect data-name="$b" x="30" y="40" width="10" height="20" display="none"/></g>)svg");
+
+    const auto a = clip->clip("$a");
+    EXPECT_EQ(a->position(), (Point{110, 20}));
+    EXPECT_DOUBLE_EQ(a->rotation(), std::numbers::pi / 2);
+    EXPECT_THAT(a->bounds(), EdgesNear(Rect{95, 20, 15, 10}, 1e-9));
+    EXPECT_EQ(a->alpha(), 0.5);
+    EXPECT_EQ(rasterize(*a, 5, 5)->pixel(2, 2), RED);
+
+    const auto b = clip->clip("$b");
+    EXPECT_FALSE(b->visible());
+    EXPECT_EQ(b->position(), (Point{30, 40}));
+    EXPECT_EQ(inkOf(*rasterize(*b, 50, 50), BLUE), (Rect{0, 0, 10, 20}));
+    EXPECT_EQ(clip->localBounds().x, 30) << "invisible children count";
+}
+
+TEST_F(ClipTest, FramesSwapTheirChildrenAndBoundsAtOnce)
+{
+    const auto clip = make(R"svg(
+        <g data-name="under"/>
+        <g data-frame="1" data-label="on"><rect data-name="one" width="10" height="10"/></g>
+        <g data-frame="2" data-label="off idle" display="none"><rect data-name="two" width="30" height="10"/></g>
+        <g data-frame="3" data-bounds="0 0 7 7"><rect width="50" height="50"/></g>
+        <g data-name="over"/>)svg");
+    const auto added = Container::create();
+    added->setName("added");
+    clip->addChild(added);
+    clip->child("one")->setAlpha(0.5);
+
+    clip->gotoAndStop("idle");
+    EXPECT_THAT(namesIn(*clip), ElementsAre("under", "two", "over", "added"));
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_EQ(clip->currentLabel(), "off");
+    EXPECT_EQ(clip->width(), 30);
+
+    clip->gotoAndStop(99);
+    EXPECT_EQ(clip->currentFrame(), 3);
+    EXPECT_EQ(clip->width(), 7);
+
+    clip->child("under")->removeFromParent();
+    clip->gotoAndStop(-1);
+    EXPECT_THAT(namesIn(*clip), ElementsAre("one", "over", "added"));
+    EXPECT_EQ(clip->width(), 10);
+    EXPECT_EQ(clip->child("one")->alpha(), 0.5);
+}
+
+TEST_F(ClipTest, SharedDrawingsKeepTheirOwnIdsAndPlacedClipsTheirOwnState)
+{
+    write("kit/icons.svg", R"svg(
+        <linearGradient id="paint"><stop stop-color="#0f0"/></linearGradient>
+        <clipPath id="cut"><use href="#shape" x="-5"/></clipPath><rect id="shape" width="10" height="10"/>
+        <g id="icon" clip-path="url(#cut)"><use href="#shape" fill="url(#paint)"/></g>)svg");
+    write("parts/frame.svg", R"svg(
+        <linearGradient id="paint"><stop stop-color="#00f"/></linearGradient>
+        <g id="icon"><rect width="20" height="10" fill="url(#paint)"/><use href="../kit/icons.svg#icon"/></g>)svg");
+    write("other/mcInner.svg", R"svg(
+        <g data-frame="1"><use href="../parts/frame.svg#icon"/></g><g data-frame="2"/>)svg");
+    const auto clip = make(R"svg(
+        <use data-name="$a" href="../other/mcInner.svg" y="10"/><use data-name="$b" href="../other/mcInner.svg"/>)svg");
+    clip->clip("$b")->gotoAndStop(2);
+
+    const auto bitmap = rasterize(*clip, 30, 30);
+    EXPECT_EQ(inkOf(*bitmap, GREEN), (Rect{0, 10, 5, 10}));
+    EXPECT_EQ(inkOf(*bitmap, BLUE), (Rect{5, 10, 15, 10}));
+    EXPECT_THAT(ClipLibrary::names(), ElementsAre("mc1", "mcInner"));
+}
+
+TEST_F(ClipTest, BoundsAgreeWithWhatIsDrawn)
+{
+    for (const char* art : {
+             "<path d='M0 0C0-30 30-30 30 0s10 30 15 0z'/>",
+             "<path d='m-20-20 10 5h10v10Q20 30-5 5t-20 0'/>",
+             "<path d='M0 0A20 10 30 1 1 10 5z'/>",
+             "<path d='M0 0a15 15 0 1 0 10 5z'/>",
+             "<path d='M0 0a15 15 0 0025 5z'/>",
+             "<path d='M0 0A1 2 0 0 1 20 0z'/>",
+             "<ellipse rx='30' ry='10' transform='rotate(40 5 5)'/>",
+             "<rect width='30' height='30' rx='12' transform='rotate(45)'/>",
+             "<polygon points='0,0 20,5 -5,30' transform='skewX(20)'/>",
+             "<g stroke='red' stroke-width='4' stroke-linecap='round' transform='scale(2)'><line x2='9' y2='5'/></g>",
+             "<g opacity='.5'><circle cx='-25' cy='-25' r='10'/><circle r='5' opacity='.5'/></g>",
+             "<clipPath id='c'><circle r='10'/></clipPath><rect x='-99' width='200' height='99' clip-path='url(#c)'/>",
+         }) {
+        const auto clip = make(art);
+        const Matrix matrix = Matrix::scaling(2).then(Matrix::translation(100, 100));
+        EXPECT_THAT(inkOf(*rasterize(*clip, 200, 200, matrix)), EdgesNear(matrix.apply(clip->localBounds()), 1.1))
+            << art;
+    }
+}
+
+TEST_F(ClipTest, ClearFillsCountAndTakeInputButTheGapsOfALeafDoNot)
+{
+    const auto clip = make("<rect width='10' height='10' fill-opacity='0'/><rect x='90' width='10' height='10'/>");
+    EXPECT_EQ(clip->localBounds(), (Rect{0, 0, 100, 10}));
+    EXPECT_EQ(clip->objectAt({5, 5}), clip.get());
+    EXPECT_EQ(clip->objectAt({50, 5}), nullptr);
+}
+
+TEST_F(ClipTest, AClipPathOnANamedGroupMasksWhatCodeAdds)
+{
+    const auto clip = make(R"svg(<clipPath id="c"><rect x="5" width="10" height="10"/></clipPath>
+                                 <g data-name="$photo" transform="translate(10)" clip-path="url(#c)"/>)svg");
+    clip->clip("$photo")->addChild(block({0, 0, 50, 50}, RED));
+    EXPECT_EQ(inkOf(*rasterize(*clip, 60, 60)), (Rect{15, 0, 10, 10}));
+}
+
+TEST_F(ClipTest, TextFieldsTakeTheirBoxAndStyle)
+{
+    const auto clip = make(R"svg(
+        <g font-family="Quicksand" font-size="14" data-shadow="1 2 #000 0.5">
+          <text data-name="$t" data-box="10 20 100 30" fill="#123" stroke="white" stroke-width="6" text-anchor="end">
+            Hello </text>
+        </g>
+        <text data-name="$free" x="200" y="50" text-anchor="middle">Wide words</text>)svg");
+    const auto field = clip->text("$t");
+    EXPECT_EQ(field->bounds(), (Rect{10, 20, 100, 30}));
+    EXPECT_EQ(field->text(), "Hello");
+    EXPECT_EQ(field->format(), (TextFormat{Font::body, 14, {0x112233}, Align::right}));
+    EXPECT_EQ(field->outline(), (Outline{0xFFFFFF, 3}));
+    EXPECT_EQ(field->shadow(), (Shadow{{1, 2}, 0, 0.5}));
+    EXPECT_DOUBLE_EQ(clip->text("$free")->bounds().center().x, 200);
+}
+
+TEST_F(ClipTest, WhatIsMissingIsNamedInTheError)
+{
+    const auto clip = make("<g data-name='$ok'><g data-name='$icon'/></g>");
+    EXPECT_THAT([&] { clip->clip("$ok")->text("$icon"); },
+                ThrowsMessage<MissingArt>(HasSubstr("mc1/$ok has no text field named \"$icon\"")));
+    EXPECT_THAT([&] { clip->gotoAndStop("up"); }, ThrowsMessage<MissingArt>(HasSubstr("\"up\"")));
+    EXPECT_THAT([] { Clip::create("mcNone"); }, ThrowsMessage<MissingArt>(HasSubstr("mcNone")));
+    EXPECT_EQ(clip->findClip("$icon"), nullptr);
+}
+
+TEST_F(ClipTest, MalformedFilesAreRefusedEveryTime)
+{
+    int count = 0;
+    for (const char* art : {
+             "<g>",
+             "<use href='#nothing'/>",
+             "<use href='../kit/nowhere.svg#a'/>",
+             "<rect width='1' height='1' fill='url(#nothing)'/>",
+             "<g id='a'><use href='#a'/><use href='#a'/></g>",
+             "<use href='SELF.svg'/>",
+             "<path d='M0 0 L'/>",
+             "<path d='1 2'/>",
+             "<g transform='rotate('/>",
+             "<g data-name='a' transform='skewX(30)'/>",
+             "<g data-frame='0'/>",
+             "<g data-frame='1'><g data-frame='2'/></g>",
+             "<text data-box='1 2 3'/>",
+             "<text fill='plaid'/>",
+             "<image href='/etc/passwd'/>",
+         }) {
+        const std::string name = fmt::format("mcBad{}", ++count);
+        write("ui/" + name + ".svg", text::replaceFirst(art, "SELF", name));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_THAT([&] { Clip::create(name); }, ThrowsMessage<FormatError>(HasSubstr(name))) << art;
+        }
+    }
+    write("a/mcTwin.svg", "");
+    write("b/mcTwin.svg", "");
+    EXPECT_THROW(Clip::create("mcTwin"), FormatError);
+}
+
+} // namespace
+} // namespace platform::vec

@@ -1,0 +1,147 @@
+#include "platform/vector/Stage.h"
+
+#include "Pixels.h"
+#include "platform/core/Random.h"
+
+namespace platform::vec {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StageTest : public testing::Test, public Owner {
+protected:
+    StageTest()
+    {
+        stage->setStageSize(100, 100);
+        stage->addChild(button);
+        button->setPosition(20, 20);
+        button->setButton(true);
+        button->addChild(left);
+        button->addChild(right);
+    }
+
+    void record(PointerSignal& signal, const std::string& name)
+    {
+        signal.add({this, [this, name] { events.push_back(name); }});
+    }
+
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>();
+    std::shared_ptr<Container> button = Container::create();
+    std::shared_ptr<Shape> left = block({0, 0, 10, 10}, RED);
+    std::shared_ptr<Shape> right = block({10, 0, 10, 10}, BLUE, 0);
+    std::vector<std::string> events;
+};
+
+TEST_F(StageTest, EventsBubbleAndAClickNeedsBothEnds)
+{
+    record(left->pointerOver, "over");
+    record(left->pointerOut, "out");
+    record(left->clicked, "click left");
+    record(button->pointerDown, "down");
+    record(button->clicked, "click");
+    record(stage->pointerUp, "up");
+
+    stage->press({25, 25});
+    stage->release({35, 25});
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("over", "down", "out", "up", "click"));
+
+    stage->press({35, 25});
+    stage->release({90, 90});
+    EXPECT_THAT(events, ElementsAre("down", "up"));
+}
+
+TEST_F(StageTest, AGestureBelongsToTheLayerThatItBeganOn)
+{
+    EXPECT_TRUE(stage->press({25, 25}));
+    EXPECT_TRUE(stage->move({90, 90}));
+    EXPECT_TRUE(stage->release({90, 90}));
+
+    EXPECT_FALSE(stage->press({90, 90}));
+    EXPECT_FALSE(stage->move({25, 25}));
+    EXPECT_FALSE(stage->release({25, 25}));
+}
+
+TEST_F(StageTest, OnlyWhatIsVisibleAndTouchableCoversAButton)
+{
+    const auto cover = block({0, 0, 100, 100}, GREEN);
+    cover->setAlpha(0);
+    stage->addChild(cover);
+    EXPECT_THAT(stage->reachableButtons(), IsEmpty());
+    cover->setTouchable(false);
+    EXPECT_THAT(stage->reachableButtons(), ElementsAre(button));
+    button->setVisible(false);
+    EXPECT_EQ(stage->hitTest({25, 25}), nullptr);
+}
+
+TEST_F(StageTest, AListenerMayDestroyItsOwnTree)
+{
+    left->pointerUp.add({this, [this] {
+                             stage->removeChildren();
+                             button = nullptr;
+                             left = right = nullptr;
+                         }});
+    record(button->clicked, "click");
+    record(stage->pointerUp, "up");
+    stage->press({25, 25});
+    stage->release({25, 25});
+    EXPECT_THAT(events, ElementsAre("up"));
+    EXPECT_FALSE(stage->move({26, 25}));
+}
+
+TEST_F(StageTest, SlidingAndFadingRedrawLittle)
+{
+    struct CountedShape : Shape {
+        void drawContent(Canvas& canvas) const override
+        {
+            ++draws;
+            Shape::drawContent(canvas);
+        }
+        mutable int draws = 0;
+    };
+    const auto shape = std::make_shared<CountedShape>();
+    shape->addRect({0, 0, 10, 10}, {});
+    button->addChild(shape);
+    button->setAlpha(0.9);
+    stage->render();
+    EXPECT_TRUE(stage->render().isEmpty());
+
+    button->setX(25.2);
+    button->setAlpha(0.5);
+    EXPECT_EQ(stage->render(), (Rect{20, 20, 25, 10}));
+    EXPECT_EQ(shape->draws, 1);
+}
+
+TEST_F(StageTest, PatchingThePictureGivesTheSameAsDrawingItAfresh)
+{
+    Random random(7);
+    const auto below = [&](int limit) { return random.below(limit); };
+    std::vector<std::shared_ptr<DisplayObject>> objects{button, left, right};
+    for (int step = 0; step < 400; ++step) {
+        const int index = below(int(objects.size()));
+        const auto object = objects[index];
+        const std::function<void()> changes[] = {
+            [&] { object->setPosition(below(90) - 20, below(90) - 20); },
+            [&] { object->setScale(1 + below(2) * below(8)); },
+            [&] { object->setVisible(below(4) > 0); },
+            [&] { object->setTint(below(2) ? std::optional(Tint{Color(below(0xFFFFFF))}) : std::nullopt); },
+            [&] { object->bringToFront(); },
+            [&] {
+                objects.push_back(block({0, 0, 30, 30}, below(0xFFFFFF)));
+                (below(2) ? button : stage)->addChild(objects.back());
+            },
+            [&] {
+                if (index > 2) {
+                    object->removeFromParent();
+                    objects.erase(objects.begin() + index);
+                }
+            },
+        };
+        changes[below(std::size(changes))]();
+        stage->render();
+        ASSERT_TRUE(std::ranges::equal(pixelsOf(stage->picture()), pixelsOf(*rasterize(*stage, 100, 100)))) << step;
+    }
+}
+
+} // namespace
+} // namespace platform::vec
