@@ -1,5 +1,6 @@
 #include "platform/host/WindowRenderer.h"
 
+#include "platform/core/Log.h"
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/Texture.h"
 #include "platform/host/Host.h"
@@ -50,6 +51,9 @@ WindowRenderer::WindowRenderer(SDL_Window* window, StageSize stage) : stage_(sta
     renderer_.reset(renderer, SDL_DestroyRenderer);
     SDL_RenderSetLogicalSize(renderer, stage.width, stage.height);
     isAccelerated_ = SDL_SetRenderDrawBlendMode(renderer, premultiplied()) == 0;
+    if (!isAccelerated_) {
+        log::warning("[WindowRenderer] no OpenGL; drawing in software, which is slower");
+    }
 
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
