@@ -1,0 +1,39 @@
+#include "ormelin/display/loading/GameLoaderView.h"
+
+#include "ormelin/data/Screen.h"
+#include "ormelin/pool/PoolController.h"
+#include "platform/core/Random.h"
+#include "platform/tween/Tween.h"
+#include "platform/vector/Clip.h"
+#include "velloqengine/core/ScreenManager.h"
+
+namespace ormelin {
+
+namespace {
+
+// One for each frame of the mascot: red, pink, blue, purple, green, amber.
+constexpr Color GLOW_COLORS[] = {0xE62235, 0xFF3C82, 0x2EAFE7, 0x632E87, 0x6A9A00, 0xFBB542};
+constexpr double GLOW_WIDTH = 3;
+constexpr double POOL_CLEAN_DELAY = 0.1;
+
+} // namespace
+
+std::shared_ptr<GameLoaderView> GameLoaderView::create(vec::Container& parent)
+{
+    if (ScreenManager::getInstance().getCurrentScreenId() == Screen::MAP) {
+        isOn = true;
+    }
+    const auto view = std::make_shared<GameLoaderView>();
+    view->show("mcGameLoader", "GameLoaderView", parent);
+
+    const int look = Random::shared().below(std::size(GLOW_COLORS));
+    const auto label = view->content->text("$text");
+    label->setOutline(vec::Outline{GLOW_COLORS[look], GLOW_WIDTH});
+    label->setShadow(vec::Shadow{});
+    view->content->clip("$mico")->gotoAndStop(1 + look);
+
+    delayedCall(POOL_CLEAN_DELAY, {&PoolController::getInstance(), &PoolController::clean});
+    return view;
+}
+
+} // namespace ormelin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+#include "platform/core/SelfHeld.h"
+#include "velloqengine/core/IDestroyable.h"
+#include "velloqengine/display/Displays.h"
+
+namespace ormelin {
+
+// A clip over the whole stage that says "Loading..." until a screen sends PreloaderEvent::DESTROY.
+class LoadingOverlay : public SelfHeld, public IDestroyable {
+public:
+    // In the current language, or in English before there is one.
+    static std::string loadingText();
+
+    void destroy() final;
+
+    // Null once removed.
+    ClipPtr content;
+
+protected:
+    void show(std::string_view clipName, std::string_view viewName, vec::Container& parent);
+    virtual void onRemoved() = 0;
+};
+
+} // namespace ormelin
