@@ -12,7 +12,8 @@ std::string MobileUtil::getAppVersion()
 
 const DeviceDetails& MobileUtil::getDeviceDetails()
 {
-    static const DeviceDetails details = deviceServices().core ? deviceServices().core->deviceDetails() : DeviceDetails{};
+    static const DeviceDetails details =
+        deviceServices().core ? deviceServices().core->deviceDetails() : DeviceDetails{};
     return details;
 }
 

@@ -38,7 +38,10 @@ struct LoggingScreen : AbstractScreen {
 };
 
 struct LoggingController : IMainScreen {
-    void init(const ContainerPtr&, const std::shared_ptr<AbstractScreen>& screen) override { heard += screen->id + ".init "; }
+    void init(const ContainerPtr&, const std::shared_ptr<AbstractScreen>& screen) override
+    {
+        heard += screen->id + ".init ";
+    }
     void hide() override { heard += "hide "; }
     void destroy() override {}
 };
@@ -133,7 +136,8 @@ TEST(Screens, LocksDoNotNest)
 TEST(Analytics, ReachesTheBusLaterAndOnlyOnceTheServerClientHasStarted)
 {
     Listener listener;
-    EventBroadcaster::addEventListener(AnalyticsBridgeTrackEventEvent::TRACK_EVENT,
+    EventBroadcaster::addEventListener(
+        AnalyticsBridgeTrackEventEvent::TRACK_EVENT,
         {&listener, [](const AnalyticsBridgeTrackEventEvent& event) { heard += event.category; }});
     AnalyticsController& analytics = AnalyticsController::getInstance();
     analytics.trackEvent("early");

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+
+namespace ormelin {
+
+// The player's friends.
+class FriendsModel {
+public:
+    std::vector<std::shared_ptr<class FriendModel>> getNonPlayingFriends(int /*amount*/) const { return {}; }
+
+    int total = 0;
+    int playing = 0;
+    int gifts = 0;
+};
+
+} // namespace ormelin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+#include "platform/gpu/Button.h"
+#include "velloqengine/display/Displays.h"
+
+namespace ormelin {
+
+struct ButtonUtil {
+    // A GPU button of two looks: the clip without its "$down" layer, and with it. The clip is given the scale.
+    static std::shared_ptr<gpu::Button> getButton(vec::Clip& clip, double scale, std::string_view buttonName,
+                                                  Callback<> onTap = {});
+
+    // The same from a frame of a named clip.
+    static std::shared_ptr<gpu::Button> getButton(std::string_view clipName, int frame, double scale,
+                                                  std::string_view buttonName, Callback<> onTap = {});
+};
+
+} // namespace ormelin
