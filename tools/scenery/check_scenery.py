@@ -47,7 +47,7 @@ class SectionFiles(unittest.TestCase):
 
     def test_each_path_ends_where_the_next_begins(self):
         for section in range(1, SUMMIT):
-            self.assertLess(math.dist(layout_of(section).path[-1], layout_of(section + 1).path[0]), 7, section)
+            self.assertLess(math.dist(layout_of(section).path[-1], layout_of(section + 1).path[0]), 0.01, section)
 
 
 if __name__ == "__main__":

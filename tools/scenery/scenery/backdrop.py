@@ -26,24 +26,25 @@ class Outlook(NamedTuple):
     sides: str
     canopy: str
     foreground: str
-    heaven: str  # "shafts", "sun" or "moon"
+    heaven: str  # "shafts", "sun", "moon", or the "cleft" in a cave's roof
 
 
 _OUTLOOKS = dict(zip((region.name for region in REGIONS), (
     Outlook("#4cc4b0 #7cdab4 #d4f4b8", "#1d8884", "far-forest", "far-tree far-tree-bent far-tree far-fern",
-            "great-tree-west great-tree-east", "lime deep night", "monsteras--deep fern--deep leaf-mound--night", "shafts"),
+            "great-tree-west great-tree-east", "lime deep night", "monsteras--deep fern--deep leaf-mound--night",
+            "shafts"),
     Outlook("#3cb4e0 #8ce0e4 #e4fad4", "#1c8c90", "far-mesas", "far-palm far-palm far-tree-bent far-fern",
             "palms-side great-tree-east", "lime deep", "banana--deep monsteras--deep leaf-mound--deep", "sun"),
     Outlook("#f0a850 #fcd078 #fff4c0", "#b06c4c", "far-pyramids", "far-column far-tree far-column far-palm",
             "pillar-side pillar-side", "gold olive deep", "fern--olive leaf-mound--deep rosette--gold", "shafts"),
-    Outlook("#38a8e8 #90dcf0 #fff0d0", "#2488a0", "far-islands", "far-palm far-palm far-mangrove",
+    Outlook("#38a8e8 #90dcf0 #fff0d0", "#2488a0", "far-islands", "far-palm far-palm far-fern far-mangrove",
             "palms-side palms-side", "", "banana--deep coral rock--sandstone", "sun"),
-    Outlook("#241e54 #443488 #3c94ac", "#241c58", "far-spires", "far-mushroom far-spire far-spire",
-            "cave-side cave-side", "gloom", "crag--abyss crystals--amethyst fern--violet", "shafts"),
+    Outlook("#2c2470 #3c44a4 #30b8c8", "#2c2c80", "far-spires", "far-mushroom far-spire far-spire",
+            "cave-side cave-side", "gloom", "crag--abyss crystals--amethyst fern--violet", "cleft"),
     Outlook("#f094c0 #fcc4d0 #fff4d0", "#b0508c", "far-forest", "far-tree-bent far-tree far-tree-bent",
             "great-tree-west great-tree-east", "blush pink plum", "leaf-mound--plum bush--pink orchids", "shafts"),
     Outlook("#8c4478 #f08458 #ffd880", "#843850", "far-mesas", "far-hoodoo far-cactus far-hoodoo",
-            "canyon-side canyon-side", "", "crag--redrock rosette--agave leaf-mound--rust", "sun"),
+            "canyon-side canyon-side", "", "crag--scorched rosette--agave leaf-mound--rust", "sun"),
     Outlook("#6cb4e8 #bfe8ee #fcdce4", "#4488a0", "far-mountains", "far-bamboo far-pagoda far-bamboo",
             "bamboo-side bamboo-side", "blush tea", "cloud bush--slate cloud", "sun"),
     Outlook("#1e1c50 #4c4498 #b098dc", "#302c74", "far-mountains", "far-pine far-pine far-spire",
@@ -51,33 +52,39 @@ _OUTLOOKS = dict(zip((region.name for region in REGIONS), (
 )))
 
 # The day wears on through the six sections of a region: the colour mixed into the sky, and the sun's place.
-_HOURS = (("#fff0b0", 130, 110), ("#90e4ff", 350, 150), ("#ffffff", 230, 80),
-          ("#70d0c8", 120, 190), ("#ffb070", 360, 230), ("#c880e0", 170, 250))
+_HOURS = (("#fff0b0", 130, 110), ("#e0fcff", 350, 150), ("#ffffff", 230, 80),
+          ("#ffd0e0", 120, 190), ("#ffd080", 360, 230), ("#c880e0", 170, 250))
 
 
 def compose(library, section):
     region, dice = region_of(section), Dice("backdrop", section)
     outlook = _OUTLOOKS[region.name]
     cast, *sun = _HOURS[(section - 1) % SECTIONS_PER_REGION]
+    # Daylight colours would turn a night sky grey.
+    cast = svg.mix(cast, "#7050f0", 0.55) if outlook.heaven in ("moon", "cleft") else cast
     sky = [svg.mix(colour, cast, share) for colour, share in zip(outlook.sky.split(), (0.1, 0.18, 0.3))]
     body = "".join([
         _sky(dice, outlook, sky, sun),
         _distance(dice, outlook, sky),
         _ground(dice, section, sky[2]),
-        _shafts(dice, sun[0], sky[2]) if outlook.heaven == "shafts" else "",
+        _shafts(dice, sun[0], _light(outlook, sky)) if outlook.heaven in ("shafts", "cleft") else "",
         _frame(dice, outlook, region),
     ])
     return library.document(body, 0, WIDTH, HEIGHT)
 
 
+def _light(outlook, sky):
+    return {"cleft": "#48d8e8", "moon": "#b8b0ff"}.get(outlook.heaven, svg.mix(sky[2], "#fffce0", 0.8))
+
+
 def _sky(dice, outlook, sky, sun):
-    light = svg.mix(sky[2], "#fffcd0", 0.75)
+    light = _light(outlook, sky)
     parts = [svg.vertical_gradient("sky", list(zip((0, 250, _HORIZON - 30), sky))),
              svg.rect(0, 0, WIDTH, HEIGHT, "url(#sky)"),
-             svg.glow("sun", *sun, 230, 230, light, 0.75 if outlook.heaven == "sun" else 0.5)]
+             svg.glow("sun", *sun, 230, 230, light, 0.4 if outlook.heaven in ("moon", "cleft") else 0.8)]
     if outlook.heaven == "moon":
-        parts += [svg.use("sparkle", dice.between(0, WIDTH), dice.between(0, 340), dice.between(0.2, 0.7), paint=light)
-                  for _ in range(60)]
+        parts += [svg.use("sparkle", dice.between(0, WIDTH), dice.between(0, 340), dice.between(0.2, 0.7),
+                          paint="#fff2c0") for _ in range(60)]
         parts.append(svg.use("full-moon", *sun))
     if outlook.heaven == "sun":
         parts += [svg.ellipse(*sun, 46, 46, light, 0.4), svg.ellipse(*sun, 33, 33, "#fffce4")]
@@ -99,10 +106,11 @@ def _distance(dice, outlook, sky):
                    x > WIDTH / 2) for x in places]
         return placed + [("far-thicket", x + dice.around(20), foot, scale, dice.chance(0.5)) for x in places]
 
+    skyline = (outlook.skyline, WIDTH / 2 + dice.around(70), _HORIZON, dice.between(1, 1.25), dice.chance(0.5))
     mist = svg.rect(0, 330, WIDTH, 170, "url(#haze)")
     return "".join([
         svg.vertical_gradient("haze", [(330, sky[2], 0), (_HORIZON, sky[2], 0.55)]),
-        silhouettes([(outlook.skyline, WIDTH / 2 + dice.around(70), _HORIZON, dice.between(1, 1.25), dice.chance(0.5))], 0.26),
+        silhouettes([skyline], 0.26),
         mist, silhouettes(row((60, 150, 335, 425), _HORIZON + 4, 0.76), 0.55),
         mist, silhouettes(row((10, 82, 398, 470), _HORIZON + 24, 1.05), 0.95),
     ])
@@ -111,16 +119,17 @@ def _distance(dice, outlook, sky):
 def _ground(dice, section, mist):
     region, stop = region_of(section), stop_of(section)
     colour = region.ground[(section - 1) % SECTIONS_PER_REGION]
-    brow = geometry.through([(x, _HORIZON + abs(x - WIDTH / 2) / 14 + dice.around(5)) for x in range(-40, 561, 100)], 16)
+    brow = geometry.through([(x, _HORIZON + abs(x - WIDTH / 2) / 14 + dice.around(5))
+                             for x in range(-40, 561, 100)], 16)
     land = geometry.polygon(brow + [(WIDTH + 40, HEIGHT), (-40, HEIGHT)])
     foot = (WIDTH / 2 + dice.around(18), _HORIZON + 36)
     parts = [svg.vertical_gradient("ground", [(_HORIZON, svg.mix(colour, mist, 0.45)), (540, colour),
                                               (HEIGHT, region.shade[0])]), svg.fill(land, "url(#ground)")]
-    parts += [svg.fill(geometry.scalloped(geometry.blob(dice, x, dice.between(520, 560), 70, 16, 18)), region.light[0], 0.35)
-              for x in (110, 370)]
+    parts += [svg.fill(geometry.scalloped(geometry.blob(dice, x, dice.between(520, 560), 70, 16, 18)),
+                       region.light[0], 0.35) for x in (110, 370)]
     wet = stop.water in ("pond", "bay", "river") or stop.route == "bridge"
     parts.append(_way(dice, foot, region, wet))
-    parts.append(svg.use(f"{stop.landmark}--{region.shadow_tint}--{haze(mist, 0.3)}", *foot, 0.74))
+    parts.append(svg.use(f"{stop.landmark}--{region.shadow_tint}--{haze(mist, 0.2)}", *foot, 0.74))
     for y, scale, inset, motifs in ((510, 0.7, 85, region.bushes), (528, 0.8, 55, region.bushes),
                                     (556, 0.95, 100, region.bushes), (574, 1, 135, region.flowers)):
         parts += [svg.use(f"{dice.pick(motifs)}--{region.shadow_tint}", x + dice.around(14), y + dice.around(5), scale)
@@ -152,12 +161,12 @@ def _way(dice, foot, region, wet):
 
 
 def _shafts(dice, source, light):
-    parts = [svg.vertical_gradient("shaft", [(0, svg.mix(light, "#ffffd8", 0.6), 0.36), (540, light, 0)])]
+    parts = [svg.vertical_gradient("shaft", [(0, light, 0.42), (540, light, 0)])]
     lean = (WIDTH / 2 - source) * 1.4
     for offset in (-56, -22, 14, 50):
         width = dice.between(8, 28)
-        parts.append(svg.fill(f"M{source + offset} 0h{width:.0f}l{lean + offset * 2.6 + width:.0f} 540h{-width * 3:.0f}z",
-                              "url(#shaft)"))
+        outline = f"M{source + offset} 0h{width:.0f}l{lean + offset * 2.6 + width:.0f} 540h{-width * 3:.0f}z"
+        parts.append(svg.fill(outline, "url(#shaft)"))
     return "".join(parts)
 
 

@@ -19,6 +19,10 @@ def through(knots, step):
 
 
 def resample(points, step):
+    """Evenly spaced points from end to end of a curve, as near to `step` apart as will fit."""
+    total = sum(map(math.dist, points, points[1:]))
+    count = max(round(total / step), 1)
+    step = total / count
     result, due = [points[0]], step
     for a, b in zip(points, points[1:]):
         length = math.dist(a, b)
@@ -26,7 +30,15 @@ def resample(points, step):
             result.append(lerp(a, b, due / length))
             due += step
         due -= length
-    return result
+    return result[:count] + points[-1:]
+
+
+def relaxed(points, rounds):
+    """The curve with its kinks eased; both ends keep their place and direction."""
+    for _ in range(rounds):
+        points = (points[:3] + [lerp(point, lerp(before, after, 0.5), 0.5)
+                                for before, point, after in zip(points[2:], points[3:-3], points[4:])] + points[-3:])
+    return points
 
 
 def lerp(a, b, share):

@@ -18,8 +18,9 @@ PORTRAIT_SIZE = 38  # the player's picture, which stands left of a button
 PATH_STEP = 6
 LANDMARK_BOX = (-145, -235, 145, 30)  # left, top, right, bottom around its foot
 
-_BRIDGE_BOX = (-80, -20, 80, 20)
+_BRIDGE_BOX = (-120, -20, 120, 20)
 _BEND = 22  # how far a knot may stray from its route
+_TURN = 36  # the room that the path needs to turn off a straight run
 _CROSSING = 38  # how far steps and bridges reach to either side of a section's edge
 
 
@@ -50,7 +51,7 @@ def layout_of(section):
     """Bends the section's route at random until ten buttons fit on it."""
     stop = stop_of(section)
     site = _place(section, ROUTES[stop.route].site)
-    for attempt in range(300):
+    for attempt in range(400):
         path = _bent_path(section, Dice("path", section, attempt))
         buttons = _spread_buttons([point for point in path if _takes_button(section, site, point)])
         if buttons:
@@ -85,20 +86,28 @@ def _place(section, point):
 
 def _bent_path(section, dice):
     route, top = ROUTES[stop_of(section).route], top_of(section)
+    below, above = _straight_run(section), _straight_run(section + 1)
     knots = []
     for x, y in route.knots[1:]:
         held = route.crosses_site and abs(x - route.site[0]) <= 100 and -130 <= y - route.site[1] <= 30
         stray = 0 if held else _BEND
-        knots.append(_place(section, (x + dice.around(stray), y + dice.around(stray / 2))))
+        y = min(max(y + dice.around(stray / 2), above + _TURN), HEIGHT - below - _TURN)
+        knots.append(_place(section, (x + dice.around(stray), y)))
     # The path runs straight up across both edges, so that neighbours meet without a kink.
     start = entry_x(section)
-    knots[:0] = [(start, top + HEIGHT + 30), (start, top + HEIGHT), (start, top + HEIGHT - 22)]
+    knots[:0] = [(start, top + HEIGHT + 30), (start, top + HEIGHT), (start, top + HEIGHT - below)]
     if route.knots[-1][1] == 0:
         end = entry_x(section + 1)
-        knots[-1:] = [(end, top + 22), (end, top), (end, top - 30)]
+        knots[-1:] = [(end, top + above), (end, top), (end, top - 30)]
     else:
         knots.append(knots[-1])
-    return geometry.spline(knots, PATH_STEP)
+    path = geometry.relaxed(geometry.spline(knots, PATH_STEP), 14)
+    return geometry.resample(path, PATH_STEP)
+
+
+def _straight_run(section):
+    """How far the path runs straight to either side of a section's lower edge."""
+    return 18 if stop_of(section).edge == "open" else _CROSSING + 10
 
 
 def _takes_button(section, site, point):
@@ -106,7 +115,7 @@ def _takes_button(section, site, point):
     highest = BUTTON_FOOT[1] + 2 + (0 if stop_of(section + 1).edge == "open" else _CROSSING / 2)
     lowest = HEIGHT - 34 - (0 if stop_of(section).edge == "open" else _CROSSING * 0.75)
     left, top, right, bottom = _BRIDGE_BOX if stop_of(section).route == "bridge" else LANDMARK_BOX
-    on_landmark = left - 30 < x - site[0] < right + 30 and top < point[1] - site[1] < bottom + 35
+    on_landmark = left - 30 < x - site[0] < right + 30 and top - 10 < point[1] - site[1] < bottom + 35
     return highest <= y <= lowest and not on_landmark
 
 

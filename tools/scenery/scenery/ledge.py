@@ -15,7 +15,7 @@ def lip(section):
     """The upper edge of the cliff below a section, from left to right; it is level at the steps."""
     dice, crossing = Dice("lip", section), entry_x(section)
     level = top_of(section) + HEIGHT - FACE / 2
-    swing = {-1: dice.between(-16, 30), 1: dice.between(-16, 30)}
+    swing = {side: dice.between(-6, 18) for side in (-1, 1)}
     points, x = [], -50
     while x < 830:
         away = min(max(abs(x - crossing) - 50, 0) / 170, 1)
@@ -49,8 +49,11 @@ def paint_face(section, region):
                 geometry.lerp(geometry.lerp(top_left, top_right, u), geometry.lerp(low_left, low_right, u), v)
                 for u, v in ((left, upper), (right, upper), (right, lower), (left, lower))])
 
-        split = dice.between(0.4, 0.72)
-        courses = ((0, 0.28), (0.38, 0.6), (0.7, 0.95)) if region.paving == "flags" else ((0, split), (split + 0.12, 0.95))
+        split = dice.between(0.35, 0.7)
+        if region.paving == "flags":
+            courses = ((0, 0.28), (0.38, 0.6), (0.7, 0.95))
+        else:
+            courses = ((0, split), (split + 0.11, 0.95)) if dice.chance(0.5) else ((0, dice.between(0.94, 1.08)),)
         for upper, lower in courses:
             parts += [svg.rounded(block(0.09, 0.91, upper, lower), "url(#face-shaded)", 5),
                       svg.rounded(block(0.09, dice.between(0.45, 0.72), upper, lower - 0.02), "url(#face-lit)", 5),

@@ -28,7 +28,11 @@ class Size(NamedTuple):
     spacing: float  # the radius of the ground that it claims
 
 
-_MASS, _TREE, _BUSH, _FLOWER = Size(58, 50, 34, 0), Size(52, 138, 4, 40), Size(26, 40, 4, 21), Size(10, 12, 4, 13)
+_MASS = Size(58, 50, 34, 0)
+_TREE = Size(52, 138, 4, 46)
+_ANIMAL = Size(30, 60, 8, 36)
+_BUSH = Size(24, 36, 4, 19)
+_FLOWER = Size(10, 12, 4, 13)
 
 
 @functools.cache
@@ -49,6 +53,9 @@ def _kept_clear(section):
         cells.update(_cells(x - 27, y - 27, x + 27, y + 27))
     for x, y in layout.buttons:
         cells.update(_cells(x - 32, y - BUTTON_FOOT[1] + 14, x + 32, y + 22))
+    if layout.stop.edge == "ledge":
+        x, y = layout.path[0]
+        cells.update(_cells(x - 70, y, x + 70, y + 40))
     return cells
 
 
@@ -68,8 +75,9 @@ class _Planter:
         self._dress_ledge()
         self._scatter(self.region.trees, _TREE, 110, lambda x: abs(x - WIDTH / 2) > 190 or self.dice.chance(0.3))
         self._dress_water()
+        self._wildlife()
         self._clusters()
-        self._scatter(self.region.flowers, _FLOWER, 70)
+        self._scatter(self.region.flowers, _FLOWER, 100)
         self._tufts()
         for _ in range(3 * len(self.region.air)):
             x, y = self._anywhere()
@@ -105,14 +113,15 @@ class _Planter:
         return stop_of(self.section + 1).edge != "ledge" or y > ledge.lip_y(self.section + 1, x) + ledge.FACE + 4
 
     def _is_dry(self, x, y, reach):
-        return not any(water.covers(self.section, x + dx, y + dy) for dx, dy in ((-reach, 0), (reach, 0), (0, 16), (0, -6)))
+        probes = ((-reach, 0), (reach, 0), (0, 16), (0, -6), (0, -2.5 * reach))
+        return not any(water.covers(self.section, x + dx, y + dy) for dx, dy in probes)
 
     def _try(self, motifs, x, y, size, scale, wet=False):
         spacing = size.spacing * scale
         if (all(math.hypot(x - cx, (y - cy) * 1.25) > spacing + radius for cx, cy, radius in self.claims)
                 and self._is_clear(x, y, size, scale) and self._on_terrace(x, y)
                 and not self._hides_landmark(x, y, size) and (wet or self._is_dry(x, y, size.reach * 0.5))):
-            self.claims.append((x, y, spacing * (0.6 if size is _TREE else 1)))
+            self.claims.append((x, y, spacing * (0.8 if size is _TREE else 1)))
             self._add(self.dice.pick(motifs), x, y, scale)
             return True
         return False
@@ -127,11 +136,11 @@ class _Planter:
         if self.layout.stop.route in ("bridge", "summit"):
             return
         site_x, site_y = self.layout.site
-        for row, reach in ((-205, 110), (-160, 150), (-112, 150)):
+        for row, reach in ((-200, 85), (-158, 140), (-112, 140)):
             for along in range(-reach, reach + 1, 55):
                 x, y = site_x + along + self.dice.around(14), site_y + row + self.dice.around(14)
                 scale = self.dice.between(0.8, 1)
-                if self._is_clear(x, y, _MASS, scale) and self._on_terrace(x, y) and self._is_dry(x, y + 14, 30):
+                if self._is_clear(x, y, _MASS, scale) and self._on_terrace(x, y) and self._is_dry(x, y + 14, 20):
                     self._add(self.dice.pick(self.region.backing), x, y, scale)
                     self.claims.append((x, y, 34))
 
@@ -151,6 +160,9 @@ class _Planter:
     def _dress_ledge(self):
         if self.layout.stop.edge != "ledge":
             return
+        flank = self.dice.pick(self.region.stairside)
+        for side in (-1, 1):
+            self._add(flank, self.layout.path[0][0] + side * 58, self.layout.top + HEIGHT + ledge.FACE / 2 + 6, 0.8)
         for x, y in ledge.lip(self.section):
             if abs(x - self.layout.path[0][0]) > 70 and self.dice.chance(0.45):
                 self._add(self.dice.pick(self.region.hanging), x, y + 2, self.dice.between(0.55, 0.9))
@@ -168,8 +180,15 @@ class _Planter:
     def _is_submerged(self, x, y):
         return all(water.covers(self.section, x + dx, y + dy) for dx, dy in ((-18, 0), (18, 0), (0, -12), (0, 12)))
 
+    def _wildlife(self):
+        """One animal, well away from the sides."""
+        for _ in range(80):
+            x, y = self._anywhere()
+            if abs(x - WIDTH / 2) < 250 and self._try(self.region.wildlife, x, y, _ANIMAL, 0.85):
+                return
+
     def _clusters(self):
-        for _ in range(60):
+        for _ in range(130):
             x, y = self._anywhere()
             if self._try(self.region.bushes, x, y, _BUSH, self.dice.between(0.85, 1.15)):
                 for _ in range(3):

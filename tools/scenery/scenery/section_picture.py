@@ -45,6 +45,7 @@ def _terrace(sections, shows_cliff):
     land = "".join([
         svg.vertical_gradient(f"ground-{first}", stops),
         svg.rect(0, top_of(sections[-1]) - 100, WIDTH, HEIGHT * len(sections) + 200, f"url(#ground-{first})"),
+        *(_carpet(number, region) for number in reversed(sections) if region.carpet),
         *(_patches(number, region) for number in sections),
         _shaded_sides(sections, region),
         trail.verge(sections, region),
@@ -57,6 +58,13 @@ def _terrace(sections, shows_cliff):
     face = ledge.paint_face(first, region).replace("face-", f"face-{first}-")
     return (face + svg.clipped(f"terrace-{first}", ledge.terrace_outline(first), land + path)
             + ledge.paint_turf(first, region, _ground_colour(first)) + ledge.paint_steps(first, region))
+
+
+def _carpet(section, region):
+    dice = Dice("carpet", section)
+    return "".join(svg.use(dice.pick(region.carpet), x + row % 2 * 45 + dice.around(16),
+                           top_of(section) + row * 50 + dice.around(12), dice.between(0.9, 1.25))
+                   for row in range(HEIGHT // 50) for x in range(0, WIDTH, 90))
 
 
 def _patches(section, region):
@@ -92,8 +100,8 @@ def _sky():
     horizon = top + planting.HORIZON
     ridge = geometry.through([(x, horizon + abs(x - WIDTH / 2) / 9 - 24 + dice.around(9))
                               for x in range(-40, WIDTH + 81, 70)], 12)
-    sky = [svg.vertical_gradient("night", [(top + 10, NIGHT_SKY), (horizon - 50, "#56449c"), (horizon + 30, "#c088c0")]),
-           svg.rect(0, top - HEIGHT, WIDTH, 2 * HEIGHT, "url(#night)")]
+    dusk = [(top + 10, NIGHT_SKY), (horizon - 50, "#56449c"), (horizon + 30, "#c088c0")]
+    sky = [svg.vertical_gradient("night", dusk), svg.rect(0, top - HEIGHT, WIDTH, 2 * HEIGHT, "url(#night)")]
     for _ in range(170):
         y = dice.between(top - HEIGHT, horizon - 40)
         if abs(y - top) > 8:

@@ -8,19 +8,22 @@ from .dice import Dice
 from .layout import layout_of
 
 REACH = 33  # half its width
+_BRIDGE_REACH = 92  # half the span of a landmark that is a bridge
 _WOOD = ("#74403f", "#e9b068", "#f3c47e", "#f9d494")
 
 
 def paint(sections, region):
     layouts = [layout_of(number) for number in sections]
     if region.paving == "planks":
-        return "".join(_boardwalk(_extended(layout), region, Dice("planks", layout.number), rails=False)
-                       for layout in layouts)
+        return (_deck([_extended(layout) for layout in layouts], region)
+                + "".join(_planks(_extended(layout)[2:], Dice("planks", layout.number), rails=False)
+                          for layout in layouts))
     rim, bed, middle = region.path
-    outer = "".join(_outline(layout, REACH + 2) for layout in layouts)
+    stretches = [(layout.number, points) for layout in layouts for points in _stretches(layout)]
+    outer = _outline(stretches, REACH + 2)
     parts = [svg.fill(outer, region.shadow, 0.35, (-1, -3)), svg.fill(outer, rim),
-             svg.fill("".join(_outline(layout, REACH - 0.5) for layout in layouts), bed, shift=(1, 2))]
-    parts += [svg.stroke(geometry.line(layout.path), middle, 38, shift=(1, 2)) for layout in layouts]
+             svg.fill(_outline(stretches, REACH - 0.5), bed, shift=(1, 2))]
+    parts += [svg.stroke(geometry.line(points[3:-3]), middle, 38, shift=(1, 2)) for _, points in stretches]
     for layout in layouts:
         parts.append(_flags(layout, region) if region.paving == "flags" else _pebbles(layout, region))
     parts += [_bridges(layout, region) for layout in layouts]
@@ -29,7 +32,7 @@ def paint(sections, region):
 
 def verge(sections, region):
     """The sunlit ground along the path."""
-    outline = "".join(_outline(layout_of(number), 66, 5) for number in sections)
+    outline = _outline([(number, _extended(layout_of(number))) for number in sections], 66, 5)
     return svg.fill(outline, region.light[0], 0.3)
 
 
@@ -44,12 +47,23 @@ def _extended(layout):
     return [(x, y + 24), (x, y + 18), (x, y + 12), (x, y + 6)] + layout.path
 
 
-def _outline(layout, reach, stride=3):
-    dice = Dice("edge", layout.number)
-    points = _extended(layout)[::stride] + layout.path[-1:]
-    if points[-1] == points[-2]:
-        points.pop()
-    return geometry.scalloped(geometry.ribbon(points, lambda _: reach * (1 + dice.around(0.06))), -0.2)
+def _is_on_bridge(layout, point):
+    return layout.stop.route == "bridge" and math.dist(point, layout.site) < _BRIDGE_REACH
+
+
+def _stretches(layout):
+    """The parts of the path that lie on the ground: a landmark that is a bridge cuts it in two."""
+    runs = itertools.groupby(_extended(layout), lambda point: _is_on_bridge(layout, point))
+    return [list(points) for on_bridge, points in runs if not on_bridge]
+
+
+def _outline(stretches, reach, stride=3):
+    outline = ""
+    for section, points in stretches:
+        dice = Dice("edge", section)
+        border = geometry.ribbon(points[:-1:stride] + points[-1:], lambda _: reach * (1 + dice.around(0.06)))
+        outline += geometry.scalloped(border, -0.2)
+    return outline
 
 
 def _pebbles(layout, region):
@@ -57,6 +71,8 @@ def _pebbles(layout, region):
     parts = []
     for index in range(4, len(layout.path), 7):
         x, y = geometry.beside(layout.path, index, dice.around(24))
+        if _is_on_bridge(layout, layout.path[index]):
+            continue
         size = dice.between(1.8, 3.6)
         parts += [svg.ellipse(x, y + 1, size, size * 0.66, region.path[0]),
                   svg.ellipse(x - 0.5, y, size * 0.8, size * 0.5, "#fff8e8")]
@@ -69,10 +85,12 @@ def _flags(layout, region):
     for index in range(0, len(layout.path) - 3, 3):
         seam = dice.around(11)
         for near, far in ((-23, seam - 3), (seam + 3, 23)):
-            if dice.chance(0.6):
+            if dice.chance(0.75):
                 corners = ((index, near), (index + 2, near), (index + 2, far), (index, far))
                 outline += geometry.polygon([geometry.beside(layout.path, *corner) for corner in corners])
-    return svg.rounded(outline, svg.mix(region.path[0], region.path[1], 0.62), 3)
+    rim, bed, _ = region.path
+    return (svg.stroke(outline, svg.mix(rim, bed, 0.45), 4, shift=(0.6, 1.4))
+            + svg.rounded(outline, svg.mix(rim, bed, 0.85), 4))
 
 
 def _bridges(layout, region):
@@ -83,15 +101,20 @@ def _bridges(layout, region):
     for is_wet, run in itertools.groupby(range(len(path)), wet.__getitem__):
         run = list(run)
         span = path[max(run[0] - 3, 0):run[-1] + 5]
-        if is_wet and not (layout.stop.route == "bridge" and math.dist(span[len(span) // 2], layout.site) < 60):
-            parts.append(_boardwalk(span, region, Dice("bridge", layout.number), rails=True))
+        if is_wet and not _is_on_bridge(layout, span[len(span) // 2]):
+            parts.append(_deck([span], region) + _planks(span, Dice("bridge", layout.number), rails=True))
     return "".join(parts)
 
 
-def _boardwalk(points, region, dice, rails):
-    deck = geometry.polygon(geometry.ribbon(points, lambda _: REACH - 1))
-    parts = [svg.fill(deck, region.shadow, 0.3, (5, 11)), svg.fill(deck, _WOOD[0], shift=(0, 5)),
-             svg.fill(deck, _WOOD[0])]
+def _deck(courses, region):
+    """The beams under the planks, and their shadow."""
+    deck = "".join(geometry.polygon(geometry.ribbon(points, lambda _: REACH - 1)) for points in courses)
+    return (svg.fill(deck, region.shadow, 0.3, (5, 11)) + svg.fill(deck, _WOOD[0], shift=(0, 5))
+            + svg.fill(deck, _WOOD[0]))
+
+
+def _planks(points, dice, rails):
+    parts = []
     for index in range(0, len(points) - 2, 2):
         left, right = (geometry.beside(points, index + 1, side * (REACH + dice.around(2.5))) for side in (-1, 1))
         edges = [[geometry.beside(points, i, side * REACH) for i in (index, index + 2)] for side in (-1, 1)]
