@@ -55,6 +55,11 @@ void Paths::setData(fs::path folder)
     dataFolder = std::move(folder);
 }
 
+bool Paths::hasData()
+{
+    return !dataFolder.empty();
+}
+
 fs::path Paths::executable()
 {
     return fs::read_symlink("/proc/self/exe");

@@ -17,6 +17,7 @@ public:
     // The folder of the player's private files. Throws until a host has set it, so nothing strays into a real one.
     static const std::filesystem::path& data();
     static void setData(std::filesystem::path folder);
+    static bool hasData();
 
     // The running program.
     static std::filesystem::path executable();

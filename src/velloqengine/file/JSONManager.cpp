@@ -1,24 +1,60 @@
 #include "velloqengine/file/JSONManager.h"
 
-#include "platform/core/Files.h"
 #include "platform/core/Json.h"
+#include "velloqengine/file/FileLoader.h"
+#include "velloqengine/net/content/ResourceManager.h"
 
 namespace velloqengine {
+
+namespace {
+
+Value decode(const std::string& path, const std::string& text)
+{
+    if (log::isVerbose()) {
+        log::debug("[JSONLOADER] onComplete {}", toJson(text));
+    }
+    try {
+        return parseJson(text);
+    } catch (const FormatError& error) {
+        throw FormatError(path + ": " + error.what());
+    }
+}
+
+} // namespace
+
+void JSONManager::init(BasicLoader& loader, std::string_view prefix)
+{
+    ResourceManager::getInstance().init();
+    loader_ = &loader;
+    prefix_ = prefix;
+}
 
 void JSONManager::load(std::string_view path, std::string_view key, const Callback<>& callback,
                        const Callback<const std::string&, const Value&>& dataCallback)
 {
-    if (cache_[key].isNone()) {
-        auto bytes = readFile(Paths::share() / path);
-        if (!bytes) {
-            bytes = readFile(Paths::data() / path);
+    ResourceManager& cache = ResourceManager::getInstance();
+    const std::string name(key);
+    const auto answer = [&cache, name, callback, dataCallback] {
+        callback();
+        if (dataCallback) {
+            dataCallback(name, Value(cache.retrieve(name)));
         }
-        if (bytes) {
-            cache_.set(key, parseJson(*bytes));
-        }
+    };
+    if (cache.exists(name)) {
+        answer();
+        return;
     }
-    callback();
-    dataCallback(std::string(key), cache_[key]);
+
+    const std::string file = prefix_ + std::string(path);
+    const auto onText = [&cache, name, file, answer](const std::optional<std::string>& text) {
+        if (text) {
+            cache.store(name, decode(file, *text));
+        }
+        answer();
+    };
+    log::debug("[JSONMANAGER] loading {}", file);
+    log::debug("[JSONLOADER] loading {}", file);
+    (loader_ ? *loader_ : FileLoader::getInstance()).load(file, {this, onText});
 }
 
 } // namespace velloqengine
