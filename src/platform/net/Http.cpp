@@ -1,0 +1,258 @@
+#include "platform/net/Http.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Frames.h"
+#include "platform/core/Singleton.h"
+#include "platform/core/Text.h"
+#include "platform/storage/BuildSettings.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <chrono>
+
+namespace platform::http {
+
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+constexpr long MAX_REDIRECTS = 5;
+constexpr int POLL_MILLIS = 10;
+constexpr auto SHUTDOWN_PATIENCE = std::chrono::seconds(1);
+
+bool isLoopback(std::string_view url)
+{
+    const std::string_view rest = url.substr(url.find("://") + 3);
+    const std::string_view host = rest.substr(0, rest.find_first_of(":/?"));
+    return host == "127.0.0.1" || host == "localhost" || rest.starts_with("[::1]");
+}
+
+// One request, from send() until its callback.
+struct Transfer {
+    enum class Stage { waiting, running, done };
+
+    Request request;
+    Callback<const Response&> callback;
+    int64_t deadlineMillis = 0;
+
+    Stage stage = Stage::waiting;
+    RealClock::time_point startedAt;
+    Response response;
+    CURL* handle = nullptr;
+    curl_slist* headers = nullptr;
+};
+
+size_t receive(const char* bytes, size_t, size_t count, Transfer* transfer)
+{
+    if (transfer->response.body.size() + count > transfer->request.maxReplyBytes) {
+        return 0;
+    }
+    transfer->response.body.append(bytes, count);
+    return count;
+}
+
+class Client : public Singleton<Client> {
+public:
+    explicit Client(Key key) : Singleton(key) { Frames::polling().add({this, &Client::poll}); }
+
+    void add(Request request, Callback<const Response&> callback)
+    {
+        const int64_t timeout =
+            request.timeoutMillis ? *request.timeoutMillis : BuildSettings::current().requestTimeoutMillis;
+        transfers_.push_back(
+            std::make_unique<Transfer>(Transfer{std::move(request), std::move(callback), Clock::millis() + timeout}));
+    }
+
+    int count() const { return static_cast<int>(transfers_.size()); }
+
+    void waitForEach(RealClock::duration patience, RealClock::time_point limit = RealClock::time_point::max())
+    {
+        for (const auto& transfer : transfers_) {
+            start(*transfer);
+            const auto until = std::min(transfer->startedAt + patience, limit);
+            while (transfer->stage == Transfer::Stage::running && RealClock::now() < until) {
+                curl_multi_poll(multi_, nullptr, 0, POLL_MILLIS, nullptr);
+                perform();
+            }
+        }
+    }
+
+    void dropAll()
+    {
+        for (const auto& transfer : std::exchange(transfers_, {})) {
+            finish(*transfer, "dropped");
+        }
+    }
+
+    bool isNetworkOn = true;
+
+private:
+    void poll()
+    {
+        if (transfers_.empty()) {
+            return;
+        }
+        for (const auto& transfer : transfers_) {
+            start(*transfer);
+        }
+        perform();
+
+        // Callbacks send further requests, so the list is put in order before the first one runs.
+        std::vector<std::unique_ptr<Transfer>> ended;
+        for (auto& transfer : std::exchange(transfers_, {})) {
+            if (Clock::millis() >= transfer->deadlineMillis) {
+                finish(*transfer, "no answer in time");
+            }
+            (transfer->stage == Transfer::Stage::done ? ended : transfers_).push_back(std::move(transfer));
+        }
+        for (const auto& transfer : ended) {
+            guarded([&] { transfer->callback(transfer->response); });
+        }
+    }
+
+    void start(Transfer& transfer)
+    {
+        if (transfer.stage != Transfer::Stage::waiting) {
+            return;
+        }
+        if (!isNetworkOn) {
+            finish(transfer, "the network is off");
+        } else if (!isWebAddress(transfer.request.url)) {
+            finish(transfer, "not an http or https address");
+        } else {
+            openLibrary();
+            transfer.handle = curl_easy_init();
+            configure(transfer);
+            curl_multi_add_handle(multi_, transfer.handle);
+            transfer.stage = Transfer::Stage::running;
+            transfer.startedAt = RealClock::now();
+        }
+    }
+
+    void openLibrary()
+    {
+        if (!multi_) {
+            curl_global_init(CURL_GLOBAL_DEFAULT);
+            multi_ = curl_multi_init();
+            cookies_ = curl_share_init();
+            curl_share_setopt(cookies_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+        }
+    }
+
+    void configure(Transfer& transfer) const
+    {
+        CURL* const handle = transfer.handle;
+        const Request& request = transfer.request;
+        curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        curl_easy_setopt(handle, CURLOPT_SHARE, cookies_);
+        curl_easy_setopt(handle, CURLOPT_COOKIEFILE, "");
+        // When a kept connection turns out dead the library sends again, which could repeat a write.
+        curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+        if (isLoopback(request.url)) {
+            curl_easy_setopt(handle, CURLOPT_PROXY, "");
+        }
+        if (request.body) {
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+        }
+        for (const std::string& header : request.headers) {
+            transfer.headers = curl_slist_append(transfer.headers, header.c_str());
+        }
+        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.headers);
+    }
+
+    void perform()
+    {
+        if (!multi_) {
+            return;
+        }
+        int left = 0;
+        curl_multi_perform(multi_, &left);
+        while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+            Transfer* transfer = nullptr;
+            long status = 0;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+            transfer->response.status = static_cast<int>(status);
+            finish(*transfer, errorOf(message->data.result, status));
+        }
+    }
+
+    static std::string errorOf(CURLcode result, long status)
+    {
+        if (result != CURLE_OK) {
+            return result == CURLE_WRITE_ERROR ? "the reply is too large" : curl_easy_strerror(result);
+        }
+        return status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
+    }
+
+    void finish(Transfer& transfer, std::string error)
+    {
+        const Transfer::Stage stage = std::exchange(transfer.stage, Transfer::Stage::done);
+        if (stage != Transfer::Stage::done) {
+            transfer.response.error = std::move(error);
+        }
+        if (stage == Transfer::Stage::running) {
+            curl_multi_remove_handle(multi_, transfer.handle);
+            curl_easy_cleanup(transfer.handle);
+            curl_slist_free_all(transfer.headers);
+        }
+    }
+
+    std::vector<std::unique_ptr<Transfer>> transfers_;
+    CURLM* multi_ = nullptr;
+    CURLSH* cookies_ = nullptr;
+};
+
+} // namespace
+
+void send(Request request, Callback<const Response&> callback)
+{
+    Client::getInstance().add(std::move(request), std::move(callback));
+}
+
+std::string encodeQuery(const Record& variables)
+{
+    std::vector<std::string> pairs;
+    for (const auto& [name, value] : variables) {
+        pairs.push_back(text::urlEncode(name) + "=" + text::urlEncode(value.toText()));
+    }
+    return text::join(pairs, "&");
+}
+
+bool isWebAddress(std::string_view url)
+{
+    const std::string lower = text::toLower(url);
+    return lower.starts_with("http://") || lower.starts_with("https://");
+}
+
+void setNetworkOn(bool isOn)
+{
+    Client::getInstance().isNetworkOn = isOn;
+}
+
+int requestsInFlight()
+{
+    return Client::getInstance().count();
+}
+
+void waitForReplies(int64_t realMillisEach)
+{
+    Client::getInstance().waitForEach(std::chrono::milliseconds(realMillisEach));
+}
+
+void shutDown()
+{
+    Client::getInstance().waitForEach(SHUTDOWN_PATIENCE, RealClock::now() + SHUTDOWN_PATIENCE);
+    Client::getInstance().dropAll();
+}
+
+} // namespace platform::http
