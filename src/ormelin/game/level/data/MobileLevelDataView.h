@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+#include "velloqengine/display/Displays.h"
+
+namespace ormelin {
+
+class LevelModel;
+class MobileLevelDataBossView;
+class MobileLevelDataGenericView;
+class MobileLevelDataGoalView;
+class MobileLevelDataStarsView;
+
+// The panel across the top of a level: moves, goals, stars and score, or the boss in place of goals and stars.
+// One is built for every play. Held by shared_ptr; letting go of it takes it off the screen.
+class MobileLevelDataView : public Owner {
+public:
+    ~MobileLevelDataView() override;
+
+    void createLevel(std::shared_ptr<LevelModel> level);
+
+    // The value reads "current/amount". A type without a counter is ignored.
+    void refreshGoal(std::string_view value, std::string_view goalType);
+    void refreshPoints(int value);
+    void refreshStars(int points);
+    void refreshChallenge(std::string_view value, int levelNumber, bool isGameOver);
+
+    double getStarsScaleByPoints(int points) const;
+
+    // Final as soon as refreshStars() returns, while the bar is still filling.
+    int getStarsAmount() const;
+
+    // Slides out; the values stay.
+    void hide();
+    void setIndex();
+    void destroy();
+
+    // All null before createLevel() and after destroy(). Only a boss level has `energy`.
+    SpritePtr sprite;
+    std::shared_ptr<MobileLevelDataStarsView> stars;
+    std::shared_ptr<MobileLevelDataBossView> energy;
+    std::shared_ptr<MobileLevelDataGenericView> challenge;
+
+private:
+    void createGoalCounters(int panelWidth, double scale);
+    void createScore(double scale);
+    bool isRunningOut(std::string_view value) const;
+
+    std::shared_ptr<LevelModel> level_;
+    std::shared_ptr<gpu::TextField> score_;
+    std::map<std::string, std::shared_ptr<MobileLevelDataGoalView>, std::less<>> goals_;
+};
+
+} // namespace ormelin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+#include "velloqengine/display/Displays.h"
+
+namespace ormelin {
+
+class GpuObject;
+class LevelModel;
+class MobileLevelResultStars;
+class RankingPanel;
+
+// The window that closes a level: stars and score after a win; what was missing, boosters and a retry after a loss.
+class LevelResultView : public Owner {
+public:
+    // With `allowRemoveHeart` it has the top bar show the life that a loss has cost.
+    static std::shared_ptr<LevelResultView> create(std::shared_ptr<LevelModel> level, bool allowRemoveHeart = true);
+
+    LevelResultView(std::shared_ptr<LevelModel> level, bool allowRemoveHeart);
+
+    // Draws the ranking panel anew from `rankingMc`.
+    void createRanking(bool isLoadingVisible = true, bool forceFriendsContainer = false);
+
+    // Slides out, and has the controller destroy the window.
+    void hide();
+    void destroy();
+
+    // For the ranking strip: the art that it fills, and the place for its tiles and buttons.
+    ClipPtr rankingMc;
+    SpritePtr rankingContainer;
+
+    // After a loss, the part with the booster slots.
+    std::shared_ptr<GpuObject> loseMc;
+
+private:
+    void createFrame();
+    void createScore();
+    void createLose();
+    void createMainButton(std::string_view picture, std::string_view name, std::string_view labelKey, double y,
+                          void (LevelResultView::*action)());
+    void createCloseButton();
+    ImagePtr addCentered(std::string_view picture, double y);
+    Callback<> clicking(void (LevelResultView::*action)());
+    void show();
+    void countScore();
+
+    void onContinue();
+    void onTryAgain();
+    void onClose();
+    void showSpentLife();
+    void saveContinueAction() const;
+
+    std::shared_ptr<LevelModel> level_;
+    bool owesHeart_;
+    bool isWin_;
+    double scale_;
+    bool isLeaving_ = false;
+    bool isCounting_ = false;
+
+    SpritePtr container_;
+    ImagePtr title_;
+    ImagePtr background_;
+    std::shared_ptr<gpu::TextField> titleText_;
+    std::shared_ptr<gpu::TextField> score_;
+    std::shared_ptr<RankingPanel> ranking_;
+    std::shared_ptr<MobileLevelResultStars> stars_;
+};
+
+} // namespace ormelin
