@@ -1,7 +1,12 @@
 #include "ormelin/Launch.h"
 
+#include "ormelin/startup/MainAndroid.h"
+
 namespace ormelin {
 
-void launch() {}
+void launch()
+{
+    AbstractDisplay::createOnStage<MainAndroid>();
+}
 
 } // namespace ormelin

@@ -10,20 +10,21 @@
 
 namespace ormelin {
 
-std::string LoadingOverlay::loadingText()
+ClipPtr LoadingOverlay::cover(vec::Container& parent, std::string_view clipName, std::string_view viewName)
 {
-    return (LanguageData::DATA ? LanguageData::localize(LanguageKey::LOADING) : "Loading") + "...";
+    auto clip = vec::Clip::create(clipName);
+    clip->setName(viewName);
+    clip->text("$text")->setText((LanguageData::DATA ? LanguageData::localize(LanguageKey::LOADING) : "Loading") + "...");
+    clip->scaleBy(StageUtil::STAGE_HEIGHT / clip->height());
+    StageUtil::centerXY(*clip);
+    parent.addChild(clip);
+    return clip;
 }
 
 void LoadingOverlay::show(std::string_view clipName, std::string_view viewName, vec::Container& parent)
 {
     keepAlive();
-    content = vec::Clip::create(clipName);
-    content->setName(viewName);
-    content->text("$text")->setText(loadingText());
-    content->scaleBy(StageUtil::STAGE_HEIGHT / content->height());
-    StageUtil::centerXY(*content);
-    parent.addChild(content);
+    content = cover(parent, clipName, viewName);
     EventBroadcaster::addEventListener(PreloaderEvent::DESTROY, {this, &LoadingOverlay::destroy});
 }
 

@@ -10,8 +10,8 @@ namespace ormelin {
 // A clip over the whole stage that says "Loading..." until a screen sends PreloaderEvent::DESTROY.
 class LoadingOverlay : public SelfHeld, public IDestroyable {
 public:
-    // In the current language, or in English before there is one.
-    static std::string loadingText();
+    // Makes such a clip, as high as the stage and centred on it, and adds it to the parent.
+    static ClipPtr cover(vec::Container& parent, std::string_view clipName, std::string_view viewName);
 
     void destroy() final;
 

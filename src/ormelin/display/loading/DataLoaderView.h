@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+#include "velloqengine/display/Displays.h"
+#include "velloqengine/net/loader/IDataLoaderView.h"
+
+namespace ormelin {
+
+// The veil that keeps the player waiting while the server is asked. It can be shown any number of times.
+class DataLoaderView : public Owner, public IDataLoaderView {
+public:
+    void create(const ContainerPtr& parent) override;
+    void destroy() override;
+
+    // Whether it fades in.
+    bool tween = true;
+
+private:
+    ClipPtr content_;
+};
+
+} // namespace ormelin
