@@ -9,6 +9,8 @@ class FriendsModel {
 public:
     std::vector<std::shared_ptr<class FriendModel>> getNonPlayingFriends(int /*amount*/) const { return {}; }
 
+    std::string getNameByFacebookID(std::string_view /*facebookId*/) const { return ""; }
+
     int total = 0;
     int playing = 0;
     int gifts = 0;

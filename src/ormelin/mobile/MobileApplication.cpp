@@ -40,7 +40,6 @@ constexpr int LONGEST_ABSENCE_MILLIS = 30 * 60 * 1000;
 constexpr double EXIT_WHILE_STARTING_DELAY = 2;
 constexpr double MUSIC_DELAY = 1;
 constexpr double NOTIFICATIONS_DELAY = 0.5;
-constexpr int RELOAD_TIMEOUT = 2;
 
 // Empty while the game is still starting.
 std::string currentScreen()
@@ -58,9 +57,9 @@ void recountLives()
 {
     const auto& profile = UserDataController::getInstance().model;
     if (profile) {
-        const int before = profile->hearts.amount();
-        profile->hearts.setAmount(HeartUtil::getHearts());
-        EventBroadcaster::broadcastEvent(UserInterfaceEvent(UserInterfaceEvent::UPDATE_VALUE, UserInterfaceType::HEART, profile->hearts.amount() - before));
+        const int before = profile->hearts.amount;
+        profile->hearts.amount = HeartUtil::getHearts();
+        EventBroadcaster::broadcastEvent(UserInterfaceEvent(UserInterfaceEvent::UPDATE_VALUE, UserInterfaceType::HEART, profile->hearts.amount - before));
     }
 }
 
@@ -126,7 +125,7 @@ void MobileApplication::catchUp()
     if (GameAnalyticsController::available) {
         GameAnalyticsController::getInstance().startSession();
     }
-    GameRequestController::getInstance().getGameInit({this, &MobileApplication::onReloaded}, RELOAD_TIMEOUT);
+    GameRequestController::getInstance().getGameInit({this, &MobileApplication::onReloaded});
 }
 
 void MobileApplication::onReloaded(const Value& answer)

@@ -30,7 +30,7 @@
 #include "platform/storage/BuildSettings.h"
 #include "platform/tween/Tween.h"
 #include "velloqengine/core/MainScreenController.h"
-#include "velloqengine/data/ResourceManager.h"
+#include "velloqengine/net/content/ResourceManager.h"
 #include "velloqengine/events/EventBroadcaster.h"
 #include "velloqengine/events/ScreenEvent.h"
 #include "velloqengine/net/loader/DataLoderController.h"
@@ -102,7 +102,7 @@ void FirstScreenLoader::loadSections()
 void FirstScreenLoader::onLoadSectionComplete()
 {
     preloader_->updateBar();
-    const Value section = ResourceManager::getInstance().getData(std::string(Resource::SECTION) + sectionId_);
+    const Value section = ResourceManager::getInstance().retrieve(std::string(Resource::SECTION) + sectionId_);
     LevelController::getInstance().setData(section["levels"]);
     SectionController::getInstance().setData(section);
     delayedCall(STEP_DELAY, {this, &FirstScreenLoader::initScreen});

@@ -35,11 +35,10 @@
 #include "platform/gpu/Engine.h"
 #include "platform/tween/Tween.h"
 #include "velloqengine/core/LoopManager.h"
-#include "velloqengine/data/ResourceManager.h"
+#include "velloqengine/net/content/ResourceManager.h"
 #include "velloqengine/data/SharedObjectPersist.h"
 #include "velloqengine/device/DeviceUtil.h"
 #include "velloqengine/events/EventBroadcaster.h"
-#include "velloqengine/file/JSONManager.h"
 #include "velloqengine/utils/NocacheUtil.h"
 
 namespace ormelin {
@@ -103,7 +102,6 @@ void MainAndroid::initFiles()
     computeScreenConstants(toInt(screen.x), toInt(screen.y));
 
     ResourceManager::getInstance().init();
-    JSONManager::getInstance().init();
     SharedObjectPersist::getInstance().init(STORE_NAME);
     delayedCall(GAME_DATA_DELAY, {this, &MainAndroid::initGameData});
 }

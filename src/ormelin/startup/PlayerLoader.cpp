@@ -17,7 +17,7 @@
 #include "ormelin/ranking/RankingGlobal.h"
 #include "platform/tween/Tween.h"
 #include "velloqengine/core/ScreenManager.h"
-#include "velloqengine/data/ResourceManager.h"
+#include "velloqengine/net/content/ResourceManager.h"
 #include "velloqengine/data/SharedObjectPersist.h"
 
 namespace ormelin {
@@ -28,7 +28,6 @@ namespace {
 constexpr double FACEBOOK_CONNECT_TIME = 15;
 constexpr double RETRY_SECONDS = 0.1;
 constexpr double INVITE_DELAY = 0.6;
-constexpr int PLAYER_DATA_TIMEOUT = 2;
 constexpr double REPLY_PROGRESS = 0.5;
 
 // Up to here a player is spared the inbox and the invites.
@@ -121,14 +120,14 @@ void PlayerLoader::callServices(const Value& answer)
     }
     RankingGlobal::hasFacebookData = true;
     loadFriends();
-    server().getOptimizedGameInit({this, &PlayerLoader::onInitCompleted}, PLAYER_DATA_TIMEOUT);
+    server().getOptimizedGameInit({this, &PlayerLoader::onInitCompleted});
     server().getUnlockRequests({this, &PlayerLoader::onReceivedUnlocksComplete});
 }
 
 void PlayerLoader::onReceivedUnlocksComplete(const Value& answer)
 {
     if (!answer.isNone()) {
-        ResourceManager::getInstance().add(Resource::UNLOCK_REQUESTS, answer);
+        ResourceManager::getInstance().store(Resource::UNLOCK_REQUESTS, answer);
     }
     server().getReceivedGifts({this, &PlayerLoader::onReceivedGiftsCompleted});
 }
@@ -137,7 +136,7 @@ void PlayerLoader::onReceivedGiftsCompleted(const Value& answer)
 {
     preloader_->updateBar(REPLY_PROGRESS);
     if (!answer.isNone()) {
-        ResourceManager::getInstance().add(Resource::RECEIVED_GIFTS, answer);
+        ResourceManager::getInstance().store(Resource::RECEIVED_GIFTS, answer);
     }
     hasGifts_ = true;
     join();

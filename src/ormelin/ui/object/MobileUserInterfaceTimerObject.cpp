@@ -36,8 +36,8 @@ MobileUserInterfaceTimerObject::MobileUserInterfaceTimerObject(const Parts& part
     EventBroadcaster::addEventListener(TimerObjectEvent::COMPLETE, {this, &Lives::onComplete});
 
     const TimedObject& lives = hearts();
-    updateMax(lives.amount());
-    if (lives.amount() < lives.maxAmount) {
+    updateMax(lives.amount);
+    if (lives.amount < lives.maxAmount) {
         const int elapsed = lives.timeToNext > 0 ? lives.timeToNext : HeartUtil::getSeconds();
         showCountdown(0);
         startCountdown(lives.rechargeTime - elapsed, FIRST_COUNTDOWN_DELAY_MILLIS);
@@ -71,7 +71,7 @@ void MobileUserInterfaceTimerObject::onChange(int difference)
 void MobileUserInterfaceTimerObject::onTick(const TimerObjectEvent& event)
 {
     if (event.object->name == UserInterfaceType::HEART) {
-        hearts().amount() < hearts().maxAmount ? showCountdown(event.object->current) : showFull();
+        hearts().amount < hearts().maxAmount ? showCountdown(event.object->current) : showFull();
     }
 }
 
@@ -86,7 +86,7 @@ void MobileUserInterfaceTimerObject::onComplete(const TimerObjectEvent& event)
     TimedObject& lives = hearts();
     lives.incrementAmount();
     updateMax(livesToShow());
-    if (lives.amount() < lives.maxAmount) {
+    if (lives.amount < lives.maxAmount) {
         startCountdown(lives.rechargeTime, NEXT_COUNTDOWN_DELAY_MILLIS);
     } else {
         showFull();
@@ -95,7 +95,7 @@ void MobileUserInterfaceTimerObject::onComplete(const TimerObjectEvent& event)
 
 int MobileUserInterfaceTimerObject::livesToShow() const
 {
-    return std::clamp(hearts().amount() + (isSpentLifeUnshown_ ? 1 : 0), 0, hearts().maxAmount);
+    return std::clamp(hearts().amount + (isSpentLifeUnshown_ ? 1 : 0), 0, hearts().maxAmount);
 }
 
 // A countdown that runs is never stopped: with full lives its ticks show the full text.
