@@ -122,7 +122,7 @@ void MobileApplication::catchUp()
     if (SocialNetwork* social = deviceServices().social) {
         social->logActivation();
     }
-    if (GameAnalyticsController::available) {
+    if (GameAnalyticsController::getInstance().available()) {
         GameAnalyticsController::getInstance().startSession();
     }
     GameRequestController::getInstance().getGameInit({this, &MobileApplication::onReloaded});
@@ -163,7 +163,7 @@ void MobileApplication::onDeactivate()
     }
     // Made after the pause, so it runs in the background.
     delayedCall(NOTIFICATIONS_DELAY, {this, &NotificationUtil::create});
-    if (GameAnalyticsController::available) {
+    if (GameAnalyticsController::getInstance().available()) {
         GameAnalyticsController::getInstance().endSession();
     }
 }

@@ -128,7 +128,7 @@ void FirstScreenLoader::initScreen()
 void FirstScreenLoader::onLoadLevelComplete()
 {
     LevelController::getInstance().addDetailsToCurrentLevel();
-    AppsFlyerController::getInstance().sendFunnelEvent("LEVEL_001_START", "");
+    AppsFlyerController::getInstance().trackEvent(AppsFlyerEventData::LEVEL_001_START, "", true);
     delayedCall(STEP_DELAY, {this, &FirstScreenLoader::showFirstLevel});
 }
 

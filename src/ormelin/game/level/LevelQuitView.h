@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+
+namespace ormelin {
+
+// Asks whether to quit the level, or the game.
+class LevelQuitView {
+public:
+static void create(bool isQuitLevel);
+};
+
+} // namespace ormelin

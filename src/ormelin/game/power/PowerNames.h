@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+
+namespace ormelin {
+
+struct PowerNames {
+static constexpr std::string_view LIST[] = {"ilusion", "trick", "bag", "swap"};
+};
+
+} // namespace ormelin
