@@ -9,7 +9,10 @@ struct Coins {
     static constexpr std::array STAR_BONUS{7, 8, 15};
 
     // Of the star with that order, counted from 0.
-    static constexpr int getStarBonusByOrder(int order) { return order >= 0 && order < int(STAR_BONUS.size()) ? STAR_BONUS[order] : 0; }
+    static constexpr int getStarBonusByOrder(int order)
+    {
+        return order >= 0 && order < int(STAR_BONUS.size()) ? STAR_BONUS[order] : 0;
+    }
 
     static constexpr int getTotalStarBonusByAmount(int stars) { return getTotalStarBonusByAmountAndDif(stars, 0); }
 

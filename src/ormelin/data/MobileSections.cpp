@@ -12,7 +12,8 @@ void MobileSections::init()
     constexpr double sharpness = 2;
     const auto avatar = vec::Clip::create("bAvatarDefault");
     avatar->setScale(sharpness);
-    ResourceManager::getInstance().storePicture(BuildSettings::current().defaultAvatarUrl, TextureUtil::getBitmapDataWithScale(*avatar, sharpness));
+    ResourceManager::getInstance().storePicture(BuildSettings::current().defaultAvatarUrl,
+                                                TextureUtil::getBitmapDataWithScale(*avatar, sharpness));
 }
 
 } // namespace ormelin

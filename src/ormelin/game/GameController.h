@@ -8,11 +8,11 @@ namespace ormelin {
 // The controller of the level screen.
 class GameController : public Singleton<GameController>, public IMainScreen {
 public:
-using Singleton::Singleton;
+    using Singleton::Singleton;
 
-void init(const ContainerPtr& parent, const std::shared_ptr<AbstractScreen>& screen) override;
-void hide() override;
-void destroy() override {}
+    void init(const ContainerPtr& parent, const std::shared_ptr<AbstractScreen>& screen) override;
+    void hide() override;
+    void destroy() override {}
 };
 
 } // namespace ormelin

@@ -8,10 +8,10 @@ namespace ormelin {
 // The level screen. Its content is made by GameController.
 class GameScreen : public AbstractScreen {
 public:
-using AbstractScreen::AbstractScreen;
+    using AbstractScreen::AbstractScreen;
 
-void show(const ContainerPtr& /*parent*/) override { transitionInComplete(); }
-void hide() override { transitionOutComplete(); }
+    void show(const ContainerPtr& /*parent*/) override { transitionInComplete(); }
+    void hide() override { transitionOutComplete(); }
 };
 
 } // namespace ormelin

@@ -24,7 +24,8 @@ struct Item {
 };
 
 // From the button upwards.
-constexpr Item ITEMS[] = {{"Português", "pt_BR"}, {"Español", "es_ES"}, {"English", "en_US"}, {"Français", "fr_FR"}, {"Deutsch", "de_DE"}};
+constexpr Item ITEMS[] = {
+    {"Português", "pt_BR"}, {"Español", "es_ES"}, {"English", "en_US"}, {"Français", "fr_FR"}, {"Deutsch", "de_DE"}};
 
 // The dictionary usually ends the loading screen sooner.
 constexpr double LONGEST_LOADING_SECONDS = 2;
@@ -73,7 +74,8 @@ void MobileLanguageComboBox::createItems()
         clip->text("$text")->setText(item.label);
         clip->clip("$flag")->gotoAndStop(code);
 
-        const auto& button = items_.emplace_back(ButtonUtil::getButton(*clip, LevelData::SCALE, item.name, {this, [this, code] { choose(code); }}));
+        const auto& button = items_.emplace_back(
+            ButtonUtil::getButton(*clip, LevelData::SCALE, item.name, {this, [this, code] { choose(code); }}));
         button->setPosition(button_->x() + (toInt(button_->width()) >> 1) - (toInt(button->width()) >> 1),
                             button_->y() - button->height() * static_cast<double>(items_.size()));
         panel_->addChild(button);
@@ -108,7 +110,8 @@ void MobileLanguageComboBox::drawButton()
 void MobileLanguageComboBox::choose(std::string_view code)
 {
     GameLoaderView::create(*StageUtil::STAGE);
-    delayedCall(LONGEST_LOADING_SECONDS, {this, [] { EventBroadcaster::broadcastEvent(PreloaderEvent(PreloaderEvent::DESTROY)); }});
+    delayedCall(LONGEST_LOADING_SECONDS,
+                {this, [] { EventBroadcaster::broadcastEvent(PreloaderEvent(PreloaderEvent::DESTROY)); }});
 
     const auto& topBar = UserInterfaceController::getInstance().view;
     topBar->hideSettings();

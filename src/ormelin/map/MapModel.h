@@ -6,13 +6,13 @@ namespace ormelin {
 
 class MapModel {
 public:
-virtual ~MapModel() = default;
+    virtual ~MapModel() = default;
 
-const std::string& currentSectionID() const { return currentSectionID_; }
-virtual void setCurrentSectionID(std::string id) { currentSectionID_ = std::move(id); }
+    const std::string& currentSectionID() const { return currentSectionID_; }
+    virtual void setCurrentSectionID(std::string id) { currentSectionID_ = std::move(id); }
 
 private:
-std::string currentSectionID_;
+    std::string currentSectionID_;
 };
 
 } // namespace ormelin

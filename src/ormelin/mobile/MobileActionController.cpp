@@ -54,7 +54,8 @@ void MobileActionController::execute()
         delayedCall(RETRY_SECONDS, {this, &MobileActionController::execute});
     } else if (!screen.empty()) {
         if (auto action = std::exchange(pending_, {}); action && action->name == MobileApplicationAction::REDEEM) {
-            MobileRequestController::getInstance().redeemCode(action->variables["id"], {this, &MobileActionController::onRedeemed});
+            MobileRequestController::getInstance().redeemCode(action->variables["id"],
+                                                              {this, &MobileActionController::onRedeemed});
         }
     }
 }
@@ -62,7 +63,8 @@ void MobileActionController::execute()
 void MobileActionController::onRedeemed(const Value& answer)
 {
     if (const Value& reward = answer["reward"]; reward.isRecord()) {
-        EventBroadcaster::broadcastEvent(RewardEvent(RewardEvent::CREATE, leadingNumber(reward["type"]), leadingNumber(reward["amount"])));
+        EventBroadcaster::broadcastEvent(
+            RewardEvent(RewardEvent::CREATE, leadingNumber(reward["type"]), leadingNumber(reward["amount"])));
     }
 }
 

@@ -59,7 +59,8 @@ void recountLives()
     if (profile) {
         const int before = profile->hearts.amount;
         profile->hearts.amount = HeartUtil::getHearts();
-        EventBroadcaster::broadcastEvent(UserInterfaceEvent(UserInterfaceEvent::UPDATE_VALUE, UserInterfaceType::HEART, profile->hearts.amount - before));
+        EventBroadcaster::broadcastEvent(UserInterfaceEvent(UserInterfaceEvent::UPDATE_VALUE, UserInterfaceType::HEART,
+                                                            profile->hearts.amount - before));
     }
 }
 

@@ -16,10 +16,10 @@ void ConnectionCheckerController::showView(Callback<> action)
     constexpr double checkSeconds = 1;
     check_.cancel();
     check_ = gpu::AnimationClock::repeatCall(checkSeconds, {this, [this] {
-        if (DeviceNetController::hasInternet()) {
-            hideView();
-        }
-    }});
+                                                                if (DeviceNetController::hasInternet()) {
+                                                                    hideView();
+                                                                }
+                                                            }});
 }
 
 void ConnectionCheckerController::hideView(bool isClose)

@@ -37,7 +37,8 @@ void ConnectionErrorView::show(vec::Container& parent)
     DataLoaderEvent::lower();
     DataLoaderEvent::lower();
 
-    backdrop_ = GraphicsUtil::getRectangle(0x000000, Dimmer::USUAL_DARKNESS, StageUtil::STAGE_WIDTH, StageUtil::STAGE_HEIGHT);
+    backdrop_ =
+        GraphicsUtil::getRectangle(0x000000, Dimmer::USUAL_DARKNESS, StageUtil::STAGE_WIDTH, StageUtil::STAGE_HEIGHT);
     parent.addChild(backdrop_);
 
     content_ = vec::Clip::create("mcConnectionError");
@@ -60,7 +61,10 @@ void ConnectionErrorView::hide()
 {
     DestroyUtil::destroy(button_);
     Tween::to(this, backdrop_, SLIDE_SECONDS).alpha(0).ease(ease::quintOut);
-    Tween::to(this, content_, SLIDE_SECONDS).x(-content_->width()).ease(ease::quintOut).onComplete({this, &ConnectionErrorView::destroy});
+    Tween::to(this, content_, SLIDE_SECONDS)
+        .x(-content_->width())
+        .ease(ease::quintOut)
+        .onComplete({this, &ConnectionErrorView::destroy});
 }
 
 void ConnectionErrorView::destroy()

@@ -15,7 +15,8 @@ namespace {
 
 Record outcome(int levelId, bool lost, bool isClose)
 {
-    return lost ? Record{{"level_id", levelId}, {"loses", 1}, {"isClose", isClose ? 1 : 0}} : Record{{"level_id", levelId}, {"wins", 1}};
+    return lost ? Record{{"level_id", levelId}, {"loses", 1}, {"isClose", isClose ? 1 : 0}}
+                : Record{{"level_id", levelId}, {"wins", 1}};
 }
 
 } // namespace
@@ -95,13 +96,18 @@ void GameRequestController::saveCoins(int difference, DataCallback callback)
 
 void GameRequestController::saveGoldLog(int levelId, int coinsAdded, int balanceAfter, std::string_view reason)
 {
-    const Record entry{{"level_id", levelId}, {"created_at", Date::now()}, {"coins_added", coinsAdded}, {"coins", balanceAfter}, {"message", reason}};
+    const Record entry{{"level_id", levelId},
+                       {"created_at", Date::now()},
+                       {"coins_added", coinsAdded},
+                       {"coins", balanceAfter},
+                       {"message", reason}};
     callSocial(SAVE_GOLD_LOG, {{"data", entry}});
 }
 
 void GameRequestController::saveLastAction(int levelId, int index, std::string_view action)
 {
-    callSocial(SAVE_DATA, userData({{"last_action", Record{{"level_id", levelId}, {"number", index}, {"action", action}}}}));
+    callSocial(SAVE_DATA,
+               userData({{"last_action", Record{{"level_id", levelId}, {"number", index}, {"action", action}}}}));
     if (DeviceNetController::hasInternet()) {
         MobileRequestController::getInstance().saveLastAction(levelId, index, action);
     }
@@ -145,7 +151,8 @@ void GameRequestController::syncLevelResults(const LevelResult& result, DataCall
         user["last_played_level"] = result.lastPlayedLevel;
         user["map"] = Record{{"current_section_id", result.sectionID}};
     }
-    const Record level{{"level_id", result.stageID}, {"number", result.number}, {"stars", result.stars}, {"points", result.points}};
+    const Record level{
+        {"level_id", result.stageID}, {"number", result.number}, {"stars", result.stars}, {"points", result.points}};
     const Record data{{"level", List{level}}, {"user", user}};
 
     const auto sendAgain = [this](const std::string&, const std::string&, const std::string&, const std::string& json) {
@@ -160,9 +167,11 @@ void GameRequestController::syncObject(Record arguments, DataCallback callback)
     callAMFRequest(OBJECT_SYNC, std::move(arguments), std::move(callback), {.showLoader = true});
 }
 
-void GameRequestController::updateInventoryItem(std::string_view itemId, int difference, bool create, DataCallback callback)
+void GameRequestController::updateInventoryItem(std::string_view itemId, int difference, bool create,
+                                                DataCallback callback)
 {
-    callAMFRequest(INVENTORY_UPDATE, withToken({{"itemId", itemId}, {"quantity", difference}, {"create", create}}), std::move(callback));
+    callAMFRequest(INVENTORY_UPDATE, withToken({{"itemId", itemId}, {"quantity", difference}, {"create", create}}),
+                   std::move(callback));
 }
 
 void GameRequestController::getStore(DataCallback callback)

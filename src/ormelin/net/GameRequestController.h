@@ -77,7 +77,8 @@ public:
 
     // Retention, events and metrics, in any state. An empty access time is left out.
     void getServerDate(DataCallback callback);
-    void trackNotification(std::string_view code, std::string_view type, std::string_view time, std::string_view accessTime = "");
+    void trackNotification(std::string_view code, std::string_view type, std::string_view time,
+                           std::string_view accessTime = "");
     void syncNotificationTracking(List records, DataCallback callback);
     void getDayWord(DataCallback callback);
     void saveDayWord(std::string_view word, DataCallback callback);

@@ -30,9 +30,9 @@
 #include "platform/storage/BuildSettings.h"
 #include "platform/tween/Tween.h"
 #include "velloqengine/core/MainScreenController.h"
-#include "velloqengine/net/content/ResourceManager.h"
 #include "velloqengine/events/EventBroadcaster.h"
 #include "velloqengine/events/ScreenEvent.h"
+#include "velloqengine/net/content/ResourceManager.h"
 #include "velloqengine/net/loader/DataLoderController.h"
 
 namespace ormelin {
@@ -48,7 +48,8 @@ double mapRasterScale()
     constexpr double leastScale = 1.2;
     constexpr double leastDpi = 240;
     constexpr double mapWidth = 760;
-    return std::max({leastScale, DeviceDisplayController::dpi * leastScale / leastDpi, StageUtil::STAGE_WIDTH / mapWidth});
+    return std::max(
+        {leastScale, DeviceDisplayController::dpi * leastScale / leastDpi, StageUtil::STAGE_WIDTH / mapWidth});
 }
 
 bool hasProfile()
@@ -88,7 +89,10 @@ void FirstScreenLoader::initializeGame(Callback<> loadFriends)
     preloader_->updateBar();
 
     AssetController::getInstance().init();
-    AssetController::getInstance().loadDefaultAssets({this, [this] { callWhen(hasProfile, {this, &FirstScreenLoader::loadSections}); }});
+    AssetController::getInstance().loadDefaultAssets(
+        {this, [this] {
+             callWhen(hasProfile, {this, &FirstScreenLoader::loadSections});
+         }});
 }
 
 void FirstScreenLoader::loadSections()

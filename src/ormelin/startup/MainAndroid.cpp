@@ -35,10 +35,10 @@
 #include "platform/gpu/Engine.h"
 #include "platform/tween/Tween.h"
 #include "velloqengine/core/LoopManager.h"
-#include "velloqengine/net/content/ResourceManager.h"
 #include "velloqengine/data/SharedObjectPersist.h"
 #include "velloqengine/device/DeviceUtil.h"
 #include "velloqengine/events/EventBroadcaster.h"
+#include "velloqengine/net/content/ResourceManager.h"
 #include "velloqengine/utils/NocacheUtil.h"
 
 namespace ormelin {
@@ -150,9 +150,11 @@ void MainAndroid::onGpuReady()
     initPlatform();
 
     firstScreenLoader_ = std::make_shared<FirstScreenLoader>(sharedFrom(this), preloaderView_);
-    playerLoader_ = std::make_shared<PlayerLoader>(preloaderView_, Callback<>{this, [this] {
-        firstScreenLoader_->initializeGame({playerLoader_.get(), &PlayerLoader::loadFriends});
-    }});
+    playerLoader_ = std::make_shared<PlayerLoader>(
+        preloaderView_,
+        Callback<>{this, [this] {
+                       firstScreenLoader_->initializeGame({playerLoader_.get(), &PlayerLoader::loadFriends});
+                   }});
     playerLoader_->start();
 }
 

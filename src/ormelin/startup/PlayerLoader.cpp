@@ -17,8 +17,8 @@
 #include "ormelin/ranking/RankingGlobal.h"
 #include "platform/tween/Tween.h"
 #include "velloqengine/core/ScreenManager.h"
-#include "velloqengine/net/content/ResourceManager.h"
 #include "velloqengine/data/SharedObjectPersist.h"
+#include "velloqengine/net/content/ResourceManager.h"
 
 namespace ormelin {
 
@@ -104,7 +104,8 @@ void PlayerLoader::onFacebookConnectResponse(bool isConnected)
 {
     if (isConnected) {
         SharedObjectPersist::getInstance().setData("hasFacebookData", "true");
-        server().saveToken(FacebookSessionController::getInstance().getSavedFacebookToken(), {this, &PlayerLoader::callServices});
+        server().saveToken(FacebookSessionController::getInstance().getSavedFacebookToken(),
+                           {this, &PlayerLoader::callServices});
     } else if (!RankingGlobal::hasFacebookData) {
         startLocalProfile();
     }
@@ -180,7 +181,8 @@ void PlayerLoader::join()
         return;
     }
     UserDataLoaderHelper::loadUserDataInbox();
-    if (InboxController& inbox = InboxController::getInstance(); profile().maxLevel() > LAST_QUIET_LEVEL && inbox.hasToShowInbox()) {
+    if (InboxController& inbox = InboxController::getInstance();
+        profile().maxLevel() > LAST_QUIET_LEVEL && inbox.hasToShowInbox()) {
         inbox.loadAndShowInbox(false);
     }
     finish();
@@ -201,10 +203,10 @@ void PlayerLoader::onFriendsLoaded(const Value& answer)
     }
     server().getFriendsCount({this, &PlayerLoader::onGetFriendsCount});
     server().getInventoryData({this, [](const Value& items) {
-        if (!isFailure(items)) {
-            UserDataLoaderHelper::loadUserDataInventory(items);
-        }
-    }});
+                                   if (!isFailure(items)) {
+                                       UserDataLoaderHelper::loadUserDataInventory(items);
+                                   }
+                               }});
     FriendsController::getInstance().loadNonPlayingFriendsData();
 }
 
@@ -212,9 +214,9 @@ void PlayerLoader::onGetFriendsCount(const Value& answer)
 {
     if (!answer.isNone()) {
         callWhen(hasFriendsModel, {this, [answer] {
-            FriendsController::getInstance().model->total = answer["total"].toInt();
-            FriendsController::getInstance().model->playing = answer["playing"].toInt();
-        }});
+                                       FriendsController::getInstance().model->total = answer["total"].toInt();
+                                       FriendsController::getInstance().model->playing = answer["playing"].toInt();
+                                   }});
     }
 }
 
@@ -226,9 +228,9 @@ void PlayerLoader::onCheckSentGift(const Value& answer)
     const auto isLife = [](const Value& gift) { return gift["gift_id"].toInt() <= LAST_LIFE_GIFT_ID; };
     const int lives = static_cast<int>(std::ranges::count_if(answer["sent"].list(), isLife));
     callWhen(hasFriendsModel, {this, [this, lives] {
-        FriendsController::getInstance().model->gifts = lives;
-        manageInbox();
-    }});
+                                   FriendsController::getInstance().model->gifts = lives;
+                                   manageInbox();
+                               }});
 }
 
 // The invite window comes last, after the daily prize and the inbox.
@@ -243,8 +245,9 @@ void PlayerLoader::manageInbox()
         delayedCall(RETRY_SECONDS, {this, &PlayerLoader::manageInbox});
     } else if (InviteController::getInstance().hasFriendsToShow()) {
         delayedCall(INVITE_DELAY, {this, [this] {
-            InviteController::getInstance().loadAndShowInvite(false, !isPrizeReceived_, false, isPrizeReceived_);
-        }});
+                                       InviteController::getInstance().loadAndShowInvite(false, !isPrizeReceived_,
+                                                                                         false, isPrizeReceived_);
+                                   }});
     }
 }
 

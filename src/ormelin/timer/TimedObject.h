@@ -19,7 +19,8 @@ struct TimedObject {
     // No difference, or no date, counts as a whole period.
     void updateRemainingTime(Date now)
     {
-        const int seconds = date ? toInt((static_cast<double>(date->millis()) - static_cast<double>(now.millis())) / 1000) : 0;
+        const int seconds =
+            date ? toInt((static_cast<double>(date->millis()) - static_cast<double>(now.millis())) / 1000) : 0;
         timeToNext = seconds == 0 ? rechargeTime : seconds;
     }
 };

@@ -11,7 +11,10 @@ struct TimerObjectEvent : Event {
     static constexpr std::string_view PAUSE = "onTimerObjectPause";
     static constexpr std::string_view RESUME = "onTimerObjectResume";
 
-    TimerObjectEvent(std::string_view eventType, std::shared_ptr<TimerObject> timer) : Event(eventType), object(std::move(timer)) {}
+    TimerObjectEvent(std::string_view eventType, std::shared_ptr<TimerObject> timer)
+        : Event(eventType), object(std::move(timer))
+    {
+    }
 
     std::shared_ptr<TimerObject> object;
 };

@@ -84,13 +84,16 @@ MobileUserInterfaceSettingsView::MobileUserInterfaceSettingsView()
 
     const Callback<> flipMusic{this, &Settings::onMusic};
     const Callback<> flipSound{this, &Settings::onSound};
-    music_ = {addButton("mcMusicButton", 1, "music_on", MUSIC_X, flipMusic), addButton("mcMusicButton", 2, "music_off", MUSIC_X, flipMusic)};
-    sound_ = {addButton("mcSoundButton", 1, "sound_on", SOUND_X, flipSound), addButton("mcSoundButton", 2, "sound_off", SOUND_X, flipSound)};
+    music_ = {addButton("mcMusicButton", 1, "music_on", MUSIC_X, flipMusic),
+              addButton("mcMusicButton", 2, "music_off", MUSIC_X, flipMusic)};
+    sound_ = {addButton("mcSoundButton", 1, "sound_on", SOUND_X, flipSound),
+              addButton("mcSoundButton", 2, "sound_off", SOUND_X, flipSound)};
     showSwitches();
 
     inviteButton_ = addButton("mcInviteButton", 1, "invite", INVITE_X, {this, &Settings::onInvite});
     quitButton_ = addButton("mcQuitLevelButton", 1, "quit", QUIT_X, {this, &Settings::onQuit});
-    language_ = std::make_shared<MobileLanguageComboBox>(sprite_, [this](gpu::Button& button) { place(button, LANGUAGE_X); });
+    language_ =
+        std::make_shared<MobileLanguageComboBox>(sprite_, [this](gpu::Button& button) { place(button, LANGUAGE_X); });
 }
 
 void MobileUserInterfaceSettingsView::show()
@@ -110,14 +113,19 @@ void MobileUserInterfaceSettingsView::show()
 
     GpuGlobal::FRONT->addChild(sprite_);
     sprite_->setY(StageUtil::STAGE_HEIGHT);
-    Tween::to(this, sprite_, SLIDE_SECONDS).y(StageUtil::STAGE_HEIGHT - image_->height() + SUNK * scale_).ease(ease::quintOut);
+    Tween::to(this, sprite_, SLIDE_SECONDS)
+        .y(StageUtil::STAGE_HEIGHT - image_->height() + SUNK * scale_)
+        .ease(ease::quintOut);
 }
 
 void MobileUserInterfaceSettingsView::hide()
 {
     if (backdrop_) {
         DestroyUtil::destroy(backdrop_);
-        Tween::to(this, sprite_, SLIDE_SECONDS).y(StageUtil::STAGE_HEIGHT).ease(ease::quintOut).onComplete({this, &Settings::onHidden});
+        Tween::to(this, sprite_, SLIDE_SECONDS)
+            .y(StageUtil::STAGE_HEIGHT)
+            .ease(ease::quintOut)
+            .onComplete({this, &Settings::onHidden});
     }
 }
 
@@ -140,7 +148,9 @@ void MobileUserInterfaceSettingsView::offerButtons()
     quitButton_->setVisible(isInLevel && UserDataController::getInstance().model->maxLevel() > 1);
 }
 
-MobileUserInterfaceSettingsView::ButtonPtr MobileUserInterfaceSettingsView::addButton(std::string_view clipName, int frame, std::string_view name, double x, Callback<> onTap)
+MobileUserInterfaceSettingsView::ButtonPtr MobileUserInterfaceSettingsView::addButton(std::string_view clipName,
+                                                                                      int frame, std::string_view name,
+                                                                                      double x, Callback<> onTap)
 {
     auto button = ButtonUtil::getButton(clipName, frame, scale_, name, std::move(onTap));
     place(*button, x);

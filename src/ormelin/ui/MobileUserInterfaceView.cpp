@@ -89,7 +89,10 @@ bool isLevelShowing()
 MobileUserInterfaceView::MobileUserInterfaceView() : sprite(gpu::Sprite::create()), scale_(LevelData::SCALE)
 {
     EventBroadcaster::addEventListener(HeartEvent::REQUEST_HEART_BUY_SCREEN, {this, &TopBar::onClickHeart});
-    EventBroadcaster::addEventListener(InboxEvent::REMOVE_ENTRY, {this, [this] { delayedCall(INBOX_RETRY_SECONDS, {this, &TopBar::checkInbox}); }});
+    EventBroadcaster::addEventListener(InboxEvent::REMOVE_ENTRY,
+                                       {this, [this] {
+                                            delayedCall(INBOX_RETRY_SECONDS, {this, &TopBar::checkInbox});
+                                        }});
 
     GpuGlobal::FRONT->addChild(sprite);
     addImage(*sprite, "mcTopBar", scale_);
@@ -129,7 +132,8 @@ SpritePtr MobileUserInterfaceView::createGoldGroup()
     addImage(*group, "mcGoldField", scale_);
     coinIcon = addImage(*group, "mcGoldIcon", scale_);
     addPlusButton(*group, "gold", scale_, clicking(&TopBar::onClickGold));
-    coinObject = std::make_shared<MobileUserInterfaceAtributeObject>(addText(*group, NUMBER_BOX, "TopBarFont", scale_), UserInterfaceType::GOLD);
+    coinObject = std::make_shared<MobileUserInterfaceAtributeObject>(addText(*group, NUMBER_BOX, "TopBarFont", scale_),
+                                                                     UserInterfaceType::GOLD);
     refreshData();
     return group;
 }
@@ -137,7 +141,8 @@ SpritePtr MobileUserInterfaceView::createGoldGroup()
 void MobileUserInterfaceView::createSettingsButtons()
 {
     const auto create = [this](int frame) {
-        auto button = ButtonUtil::getButton("mcSettingsButton", frame, scale_, "settings", clicking(&TopBar::onTriggeredSettings));
+        auto button = ButtonUtil::getButton("mcSettingsButton", frame, scale_, "settings",
+                                            clicking(&TopBar::onTriggeredSettings));
         button->setPosition(SETTINGS_X * scale_, StageUtil::STAGE_HEIGHT - button->height() * (1 + SETTINGS_GAP));
         return button;
     };
@@ -168,7 +173,10 @@ void MobileUserInterfaceView::hide()
 {
     sprite->setY(0);
     Tween::killTweensOf(sprite);
-    Tween::to(this, sprite, SLIDE_SECONDS).y(-sprite->height()).ease(ease::quintOut).onComplete({this, &TopBar::initGame});
+    Tween::to(this, sprite, SLIDE_SECONDS)
+        .y(-sprite->height())
+        .ease(ease::quintOut)
+        .onComplete({this, &TopBar::initGame});
 }
 
 void MobileUserInterfaceView::initGame()
@@ -261,7 +269,8 @@ void MobileUserInterfaceView::createInbox(int amount)
     if (mobileInboxButton) {
         mobileInboxButton->dispose();
     }
-    const auto button = mobileInboxButton = ButtonUtil::getButton(*clip, scale_, "inbox", clicking(&TopBar::onClickInbox));
+    const auto button = mobileInboxButton =
+        ButtonUtil::getButton(*clip, scale_, "inbox", clicking(&TopBar::onClickInbox));
     if (amount == 0) {
         button->setTextures(button->upTexture(), button->upTexture());
     }

@@ -23,7 +23,8 @@ int sum(int first, int second)
 void makePending(int difference)
 {
     log::debug("[UserDataController] Coins not saved, adding to device: {}", difference);
-    States::setData(States::USER_DATA_COINS_TO_SAVE, sum(States::getData(States::USER_DATA_COINS_TO_SAVE).toInt(), difference));
+    States::setData(States::USER_DATA_COINS_TO_SAVE,
+                    sum(States::getData(States::USER_DATA_COINS_TO_SAVE).toInt(), difference));
 }
 
 void tellTopBar(std::string_view counter, int difference)
@@ -60,7 +61,8 @@ void UserDataController::setData(const Value& user)
     }
 }
 
-void UserDataController::changeCoinsAmount(int difference, bool updateInterface, bool sync, std::string_view reason, int level, Callback<const Value&> callback)
+void UserDataController::changeCoinsAmount(int difference, bool updateInterface, bool sync, std::string_view reason,
+                                           int level, Callback<const Value&> callback)
 {
     if (difference == 0) {
         return;
@@ -72,7 +74,8 @@ void UserDataController::changeCoinsAmount(int difference, bool updateInterface,
     }
     if (sync && savesToServer()) {
         saveCoins(difference, std::move(callback));
-        GameRequestController::getInstance().saveGoldLog(level == 0 ? player.maxLevel() : level, difference, player.coins(), reason);
+        GameRequestController::getInstance().saveGoldLog(level == 0 ? player.maxLevel() : level, difference,
+                                                         player.coins(), reason);
     }
 }
 
@@ -82,13 +85,15 @@ void UserDataController::saveCoins(int difference, Callback<const Value&> callba
         makePending(difference);
         return;
     }
-    GameRequestController::getInstance().saveCoins(difference, {this, [difference, callback](const Value& reply) {
-        // Before the callback, so that the gold is safe whatever that does.
-        if (reply.isNone() || reply.has("error") || (!reply["saved"].isNone() && reply["saved"].toReal() <= 0)) {
-            makePending(difference);
-        }
-        callback(reply);
-    }});
+    GameRequestController::getInstance().saveCoins(
+        difference,
+        {this, [difference, callback](const Value& reply) {
+             // Before the callback, so that the gold is safe whatever that does.
+             if (reply.isNone() || reply.has("error") || (!reply["saved"].isNone() && reply["saved"].toReal() <= 0)) {
+                 makePending(difference);
+             }
+             callback(reply);
+         }});
 }
 
 void UserDataController::changeHeartsAmount(int difference, bool updateInterface, bool sync)
@@ -107,7 +112,8 @@ void UserDataController::changeHeartsAmount(int difference, bool updateInterface
     }
 }
 
-bool UserDataController::canBuy(int cost, bool changeAmount, bool updateInterface, bool sendToServer, std::string_view reason, int level)
+bool UserDataController::canBuy(int cost, bool changeAmount, bool updateInterface, bool sendToServer,
+                                std::string_view reason, int level)
 {
     const bool isCovered = profile().coins() >= cost;
     if (isCovered && changeAmount) {

@@ -61,7 +61,8 @@ void UserDataLoaderHelper::loadUserData(const Value& reply)
     }
     UserInterfaceController::getInstance().refreshProfile();
 
-    if (const Value progress = SyncFacebookData::getMobileToFacebook(); RankingGlobal::hasFacebookData && !progress.isNone()) {
+    if (const Value progress = SyncFacebookData::getMobileToFacebook();
+        RankingGlobal::hasFacebookData && !progress.isNone()) {
         GameRequestController::getInstance().syncObject({{"data", progress}});
     }
 }
@@ -76,7 +77,8 @@ void UserDataLoaderHelper::loadUserDataInventory(const Value& reply)
 
 void UserDataLoaderHelper::loadUserDataFriend(const Value& reply)
 {
-    const bool isPermitted = FacebookSessionController::getInstance().hasPermission(FacebookSessionController::PERMISSION_FRIENDS);
+    const bool isPermitted =
+        FacebookSessionController::getInstance().hasPermission(FacebookSessionController::PERMISSION_FRIENDS);
     const Value& friends = reply["friend"][0];
     FriendsController::getInstance().setData(isPermitted && !friends.list().empty() ? friends : Value());
 }

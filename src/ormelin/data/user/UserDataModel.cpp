@@ -55,7 +55,8 @@ void UserDataModel::deserialize(const Value& user)
 
 void UserDataModel::readHearts(const Value& user)
 {
-    hearts = {HeartUtil::MAX_HEARTS, user["hearts"].toInt(), HeartUtil::RECHARGE_SECONDS, readDate(user["hearts_date"])};
+    hearts = {HeartUtil::MAX_HEARTS, user["hearts"].toInt(), HeartUtil::RECHARGE_SECONDS,
+              readDate(user["hearts_date"])};
     hearts.updateRemainingTime(sessionStartedAt);
 
     // A date that is not the server's leaves the timing of the next life to the lives clock.
@@ -71,7 +72,8 @@ void UserDataModel::readPurchases(const Value& user)
     if (user["seventh_piece"].toBool() || isStored(States::USER_DATA_SEVENTH_PIECE)) {
         setBoughtPieceHand(true);
     }
-    if (user["paying"].toBool() || user["has_starter_pack"].toBool() || user["seventh_piece"].toBool() || isStored(States::USER_PAYING)) {
+    if (user["paying"].toBool() || user["has_starter_pack"].toBool() || user["seventh_piece"].toBool() ||
+        isStored(States::USER_PAYING)) {
         setPayingUser(true);
     }
     useNewPrice = !user["oldPriceUser"].toBool();
@@ -137,7 +139,8 @@ void UserDataModel::holdLastAction(Value action)
 
 std::string UserDataModel::lastAction() const
 {
-    return fmt::format("level_{}_{}_{}", lastAction_["level_id"].toText(), lastAction_["number"].toText(), lastAction_["action"].toText());
+    return fmt::format("level_{}_{}_{}", lastAction_["level_id"].toText(), lastAction_["number"].toText(),
+                       lastAction_["action"].toText());
 }
 
 void UserDataModel::refreshEnergyMobile() const

@@ -14,7 +14,8 @@ ClipPtr LoadingOverlay::cover(vec::Container& parent, std::string_view clipName,
 {
     auto clip = vec::Clip::create(clipName);
     clip->setName(viewName);
-    clip->text("$text")->setText((LanguageData::DATA ? LanguageData::localize(LanguageKey::LOADING) : "Loading") + "...");
+    clip->text("$text")->setText((LanguageData::DATA ? LanguageData::localize(LanguageKey::LOADING) : "Loading") +
+                                 "...");
     clip->scaleBy(StageUtil::STAGE_HEIGHT / clip->height());
     StageUtil::centerXY(*clip);
     parent.addChild(clip);

@@ -7,9 +7,9 @@ namespace ormelin {
 // The boosters chosen before a level.
 class BoosterController : public Singleton<BoosterController> {
 public:
-using Singleton::Singleton;
+    using Singleton::Singleton;
 
-void init() {}
+    void init() {}
 };
 
 } // namespace ormelin

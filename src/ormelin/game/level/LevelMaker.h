@@ -5,7 +5,7 @@
 namespace ormelin {
 
 struct LevelMaker {
-static inline double UI_SCALE_PCT = 1;
+    static inline double UI_SCALE_PCT = 1;
 };
 
 } // namespace ormelin

@@ -7,7 +7,7 @@ namespace ormelin {
 // One level.
 class LevelModel {
 public:
-int maxStars() const;
+    int maxStars() const;
 };
 
 } // namespace ormelin

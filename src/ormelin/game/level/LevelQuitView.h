@@ -7,7 +7,7 @@ namespace ormelin {
 // Asks whether to quit the level, or the game.
 class LevelQuitView {
 public:
-static void create(bool isQuitLevel);
+    static void create(bool isQuitLevel);
 };
 
 } // namespace ormelin

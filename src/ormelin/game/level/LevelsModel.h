@@ -8,7 +8,7 @@ class LevelModel;
 
 class LevelsModel {
 public:
-std::shared_ptr<LevelModel> getLevelModelByID(std::string_view id) const;
+    std::shared_ptr<LevelModel> getLevelModelByID(std::string_view id) const;
 };
 
 } // namespace ormelin

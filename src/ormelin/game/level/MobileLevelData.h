@@ -5,7 +5,7 @@
 namespace ormelin {
 
 struct MobileLevelData {
-static inline double PIECE_SCALE = 1;
+    static inline double PIECE_SCALE = 1;
 };
 
 } // namespace ormelin

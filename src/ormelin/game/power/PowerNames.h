@@ -5,7 +5,7 @@
 namespace ormelin {
 
 struct PowerNames {
-static constexpr std::string_view LIST[] = {"ilusion", "trick", "bag", "swap"};
+    static constexpr std::string_view LIST[] = {"ilusion", "trick", "bag", "swap"};
 };
 
 } // namespace ormelin

@@ -7,13 +7,13 @@ namespace ormelin {
 // Loads the map's sections.
 class SectionController : public Singleton<SectionController> {
 public:
-using Singleton::Singleton;
+    using Singleton::Singleton;
 
-void createDictionary();
-void loadSection(std::string_view id, Callback<> callback);
-void setData(const Value& section);
+    void createDictionary();
+    void loadSection(std::string_view id, Callback<> callback);
+    void setData(const Value& section);
 
-std::shared_ptr<class SectionsView> view;
+    std::shared_ptr<class SectionsView> view;
 };
 
 } // namespace ormelin

@@ -6,7 +6,7 @@ namespace ormelin {
 
 class SectionsView {
 public:
-void refreshAllLevelButtonFriends();
+    void refreshAllLevelButtonFriends();
 };
 
 } // namespace ormelin

@@ -41,10 +41,15 @@ void AppsFlyerController::trackEvent(std::string_view name, std::string_view val
     track(name, Record{{"value", value}});
 }
 
-void AppsFlyerController::trackPurchase(std::string_view itemId, std::string_view type, double price, std::string_view currency)
+void AppsFlyerController::trackPurchase(std::string_view itemId, std::string_view type, double price,
+                                        std::string_view currency)
 {
-    track("af_purchase", Record{{"af_price", price}, {"af_revenue", price}, {"af_content_type", type},
-                                {"af_content_id", itemId}, {"af_currency", currency}, {"af_quantity", 1}});
+    track("af_purchase", Record{{"af_price", price},
+                                {"af_revenue", price},
+                                {"af_content_type", type},
+                                {"af_content_id", itemId},
+                                {"af_currency", currency},
+                                {"af_quantity", 1}});
 }
 
 } // namespace ormelin

@@ -31,18 +31,25 @@ void MobileRequestController::redeemCode(const Value& code, DataCallback callbac
 void MobileRequestController::saveRating(std::string_view description, std::string_view email, DataCallback callback)
 {
     const DeviceDetails& device = MobileUtil::getDeviceDetails();
-    const Record data{{"description", description}, {"email", email}, {"app_version", MobileUtil::getAppVersion()},
-                      {"device", fmt::format("{} {}({})", device.deviceManufacturer, device.deviceModel, device.deviceName)},
-                      {"os_version", device.deviceOS}, {"device_id", deviceId()}, {"platform", GameUtil::platform}};
+    const Record data{
+        {"description", description},
+        {"email", email},
+        {"app_version", MobileUtil::getAppVersion()},
+        {"device", fmt::format("{} {}({})", device.deviceManufacturer, device.deviceModel, device.deviceName)},
+        {"os_version", device.deviceOS},
+        {"device_id", deviceId()},
+        {"platform", GameUtil::platform}};
     callAMFRequest(MOBILE_SAVE_RATING, {{"data", data}}, std::move(callback), {.showLoader = true});
 }
 
 void MobileRequestController::saveLastAction(int levelId, int index, std::string_view action)
 {
-    callAMFRequest(MOBILE_SAVE_LAST_ACTION, {{"device_id", deviceId()}, {"level_id", levelId}, {"number", index}, {"action", action}});
+    callAMFRequest(MOBILE_SAVE_LAST_ACTION,
+                   {{"device_id", deviceId()}, {"level_id", levelId}, {"number", index}, {"action", action}});
 }
 
-void MobileRequestController::gameAnalyticsRequest(std::string_view service, Value data, std::string_view platformName, DataCallback callback)
+void MobileRequestController::gameAnalyticsRequest(std::string_view service, Value data, std::string_view platformName,
+                                                   DataCallback callback)
 {
     callAMFRequest(service, {{"data", std::move(data)}, {"platform", platformName}}, std::move(callback));
 }

@@ -19,7 +19,8 @@ public:
     void redeemCode(const Value& code, DataCallback callback);
     void saveRating(std::string_view description, std::string_view email, DataCallback callback);
     void saveLastAction(int levelId, int index, std::string_view action);
-    void gameAnalyticsRequest(std::string_view service, Value data, std::string_view platformName, DataCallback callback = {});
+    void gameAnalyticsRequest(std::string_view service, Value data, std::string_view platformName,
+                              DataCallback callback = {});
 
     // Only while logged in.
     void saveStarterPack();

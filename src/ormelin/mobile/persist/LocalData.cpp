@@ -22,9 +22,10 @@ List storedLevels()
     List entries;
     for (int level = 1; level <= LevelData::MAX_SECTION * LevelData::LEVELS_PER_SECTION; ++level) {
         const std::string id = std::to_string(level);
-        entries.emplace_back(Record{{"level_id", id},
-                                    {"stars", States::getData(States::key(States::LEVEL_STARS, id))},
-                                    {"friends_unlocked", States::getData(States::key(States::FRIENDS_REQUIREMENT_UNLOCKED, id))}});
+        entries.emplace_back(
+            Record{{"level_id", id},
+                   {"stars", States::getData(States::key(States::LEVEL_STARS, id))},
+                   {"friends_unlocked", States::getData(States::key(States::FRIENDS_REQUIREMENT_UNLOCKED, id))}});
     }
     return entries;
 }
@@ -57,7 +58,8 @@ void LocalData::initGlobal()
 {
     List items;
     const auto addStored = [&](std::string_view name) {
-        if (const Value quantity = States::getData(States::key(States::INVENTORY_ITEM_QUANTITY, name)); !quantity.isNone()) {
+        if (const Value quantity = States::getData(States::key(States::INVENTORY_ITEM_QUANTITY, name));
+            !quantity.isNone()) {
             items.emplace_back(Record{{"itemId", name}, {"quantity", quantity}});
         }
     };

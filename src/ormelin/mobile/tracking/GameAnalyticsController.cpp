@@ -44,7 +44,8 @@ Value parseOrNone(const std::string& json)
 void GameAnalyticsController::init()
 {
     platform_ = text::toLower(GameUtil::platform);
-    MobileRequestController::getInstance().gameAnalyticsRequest(INIT_SERVICE, deviceFields(), platform_, {this, &GameAnalyticsController::onInit});
+    MobileRequestController::getInstance().gameAnalyticsRequest(INIT_SERVICE, deviceFields(), platform_,
+                                                                {this, &GameAnalyticsController::onInit});
 }
 
 void GameAnalyticsController::onInit(const Value& reply)
@@ -89,7 +90,9 @@ void GameAnalyticsController::endSession(Callback<const Value&> callback)
     States::setData(Keys::SESSION_ID, {});
     States::setData(Keys::SESSION_TIMESTAMP, {});
     send(SESSION_SERVICE, "session_end",
-         {{"length", start.isNone() ? 0 : serverSeconds() - start.toInt64()}, {"session_id", id}, {"session_num", States::getData(Keys::SESSION_NUM)}},
+         {{"length", start.isNone() ? 0 : serverSeconds() - start.toInt64()},
+          {"session_id", id},
+          {"session_num", States::getData(Keys::SESSION_NUM)}},
          std::move(callback));
 }
 
@@ -121,41 +124,57 @@ void GameAnalyticsController::trackProgressionEvent(std::string_view action, std
     callWhen([this] { return !sessionId_.empty(); }, {this, track}, SESSION_WAIT_SECONDS);
 }
 
-void GameAnalyticsController::trackResourceEvent(int amount, std::string_view flowType, std::string_view currency, std::string_view itemType, std::string_view itemId)
+void GameAnalyticsController::trackResourceEvent(int amount, std::string_view flowType, std::string_view currency,
+                                                 std::string_view itemType, std::string_view itemId)
 {
-    send(EVENT_SERVICE, "resource", {{"event_id", fmt::format("{}:{}:{}:{}", flowType, currency, itemType, itemId)}, {"amount", amount}});
+    send(EVENT_SERVICE, "resource",
+         {{"event_id", fmt::format("{}:{}:{}:{}", flowType, currency, itemType, itemId)}, {"amount", amount}});
 }
 
-void GameAnalyticsController::trackBusinessEvent(std::string_view itemType, std::string_view itemId, double price, std::string_view currency, std::string_view reason, const Value& receipt)
+void GameAnalyticsController::trackBusinessEvent(std::string_view itemType, std::string_view itemId, double price,
+                                                 std::string_view currency, std::string_view reason,
+                                                 const Value& receipt)
 {
     if (!enabled_) {
         return;
     }
     const int cents = toInt(std::round(price * 100));
-    Record record{{"event_id", fmt::format("{}:{}", itemType, itemId)}, {"amount", cents}, {"currency", currency},
-                  {"transaction_num", countOneMore(Keys::TRANSACTION_NUM)}, {"cart_type", reason}};
+    Record record{{"event_id", fmt::format("{}:{}", itemType, itemId)},
+                  {"amount", cents},
+                  {"currency", currency},
+                  {"transaction_num", countOneMore(Keys::TRANSACTION_NUM)},
+                  {"cart_type", reason}};
     if (!receipt.isNone()) {
         record["receipt_info"] = receipt;
     }
     send(EVENT_SERVICE, "business", std::move(record));
 }
 
-void GameAnalyticsController::send(std::string_view service, std::string_view category, Record record, Callback<const Value&> callback)
+void GameAnalyticsController::send(std::string_view service, std::string_view category, Record record,
+                                   Callback<const Value&> callback)
 {
     if (!enabled_) {
         return;
     }
     const DeviceDetails& device = MobileUtil::getDeviceDetails();
     record.merge(deviceFields());
-    record.merge(Record{{"category", category}, {"v", 2}, {"device", device.deviceModel}, {"manufacturer", device.deviceManufacturer},
-                        {"user_id", text::toLower(States::getData(States::USER_DEVICE_ID).toText())}, {"client_ts", serverSeconds()},
-                        {"session_id", sessionId_}, {"session_num", sessionNum_}});
-    MobileRequestController::getInstance().gameAnalyticsRequest(service, std::move(record), platform_, std::move(callback));
+    record.merge(Record{{"category", category},
+                        {"v", 2},
+                        {"device", device.deviceModel},
+                        {"manufacturer", device.deviceManufacturer},
+                        {"user_id", text::toLower(States::getData(States::USER_DEVICE_ID).toText())},
+                        {"client_ts", serverSeconds()},
+                        {"session_id", sessionId_},
+                        {"session_num", sessionNum_}});
+    MobileRequestController::getInstance().gameAnalyticsRequest(service, std::move(record), platform_,
+                                                                std::move(callback));
 }
 
 Record GameAnalyticsController::deviceFields() const
 {
-    return {{"platform", platform_}, {"os_version", platform_ + " " + MobileUtil::getDeviceDetails().deviceOS}, {"sdk_version", "rest api v2"}};
+    return {{"platform", platform_},
+            {"os_version", platform_ + " " + MobileUtil::getDeviceDetails().deviceOS},
+            {"sdk_version", "rest api v2"}};
 }
 
 int64_t GameAnalyticsController::serverSeconds() const

@@ -20,7 +20,8 @@ public:
 
     // The action is "Start", "Complete" or "Fail".
     void trackProgressionEvent(std::string_view action, std::string_view level);
-    void trackResourceEvent(int amount, std::string_view flowType, std::string_view currency, std::string_view itemType, std::string_view itemId);
+    void trackResourceEvent(int amount, std::string_view flowType, std::string_view currency, std::string_view itemType,
+                            std::string_view itemId);
     void trackBusinessEvent(std::string_view itemType, std::string_view itemId, double price, std::string_view currency,
                             std::string_view reason, const Value& receipt = {});
 

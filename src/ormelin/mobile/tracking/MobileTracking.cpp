@@ -25,8 +25,11 @@ void MobileTracking::newUser()
         return;
     }
     States::setData(States::USER_DEVICE_ID, Random::shared().uuid());
-    sendUser({{"created_at", Date::now()}, {"last_login", Date::now()}, {"game_language", LanguageData::LANGUAGE},
-              {"locale", Application::instance().language()}, {"max_level", UserDataController::profile().maxLevel()}});
+    sendUser({{"created_at", Date::now()},
+              {"last_login", Date::now()},
+              {"game_language", LanguageData::LANGUAGE},
+              {"locale", Application::instance().language()},
+              {"max_level", UserDataController::profile().maxLevel()}});
     isNewUser_ = true;
     startSession();
 }
@@ -61,10 +64,14 @@ void MobileTracking::saveLevel(const Value& data)
     }
 }
 
-void MobileTracking::saveOrder(std::string_view itemId, std::string_view reason, std::string_view orderId, std::string_view purchaseToken)
+void MobileTracking::saveOrder(std::string_view itemId, std::string_view reason, std::string_view orderId,
+                               std::string_view purchaseToken)
 {
-    send("order", {{"product_id", text::toUpper(itemId)}, {"orderId", orderId}, {"purchaseToken", purchaseToken},
-                   {"created_at", Date::now()}, {"message", reason}});
+    send("order", {{"product_id", text::toUpper(itemId)},
+                   {"orderId", orderId},
+                   {"purchaseToken", purchaseToken},
+                   {"created_at", Date::now()},
+                   {"message", reason}});
 }
 
 void MobileTracking::saveRecord(const Record& outcome)

@@ -18,7 +18,8 @@ public:
 
     // Takes the data of a level-result save.
     void saveLevel(const Value& data);
-    void saveOrder(std::string_view itemId, std::string_view reason, std::string_view orderId, std::string_view purchaseToken);
+    void saveOrder(std::string_view itemId, std::string_view reason, std::string_view orderId,
+                   std::string_view purchaseToken);
     void saveRecord(const Record& outcome);
 
 private:

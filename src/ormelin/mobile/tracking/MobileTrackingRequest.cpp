@@ -40,13 +40,14 @@ void MobileTrackingRequest::executeQueue(size_t limit)
     }
     isSending_ = true;
     const auto count = static_cast<std::ptrdiff_t>(std::min(limit, queue_.size()));
-    callAMFRequest(REQUEST_QUEUE, {{"data", List(queue_.begin(), queue_.begin() + count)}}, {this, [this, count](const Value& reply) {
-        isSending_ = false;
-        if (!reply.isNone()) {
-            queue_.erase(queue_.begin(), queue_.begin() + count);
-            States::setData(QUEUE_KEY, queue_);
-        }
-    }});
+    callAMFRequest(REQUEST_QUEUE, {{"data", List(queue_.begin(), queue_.begin() + count)}},
+                   {this, [this, count](const Value& reply) {
+                        isSending_ = false;
+                        if (!reply.isNone()) {
+                            queue_.erase(queue_.begin(), queue_.begin() + count);
+                            States::setData(QUEUE_KEY, queue_);
+                        }
+                    }});
 }
 
 } // namespace ormelin

@@ -7,9 +7,9 @@ namespace ormelin {
 // The dictionary.
 class MobileWordsController : public Singleton<MobileWordsController> {
 public:
-using Singleton::Singleton;
+    using Singleton::Singleton;
 
-void init(std::string_view language);
+    void init(std::string_view language);
 };
 
 } // namespace ormelin

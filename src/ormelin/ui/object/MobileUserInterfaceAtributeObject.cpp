@@ -13,14 +13,16 @@ constexpr double COUNT_SECONDS = 0.6;
 
 } // namespace
 
-MobileUserInterfaceAtributeObject::MobileUserInterfaceAtributeObject(std::shared_ptr<gpu::TextField> field, std::string_view kind)
+MobileUserInterfaceAtributeObject::MobileUserInterfaceAtributeObject(std::shared_ptr<gpu::TextField> field,
+                                                                     std::string_view kind)
     : field_(std::move(field))
 {
-    EventBroadcaster::addEventListener(UserInterfaceEvent::UPDATE_VALUE, {this, [this, kind](const UserInterfaceEvent& event) {
-        if (event.valueType == kind) {
-            onChange(event.value);
-        }
-    }});
+    EventBroadcaster::addEventListener(UserInterfaceEvent::UPDATE_VALUE,
+                                       {this, [this, kind](const UserInterfaceEvent& event) {
+                                            if (event.valueType == kind) {
+                                                onChange(event.value);
+                                            }
+                                        }});
 }
 
 void MobileUserInterfaceAtributeObject::updateMax(int number)

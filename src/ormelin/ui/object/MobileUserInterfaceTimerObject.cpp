@@ -115,8 +115,9 @@ void MobileUserInterfaceTimerObject::startCountdown(int seconds, int delayMillis
 {
     timerRunning_ = true;
     const Callback<> start{this, [seconds] {
-        TimerController::getInstance().addTimer(UserInterfaceType::HEART, 0, hearts().rechargeTime, seconds);
-    }};
+                               TimerController::getInstance().addTimer(UserInterfaceType::HEART, 0,
+                                                                       hearts().rechargeTime, seconds);
+                           }};
     if (delayMillis > 0) {
         setTimeout(delayMillis, start);
     } else {
