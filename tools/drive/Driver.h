@@ -45,6 +45,10 @@ public:
     // Waits for the button to be within reach and at rest, then taps it.
     void tapWhenReady(std::string_view name, double seconds = DEFAULT_PATIENCE);
 
+    // The open windows by their classes' names, bottom first; and whether a loading screen or the busy view is up.
+    std::vector<std::string> windows() const;
+    bool isBusy() const;
+
     std::vector<std::string> buttonNames() const;
     std::vector<std::string> texts() const;
     std::vector<std::string> overflowingTexts() const;

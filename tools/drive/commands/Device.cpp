@@ -4,8 +4,11 @@
 
 #include "drive/Session.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/host/Application.h"
+#include "velloqengine/net/content/ResourceManager.h"
 
 namespace drive {
 
@@ -27,6 +30,11 @@ auto deviceEvent(Event event)
 
 void start(Session& session, const Arguments&)
 {
+    // The game reads a level's file only when the resource cache lacks it.
+    for (const auto& [id, file] : session.options.levelFiles) {
+        velloqengine::ResourceManager::getInstance().store(fmt::format("level_{:03}", id),
+                                                           parseJson(readFile(file).value_or("")));
+    }
     session.driver.start();
     session.driver.runFrames();
 }
