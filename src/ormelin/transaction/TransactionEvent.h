@@ -10,6 +10,8 @@ struct TransactionEvent : Event {
     static constexpr std::string_view COMPLETE = "onTransactionComplete";
     static constexpr std::string_view DENIED = "onTransactionDenied";
     static constexpr std::string_view ERROR = "onTransactionError";
+    // The player has closed the store without buying. The hide that precedes COMPLETE is not this.
+    static constexpr std::string_view ABANDONED = "onTransactionAbandoned";
 
     explicit TransactionEvent(std::string_view eventType, std::string_view kind = "", int amount = 0,
                               std::string_view context = "")

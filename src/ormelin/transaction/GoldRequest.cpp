@@ -1,0 +1,24 @@
+#include "ormelin/transaction/GoldRequest.h"
+
+#include "ormelin/transaction/TransactionEvent.h"
+#include "velloqengine/events/EventBroadcaster.h"
+
+namespace ormelin {
+
+void GoldRequest::send(std::string_view type, int price, std::string_view context, Callback<bool> callback)
+{
+    cancel();
+    const auto endWith = [this](std::string_view eventType, Callback<> outcome) {
+        EventBroadcaster::addEventListener(eventType, {&wait_, [this, outcome] {
+                                                           cancel();
+                                                           outcome();
+                                                       }});
+    };
+    endWith(TransactionEvent::COMPLETE, callback.with(true));
+    endWith(TransactionEvent::DENIED, callback.with(false));
+    endWith(TransactionEvent::ERROR, callback.with(false));
+    endWith(TransactionEvent::ABANDONED, {});
+    EventBroadcaster::broadcastEvent(TransactionEvent(TransactionEvent::REQUEST, type, price, context));
+}
+
+} // namespace ormelin
