@@ -4,6 +4,7 @@
 #include "ormelin/data/Screen.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/power/MobilePowersView.h"
 #include "ormelin/game/power/PowersController.h"
 #include "ormelin/gpu/ButtonUtil.h"
 #include "ormelin/gpu/GpuGlobal.h"
@@ -193,7 +194,9 @@ void MobileUserInterfaceView::endGame()
 
 void MobileUserInterfaceView::setIndex()
 {
-    PowersController::getInstance().setViewIndex();
+    if (const auto& powers = PowersController::getInstance().view) {
+        powers->setIndex();
+    }
     if (isLevelShowing() && LevelController::getInstance().isLevelEnded) {
         return;
     }
