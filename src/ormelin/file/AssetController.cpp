@@ -4,6 +4,13 @@
 
 namespace ormelin {
 
+namespace {
+
+// The pictures are drawn to be sharp on a screen 1080 pixels wide, and measure in the units of one 480 wide.
+constexpr double PIXELS_PER_UNIT = 1080.0 / 480;
+
+} // namespace
+
 void AssetController::init()
 {
     manager = std::make_shared<gpu::AssetManager>();
@@ -11,7 +18,7 @@ void AssetController::init()
 
 void AssetController::loadDefaultAssets(Callback<> onLoaded, int scaleFactor)
 {
-    manager->enqueue(fmt::format("assets/{}x", scaleFactor), scaleFactor);
+    manager->enqueue(fmt::format("assets/{}x", scaleFactor), scaleFactor * PIXELS_PER_UNIT);
     manager->enqueue("assets/fonts");
     manager->loadQueue({this, [onLoaded](double ratio) {
                             if (ratio == 1) {
