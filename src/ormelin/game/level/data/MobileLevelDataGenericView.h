@@ -8,7 +8,7 @@ namespace ormelin {
 // The panel's field of moves left.
 class MobileLevelDataGenericView : public Owner {
 public:
-    MobileLevelDataGenericView(gpu::Sprite& parent, double centerX, double scale, std::string_view label, int moves);
+    MobileLevelDataGenericView(gpu::Sprite& parent, int centerX, double scale, std::string_view label, int moves);
 
     void refreshValue(std::string_view value);
 

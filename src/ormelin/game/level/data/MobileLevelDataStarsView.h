@@ -8,7 +8,7 @@ namespace ormelin {
 // The panel's star bar. On a boss level it is never seen, but still counts and sounds.
 class MobileLevelDataStarsView : public Owner {
 public:
-    MobileLevelDataStarsView(SpritePtr parent, double centerX, double scale, bool isBoss);
+    MobileLevelDataStarsView(const SpritePtr& panel, int centerX, double scale, bool isBoss);
 
     // Counts the stars at once, and moves the bar to the fill.
     void refreshMaskScale(double fill);
@@ -16,14 +16,15 @@ public:
     // The stars earned in this play.
     int amount = 0;
 
-    const ImagePtr image;
+    // The background.
+    ImagePtr image;
 
 private:
     void checkMarks();
     void earnStar(int number);
 
     SpritePtr parent_;
-    double scale_;
+    double fullWidth_;
     bool isBoss_;
     SpritePtr bar_;
     std::vector<ImagePtr> emptyStars_;

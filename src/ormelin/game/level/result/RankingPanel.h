@@ -11,17 +11,17 @@ public:
     // Where it hangs in either window, in design units.
     static constexpr Point PLACE{5, 491};
 
-    // The clip is an mcRanking.
-    RankingPanel(ClipPtr rankingClip, bool isBoss, double scale);
+    // It is unseen until it drops.
+    RankingPanel(bool isBoss, double scale);
 
     // Shows a ready picture of the empty board, until the first redraw.
-    void showPicture(TexturePtr texture);
+    void showPicture(ImagePtr picture);
 
     // Draws the clip anew. Its title and the friends' area give way to a connect button, unless they are forced.
     void redraw(bool isLoadingVisible, bool forceFriendsContainer);
 
-    // Out from behind the window after a delay, and back.
-    void drop(double delay);
+    // Out from behind the window, and back.
+    void drop();
     void rise();
 
     const ClipPtr clip;

@@ -1,0 +1,118 @@
+#include "ormelin/game/level/result/LevelResultController.h"
+
+#include "?LevelResultBooking.h"
+#include "?LevelResultContinueView.h"
+#include "?LevelResultView.h"
+#include "?LevelResultWinView.h"
+#include "?LevelController.h"
+#include "?LevelModel.h"
+#include "?LevelView.h"
+#include "?MobileLevelBackGround.h"
+#include "?data/LevelData.h"
+#include "?data/Resource.h"
+#include "?data/Settings.h"
+#include "?UserDataController.h"
+#include "?Dimmer.h"
+#include "?RankingController.h"
+#include "?DestroyUtil.h"
+#include "?gpu/Sprite.h"
+#include "?Tween.h"
+#include "?EventBroadcaster.h"
+#include "?ScreenEvent.h"
+#include "?JSONManager.h"
+
+namespace ormelin {
+
+namespace {
+
+constexpr double MESSAGE_DELAY = 1;
+constexpr double WIN_WINDOW_DELAY = 1;
+constexpr double LOSS_WINDOW_DELAY = 2;
+constexpr double DIM_SECONDS = 1;
+
+// As the highest unlocked level, which the win has already raised.
+constexpr int FIRST_LEVEL_WITH_BONUS_TILES = 4;
+
+} // namespace
+
+void LevelResultController::init(std::shared_ptr<LevelModel> level, bool allowHeartDiscount)
+{
+    level_ = std::move(level);
+    delayedCall(MESSAGE_DELAY, {this, [=, this] { showMessage(allowHeartDiscount); }});
+}
+
+void LevelResultController::showMessage(bool allowHeartDiscount)
+{
+    if (level_->goalsAchieved()) {
+        ++UserDataController::profile().wins;
+        LevelResultWinView::show({this, &LevelResultController::createBlack}, {this, &LevelResultController::onBannerGone});
+    } else {
+        LevelController::getInstance().destroy();
+        delayedCall(LOSS_WINDOW_DELAY, {this, [=, this] { showResult(allowHeartDiscount); }});
+    }
+}
+
+void LevelResultController::onBannerGone()
+{
+    auto& levels = LevelController::getInstance();
+    if (levels.view && UserDataController::profile().maxLevel() >= FIRST_LEVEL_WITH_BONUS_TILES) {
+        levels.view->checkExtraPlays();
+    } else {
+        levels.destroy();
+        delayedCall(WIN_WINDOW_DELAY, {this, [this] { showResult(); }});
+    }
+}
+
+void LevelResultController::showResult(bool allowHeartDiscount)
+{
+    EventBroadcaster::broadcastEvent(ScreenEvent(ScreenEvent::UNLOCK));
+    if (!view) {
+        LevelResultBooking::book(*level_);
+        createResult(allowHeartDiscount);
+    }
+}
+
+void LevelResultController::createResult(bool allowHeartDiscount)
+{
+    createBlack();
+    view = LevelResultView::create(level_, allowHeartDiscount);
+    delayedCall(Settings::TIME_STEP, {view.get(), [this] {
+        RankingController::getInstance().loadAndShowRankinByLevelID(level_->id, view->rankingMc);
+    }});
+}
+
+void LevelResultController::destroyResult()
+{
+    RankingController::getInstance().destroy();
+    DestroyUtil::destroy(view);
+    DestroyUtil::destroy(black_);
+}
+
+void LevelResultController::createBlack()
+{
+    if (black_) {
+        return;
+    }
+    black_ = Dimmer::create(gpu::Sprite::create());
+    MobileLevelBackGround::addImageOverBG(black_->sheet);
+    Tween::from(black_.get(), black_->sheet, DIM_SECONDS).alpha(0).ease(ease::quintIn);
+}
+
+void LevelResultController::createContinue(Callback<bool> answer, int cost)
+{
+    if (!continueView) {
+        cost_ = cost;
+        continueView = LevelResultContinueView::create(std::move(answer), cost);
+    }
+}
+
+void LevelResultController::loadExtraAssets()
+{
+    const auto& level = LevelController::getInstance().currLevelModel;
+    if (level && level->number < LevelData::MAX_LEVEL) {
+        const std::string name = fmt::format("{}{:03}", Resource::LEVEL, level->number + 1);
+        JSONManager::getInstance().load("json/levels/" + name + ".json", name);
+    }
+}
+
+} // namespace ormelin

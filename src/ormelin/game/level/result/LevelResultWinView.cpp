@@ -1,0 +1,55 @@
+#include "ormelin/game/level/result/LevelResultWinView.h"
+
+#include "?data/LevelData.h"
+#include "?LanguageData.h"
+#include "?LanguageKey.h"
+#include "?SoundController.h"
+#include "?StageUtil.h"
+#include "?Tween.h"
+#include "?Clip.h"
+#include "?vector/TextField.h"
+
+namespace ormelin {
+
+namespace {
+
+constexpr double SOUND_DELAY = 0.1;
+constexpr double MOVE_SECONDS = 1;
+constexpr double STAY_SECONDS = 2.8;
+
+} // namespace
+
+void LevelResultWinView::show(Callback<> onLeaving, Callback<> onGone)
+{
+    const auto view = std::make_shared<LevelResultWinView>();
+    view->keepAlive();
+    view->dropIn();
+    delayedCall(STAY_SECONDS, {view.get(), [self = view.get(), onLeaving, onGone] {
+        self->leave(onGone);
+        onLeaving();
+    }});
+}
+
+void LevelResultWinView::dropIn()
+{
+    banner_ = vec::Clip::create("mcLevelResultWin");
+    banner_->setName("LevelResultWinView");
+    banner_->text("$text")->setText(LanguageData::localize(LanguageKey::LEVEL_COMPLETED));
+    banner_->setScale(LevelData::SCALE);
+    StageUtil::STAGE->addChild(banner_);
+    StageUtil::centerXY(*banner_);
+
+    Tween::from(this, banner_, MOVE_SECONDS).y(-2 * banner_->height()).ease(ease::elasticOut(1));
+    delayedCall(SOUND_DELAY, {this, [] { SoundController::getInstance().playSoundFX("sGoal"); }});
+}
+
+void LevelResultWinView::leave(const Callback<>& onGone)
+{
+    Tween::to(this, banner_, MOVE_SECONDS).y(-2 * banner_->height()).ease(ease::elasticIn(1)).onComplete({this, [this, onGone] {
+        banner_->removeFromParent();
+        release();
+        onGone();
+    }});
+}
+
+} // namespace ormelin

@@ -1,0 +1,59 @@
+#include "ormelin/game/level/result/RankingPanel.h"
+
+#include "?WindowAnimationUtil.h"
+#include "?ImageUtil.h"
+#include "?LanguageData.h"
+#include "?LanguageKey.h"
+#include "?SoundController.h"
+#include "?RankingGlobal.h"
+#include "?RankingView.h"
+#include "?DestroyUtil.h"
+#include "?gpu/Sprite.h"
+#include "?Tween.h"
+#include "?Clip.h"
+#include "?vector/TextField.h"
+
+namespace ormelin {
+
+RankingPanel::RankingPanel(bool isBoss, double scale)
+    : clip(vec::Clip::create("mcRanking")), container(gpu::Sprite::create()), scale_(scale)
+{
+    clip->clip("$ranking_bg")->gotoAndStop(isBoss ? 2 : 1);
+    clip->text("$title")->setText(LanguageData::localize(LanguageKey::RANKING_TITLE));
+    clip->text("$loading")->setText(LanguageData::localize(LanguageKey::LOADING) + "...");
+    clip->text("$loading")->setVisible(RankingGlobal::hasFacebookData);
+    clip->setScale(scale);
+    container->setPosition(PLACE * scale);
+    container->setVisible(false);
+}
+
+void RankingPanel::showPicture(ImagePtr picture)
+{
+    DestroyUtil::remove(picture_);
+    picture_ = std::move(picture);
+    container->addChildAt(picture_, 0);
+}
+
+void RankingPanel::redraw(bool isLoadingVisible, bool forceFriendsContainer)
+{
+    const bool showsFriends = forceFriendsContainer || !RankingView::shouldCreateFacebookConnectButton();
+    clip->child("$loading")->setVisible(isLoadingVisible && showsFriends);
+    clip->child("$friendsContainer")->setVisible(showsFriends);
+    clip->child("$title")->setVisible(showsFriends);
+    showPicture(ImageUtil::getImage(*clip, scale_));
+}
+
+void RankingPanel::drop()
+{
+    SoundController::getInstance().playSoundFX("sRankingAnim");
+    container->setVisible(true);
+    Tween::from(this, container, WindowAnimationUtil::SHOW_SECONDS).y(container->y() - container->height()).ease(ease::elasticOut(1));
+}
+
+void RankingPanel::rise()
+{
+    SoundController::getInstance().playSoundFX("sRankingAnim");
+    Tween::to(this, container, WindowAnimationUtil::HIDE_SECONDS).y(container->y() - container->height()).ease(ease::quintOut);
+}
+
+} // namespace ormelin
