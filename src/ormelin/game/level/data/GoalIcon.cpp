@@ -2,8 +2,8 @@
 
 #include "?LevelGoalModel.h"
 #include "?LevelGoalType.h"
-#include "?Clip.h"
-#include "?vector/TextField.h"
+#include "platform/vector/Clip.h"
+#include "platform/vector/TextField.h"
 
 namespace ormelin {
 

@@ -1,15 +1,15 @@
 #include "ormelin/game/level/data/LevelDataGold.h"
 
-#include "?data/LevelData.h"
-#include "?GpuGlobal.h"
-#include "?ImageUtil.h"
-#include "?SoundController.h"
-#include "?MobileUserInterfaceView.h"
-#include "?UserInterfaceController.h"
-#include "?StageUtil.h"
-#include "?Tween.h"
-#include "?Clip.h"
-#include "?vector/TextField.h"
+#include "ormelin/data/LevelData.h"
+#include "ormelin/gpu/GpuGlobal.h"
+#include "ormelin/gpu/ImageUtil.h"
+#include "ormelin/media/SoundController.h"
+#include "ormelin/ui/MobileUserInterfaceView.h"
+#include "ormelin/ui/UserInterfaceController.h"
+#include "ormelin/util/StageUtil.h"
+#include "platform/tween/Tween.h"
+#include "platform/vector/Clip.h"
+#include "platform/vector/TextField.h"
 
 namespace ormelin {
 

@@ -1,14 +1,14 @@
 #include "ormelin/game/level/data/MobileLevelDataBossView.h"
 
-#include "?PanelArt.h"
-#include "?StarFill.h"
-#include "?TextureUtil.h"
-#include "?MovieClip.h"
-#include "?StageUtil.h"
-#include "?core/Random.h"
-#include "?gpu/Sprite.h"
-#include "?Clip.h"
-#include "?vector/TextField.h"
+#include "ormelin/game/level/data/PanelArt.h"
+#include "ormelin/game/level/data/StarFill.h"
+#include "ormelin/gpu/TextureUtil.h"
+#include "platform/gpu/MovieClip.h"
+#include "ormelin/util/StageUtil.h"
+#include "platform/core/Random.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/vector/Clip.h"
+#include "platform/vector/TextField.h"
 
 namespace ormelin {
 

@@ -1,11 +1,11 @@
 #include "ormelin/game/level/data/MobileLevelDataGenericView.h"
 
-#include "?PanelArt.h"
-#include "?gpu/Image.h"
-#include "?gpu/Sprite.h"
-#include "?gpu/TextField.h"
-#include "?Clip.h"
-#include "?vector/TextField.h"
+#include "ormelin/game/level/data/PanelArt.h"
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/gpu/TextField.h"
+#include "platform/vector/Clip.h"
+#include "platform/vector/TextField.h"
 
 namespace ormelin {
 

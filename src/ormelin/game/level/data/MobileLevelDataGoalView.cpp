@@ -1,14 +1,14 @@
 #include "ormelin/game/level/data/MobileLevelDataGoalView.h"
 
-#include "?GoalIcon.h"
-#include "?PanelArt.h"
+#include "ormelin/game/level/data/GoalIcon.h"
+#include "ormelin/game/level/data/PanelArt.h"
 #include "?LevelGoalModel.h"
-#include "?ImageUtil.h"
-#include "?DestroyUtil.h"
-#include "?gpu/Sprite.h"
-#include "?gpu/TextField.h"
-#include "?Clip.h"
-#include "?Shape.h"
+#include "ormelin/gpu/ImageUtil.h"
+#include "ormelin/util/DestroyUtil.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/gpu/TextField.h"
+#include "platform/vector/Clip.h"
+#include "platform/vector/Shape.h"
 
 #include <numbers>
 

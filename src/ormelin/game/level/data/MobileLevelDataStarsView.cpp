@@ -1,12 +1,12 @@
 #include "ormelin/game/level/data/MobileLevelDataStarsView.h"
 
-#include "?PanelArt.h"
-#include "?StarFill.h"
-#include "?ImageUtil.h"
-#include "?TextureUtil.h"
-#include "?SoundController.h"
-#include "?gpu/Sprite.h"
-#include "?Clip.h"
+#include "ormelin/game/level/data/PanelArt.h"
+#include "ormelin/game/level/data/StarFill.h"
+#include "ormelin/gpu/ImageUtil.h"
+#include "ormelin/gpu/TextureUtil.h"
+#include "ormelin/media/SoundController.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/vector/Clip.h"
 
 namespace ormelin {
 

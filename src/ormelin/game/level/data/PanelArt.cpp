@@ -1,9 +1,9 @@
 #include "ormelin/game/level/data/PanelArt.h"
 
-#include "?ImageUtil.h"
-#include "?gpu/Sprite.h"
-#include "?Clip.h"
-#include "?NumberUtil.h"
+#include "ormelin/gpu/ImageUtil.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/vector/Clip.h"
+#include "velloqengine/utils/NumberUtil.h"
 
 namespace ormelin {
 

@@ -27,7 +27,7 @@ public:
     // Draws the ranking panel anew from `rankingMc`.
     void createRanking(bool isLoadingVisible = true, bool forceFriendsContainer = false);
 
-    // False from Play on: the window is then destroyed without a slide.
+    // False once Play is accepted: the window is then destroyed without a slide.
     bool allowHide = true;
 
     const std::shared_ptr<LevelModel> levelModel;
@@ -40,12 +40,10 @@ public:
 private:
     void open();
     void onPlay();
-    void enterLevel();
+    bool announceClose();
     void returnToMap() const;
 
     bool hadFacebookData_;
-    bool isClose_ = false;
-    bool isStarting_ = false;
     std::shared_ptr<Dimmer> secondDimmer_;
     std::shared_ptr<RankingPanel> ranking_;
 };

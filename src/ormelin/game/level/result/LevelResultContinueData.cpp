@@ -1,10 +1,10 @@
 #include "ormelin/game/level/result/LevelResultContinueData.h"
 
-#include "?LevelModel.h"
+#include "ormelin/game/level/LevelModel.h"
 #include "?LevelGoalModel.h"
 #include "?LevelGoalType.h"
-#include "?LanguageData.h"
-#include "?LanguageKey.h"
+#include "ormelin/language/LanguageData.h"
+#include "ormelin/language/LanguageKey.h"
 
 namespace ormelin {
 

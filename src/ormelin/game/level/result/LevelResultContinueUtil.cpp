@@ -1,10 +1,10 @@
 #include "ormelin/game/level/result/LevelResultContinueUtil.h"
 
-#include "?DayKey.h"
-#include "?LevelResultContinueData.h"
-#include "?LevelResultContinueView.h"
-#include "?LevelResultController.h"
-#include "?SharedObjectPersist.h"
+#include "ormelin/game/level/result/DayKey.h"
+#include "ormelin/game/level/result/LevelResultContinueData.h"
+#include "ormelin/game/level/result/LevelResultContinueView.h"
+#include "ormelin/game/level/result/LevelResultController.h"
+#include "velloqengine/data/SharedObjectPersist.h"
 
 namespace ormelin {
 

@@ -33,34 +33,33 @@ public:
     std::shared_ptr<GpuObject> loseMc;
 
 private:
+    using Action = void (LevelResultView::*)();
+
     void createFrame();
     void createScore();
     void createLose();
-    void createMainButton(std::string_view picture, std::string_view name, std::string_view labelKey, double y,
-                          void (LevelResultView::*action)());
-    void createCloseButton();
+    void createMainButton(std::string_view picture, std::string_view name, std::string_view labelKey, double below, Action action);
+    std::shared_ptr<gpu::Button> addButton(std::string_view picture, std::string_view name, Action action);
     ImagePtr addCentered(std::string_view picture, double y);
-    Callback<> clicking(void (LevelResultView::*action)());
     void show();
     void countScore();
+    void stopCounting();
 
     void onContinue();
     void onTryAgain();
     void onClose();
     void showSpentLife();
-    void saveContinueAction() const;
 
     std::shared_ptr<LevelModel> level_;
     bool owesHeart_;
     bool isWin_;
     double scale_;
-    bool isLeaving_ = false;
     bool isCounting_ = false;
+    Scope buttons_{this};
 
     SpritePtr container_;
     ImagePtr title_;
     ImagePtr background_;
-    std::shared_ptr<gpu::TextField> titleText_;
     std::shared_ptr<gpu::TextField> score_;
     std::shared_ptr<RankingPanel> ranking_;
     std::shared_ptr<MobileLevelResultStars> stars_;

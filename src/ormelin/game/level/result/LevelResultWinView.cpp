@@ -1,13 +1,13 @@
 #include "ormelin/game/level/result/LevelResultWinView.h"
 
-#include "?data/LevelData.h"
-#include "?LanguageData.h"
-#include "?LanguageKey.h"
-#include "?SoundController.h"
-#include "?StageUtil.h"
-#include "?Tween.h"
-#include "?Clip.h"
-#include "?vector/TextField.h"
+#include "ormelin/data/LevelData.h"
+#include "ormelin/language/LanguageData.h"
+#include "ormelin/language/LanguageKey.h"
+#include "ormelin/media/SoundController.h"
+#include "ormelin/util/StageUtil.h"
+#include "platform/tween/Tween.h"
+#include "platform/vector/Clip.h"
+#include "platform/vector/TextField.h"
 
 namespace ormelin {
 

@@ -1,15 +1,15 @@
 #include "ormelin/game/level/result/MobileLevelResultStars.h"
 
-#include "?PieceGoldParticles.h"
-#include "?ResultPictures.h"
-#include "?LevelDataGold.h"
-#include "?LevelModel.h"
-#include "?Coins.h"
-#include "?SoundController.h"
-#include "?UserInterfaceController.h"
-#include "?gpu/Image.h"
-#include "?gpu/Sprite.h"
-#include "?Tween.h"
+#include "ormelin/game/level/result/PieceGoldParticles.h"
+#include "ormelin/game/level/result/ResultPictures.h"
+#include "ormelin/game/level/data/LevelDataGold.h"
+#include "ormelin/game/level/LevelModel.h"
+#include "ormelin/data/Coins.h"
+#include "ormelin/media/SoundController.h"
+#include "ormelin/ui/UserInterfaceController.h"
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/tween/Tween.h"
 
 #include <numbers>
 

@@ -1,12 +1,12 @@
 #include "ormelin/game/level/result/PieceGoldParticles.h"
 
-#include "?ResultPictures.h"
-#include "?LevelMaker.h"
-#include "?PoolController.h"
-#include "?core/Random.h"
-#include "?gpu/Image.h"
-#include "?gpu/Sprite.h"
-#include "?Tween.h"
+#include "ormelin/game/level/result/ResultPictures.h"
+#include "ormelin/game/level/LevelMaker.h"
+#include "ormelin/pool/PoolController.h"
+#include "platform/core/Random.h"
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/tween/Tween.h"
 
 #include <numbers>
 

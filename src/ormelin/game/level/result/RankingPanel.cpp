@@ -1,17 +1,17 @@
 #include "ormelin/game/level/result/RankingPanel.h"
 
-#include "?WindowAnimationUtil.h"
-#include "?ImageUtil.h"
-#include "?LanguageData.h"
-#include "?LanguageKey.h"
-#include "?SoundController.h"
-#include "?RankingGlobal.h"
+#include "ormelin/display/WindowAnimationUtil.h"
+#include "ormelin/gpu/ImageUtil.h"
+#include "ormelin/language/LanguageData.h"
+#include "ormelin/language/LanguageKey.h"
+#include "ormelin/media/SoundController.h"
+#include "ormelin/ranking/RankingGlobal.h"
 #include "?RankingView.h"
-#include "?DestroyUtil.h"
-#include "?gpu/Sprite.h"
-#include "?Tween.h"
-#include "?Clip.h"
-#include "?vector/TextField.h"
+#include "ormelin/util/DestroyUtil.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/tween/Tween.h"
+#include "platform/vector/Clip.h"
+#include "platform/vector/TextField.h"
 
 namespace ormelin {
 

@@ -1,8 +1,8 @@
 #include "ormelin/game/level/result/ResultPictures.h"
 
-#include "?AssetController.h"
-#include "?AssetManager.h"
-#include "?gpu/Image.h"
+#include "ormelin/file/AssetController.h"
+#include "platform/gpu/AssetManager.h"
+#include "platform/gpu/Image.h"
 
 namespace ormelin {
 

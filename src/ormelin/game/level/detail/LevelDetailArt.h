@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+#include "velloqengine/display/Displays.h"
+
+namespace ormelin {
+
+class LevelModel;
+
+// The art of the level detail, all but its booster slots and the ranking.
+struct LevelDetailArt {
+    static ClipPtr create(const LevelModel& level);
+};
+
+} // namespace ormelin
