@@ -1,14 +1,14 @@
 #include "ormelin/game/level/detail/LevelDetailArt.h"
 
-#include "?GoalIcon.h"
-#include "?LevelModel.h"
+#include "ormelin/game/level/data/GoalIcon.h"
+#include "ormelin/game/level/LevelModel.h"
 #include "?LevelGoalModel.h"
 #include "?LevelGoalType.h"
 #include "?LevelGoalUtil.h"
-#include "?LanguageData.h"
-#include "?LanguageKey.h"
-#include "?Clip.h"
-#include "?vector/TextField.h"
+#include "ormelin/language/LanguageData.h"
+#include "ormelin/language/LanguageKey.h"
+#include "platform/vector/Clip.h"
+#include "platform/vector/TextField.h"
 
 namespace ormelin {
 

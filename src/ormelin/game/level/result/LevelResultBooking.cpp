@@ -72,8 +72,8 @@ void saveOnServer(const LevelModel& level)
     if (maxLevel == level.number + 1) {
         result.maxLevel = std::to_string(maxLevel);
     }
-    GameRequestController::getInstance().syncLevelResults(result, {programOwner(), [result](const Value& saved) {
-        if (saved.toInt() <= 0) {
+    GameRequestController::getInstance().syncLevelResults(result, {programOwner(), [result](const Value& reply) {
+        if (reply["saved"].toInt() <= 0) {
             raiseStored(States::key(States::LEVEL_STARS, result.stageID), result.stars);
             raiseStored(States::key(States::LEVEL_MAX_POINTS, result.stageID), result.points);
         }

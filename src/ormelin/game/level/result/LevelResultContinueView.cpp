@@ -4,7 +4,6 @@
 #include "ormelin/game/level/result/LevelResultController.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/LevelModel.h"
-#include "ormelin/game/level/LevelsModel.h"
 #include "?LevelAlmostWinUtil.h"
 #include "ormelin/data/LevelData.h"
 #include "ormelin/data/user/UserDataController.h"
@@ -17,7 +16,6 @@
 #include "ormelin/map/MobileMapScreen.h"
 #include "ormelin/mobile/tracking/GameAnalyticsController.h"
 #include "ormelin/transaction/Transaction.h"
-#include "ormelin/transaction/TransactionEvent.h"
 #include "ormelin/transaction/TransactionWarning.h"
 #include "ormelin/ui/MobileUserInterfaceView.h"
 #include "ormelin/ui/UserInterfaceController.h"
@@ -149,24 +147,18 @@ void LevelResultContinueView::grant(std::string_view designEvent)
 
 void LevelResultContinueView::requestGold()
 {
-    purchase_.dropCallbacks();
-    EventBroadcaster::addEventListener(TransactionEvent::COMPLETE, {&purchase_, [this] {
-        purchase_.dropCallbacks();
-        if (canPay()) {
-            onContinue();
-        }
-    }});
-    for (const auto failure : {TransactionEvent::DENIED, TransactionEvent::ERROR}) {
-        EventBroadcaster::addEventListener(failure, {&purchase_, [this] {
-            purchase_.dropCallbacks();
-            if (const auto& topBar = UserInterfaceController::getInstance().view) {
-                topBar->onClickGold();
-            }
-        }});
-    }
+    purchase_.send(Transaction::NEW_CHANCE, cost_, fmt::format("_{}_level_{}", cost_, level_->number), {this, &LevelResultContinueView::onPurchaseEnded});
     delayedCall(WARNING_DELAY, {this, [this] { TransactionWarning::addGoldWarning(cost_, "continue", getContinueText()); }});
-    EventBroadcaster::broadcastEvent(TransactionEvent(TransactionEvent::REQUEST, Transaction::NEW_CHANCE, cost_,
-                                                      fmt::format("_{}_level_{}", cost_, level_->number)));
+}
+
+void LevelResultContinueView::onPurchaseEnded(bool hasBought)
+{
+    const auto& topBar = UserInterfaceController::getInstance().view;
+    if (hasBought && canPay()) {
+        onContinue();
+    } else if (!hasBought && topBar) {
+        topBar->onClickGold();
+    }
 }
 
 void LevelResultContinueView::onFinish()
@@ -194,7 +186,7 @@ void LevelResultContinueView::hide()
     }
     ++LevelResultContinueData::cont;
     opening_.dropCallbacks();
-    purchase_.dropCallbacks();
+    purchase_.cancel();
     UserInterfaceController::getInstance().hide();
     SlidingWindow::hide();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ormelin/display/SlidingWindow.h"
+#include "ormelin/transaction/GoldRequest.h"
 
 namespace ormelin {
 
@@ -27,6 +28,7 @@ private:
     void onContinue();
     void onFinish();
     void requestGold();
+    void onPurchaseEnded(bool hasBought);
     bool canPay() const;
     void grant(std::string_view designEvent);
     void trackClick(std::string_view label, std::string_view designEvent) const;
@@ -35,7 +37,7 @@ private:
     int cost_;
     std::shared_ptr<LevelModel> level_;
     Scope opening_{this};
-    Scope purchase_{this};
+    GoldRequest purchase_{this};
 };
 
 } // namespace ormelin
