@@ -2,7 +2,7 @@
 
 #include "ormelin/game/level/data/GoalIcon.h"
 #include "ormelin/game/level/data/PanelArt.h"
-#include "?LevelGoalModel.h"
+#include "ormelin/game/level/model/LevelGoalModel.h"
 #include "ormelin/gpu/ImageUtil.h"
 #include "ormelin/util/DestroyUtil.h"
 #include "platform/gpu/Sprite.h"

@@ -2,9 +2,9 @@
 
 #include "ormelin/game/level/data/GoalIcon.h"
 #include "ormelin/game/level/LevelModel.h"
-#include "?LevelGoalModel.h"
-#include "?LevelGoalType.h"
-#include "?LevelGoalUtil.h"
+#include "ormelin/game/level/model/LevelGoalModel.h"
+#include "ormelin/game/level/goal/LevelGoalType.h"
+#include "ormelin/game/level/goal/LevelGoalUtil.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 #include "platform/vector/Clip.h"

@@ -4,7 +4,7 @@
 #include "ormelin/game/level/result/LevelResultController.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/LevelModel.h"
-#include "?LevelAlmostWinUtil.h"
+#include "ormelin/game/level/goal/LevelAlmostWinUtil.h"
 #include "ormelin/data/LevelData.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/display/Dimmer.h"

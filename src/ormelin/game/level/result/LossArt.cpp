@@ -2,7 +2,7 @@
 
 #include "ormelin/game/level/data/GoalIcon.h"
 #include "ormelin/game/level/LevelModel.h"
-#include "?LevelGoalModel.h"
+#include "ormelin/game/level/model/LevelGoalModel.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 #include "platform/vector/Clip.h"
