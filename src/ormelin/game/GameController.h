@@ -11,6 +11,7 @@ public:
     using Singleton::Singleton;
 
     void init(const ContainerPtr& parent, const std::shared_ptr<AbstractScreen>& screen) override;
+    void initGame();
     void hide() override;
     void destroy() override {}
 };

@@ -4,8 +4,10 @@
 
 namespace ormelin {
 
-class LevelDetailView;
+class MobileLevelDetailView;
+class LevelModel;
 class LevelsModel;
+class LevelView;
 
 // The level list and the level being played.
 class LevelController : public Singleton<LevelController> {
@@ -21,11 +23,18 @@ public:
     void loadLevel(const Callback<>& callback);
     void addDetailsToCurrentLevel();
 
+    // Takes the level off the screen.
+    void destroy();
+    void trackLevelWin(std::string_view levelId);
+    void trackLevelLost(std::string_view levelId);
+
     // Closes the powers menu of the level screen, if it is open.
     void closePowersMenu();
 
     std::shared_ptr<LevelsModel> model;
-    std::shared_ptr<LevelDetailView> detail;
+    std::shared_ptr<MobileLevelDetailView> detail;
+    std::shared_ptr<LevelModel> currLevelModel;
+    std::shared_ptr<LevelView> view;
     std::string currentLevelID;
     bool isLevelEnded = false;
 };

@@ -1,7 +1,7 @@
 #include "ormelin/game/level/data/GoalIcon.h"
 
-#include "ormelin/game/level/model/LevelGoalModel.h"
 #include "ormelin/game/level/goal/LevelGoalType.h"
+#include "ormelin/game/level/model/LevelGoalModel.h"
 #include "platform/vector/Clip.h"
 #include "platform/vector/TextField.h"
 

@@ -33,7 +33,11 @@ ClipPtr createAmount(int amount)
 
 void fadeAway(const std::shared_ptr<Node>& node, double delay)
 {
-    Tween::to(programOwner(), node, FLIGHT_SECONDS).alpha(0).delay(delay).ease(ease::quintIn).onComplete({node.get(), &Node::removeFromParent});
+    Tween::to(programOwner(), node, FLIGHT_SECONDS)
+        .alpha(0)
+        .delay(delay)
+        .ease(ease::quintIn)
+        .onComplete({node.get(), &Node::removeFromParent});
 }
 
 // Centres the bar on the source, and returns where that is.
@@ -41,7 +45,9 @@ Point launch(const std::shared_ptr<Node>& bar, const Node& source)
 {
     const auto& topBar = UserInterfaceController::getInstance().view;
     bar->setPosition(source.globalBounds().center() - Point{bar->width(), bar->height()} * 0.5);
-    Tween::to(programOwner(), bar, FLIGHT_SECONDS).position(topBar ? topBar->coinIconPosition() : Point{}).ease(ease::quintInOut);
+    Tween::to(programOwner(), bar, FLIGHT_SECONDS)
+        .position(topBar ? topBar->coinIconPosition() : Point{})
+        .ease(ease::quintInOut);
     fadeAway(bar, FADE_DELAY);
     SoundController::getInstance().playSoundFX("sGold");
     return bar->position();
@@ -50,7 +56,10 @@ Point launch(const std::shared_ptr<Node>& bar, const Node& source)
 void rise(const std::shared_ptr<Node>& amount, Point start, Callback<> onStep = {})
 {
     amount->setPosition(start);
-    Tween::to(programOwner(), amount, FLIGHT_SECONDS).y(start.y - TEXT_RISE * textScale()).ease(ease::linear).onUpdate(std::move(onStep));
+    Tween::to(programOwner(), amount, FLIGHT_SECONDS)
+        .y(start.y - TEXT_RISE * textScale())
+        .ease(ease::linear)
+        .onUpdate(std::move(onStep));
     fadeAway(amount, 0);
 }
 
@@ -74,7 +83,8 @@ void LevelDataGold::createGoldGpu(const GpuPtr& source, int amount)
     if (!source) {
         return;
     }
-    const auto bar = ImageUtil::getImageAndAplyScaleToDisplay(*vec::Clip::create("mcUserInterfaceGold"), LevelData::SCALE);
+    const auto bar =
+        ImageUtil::getImageAndAplyScaleToDisplay(*vec::Clip::create("mcUserInterfaceGold"), LevelData::SCALE);
     const auto label = ImageUtil::getImageAndAplyScaleToDisplay(*createAmount(amount), textScale());
     for (const auto& part : {bar, label}) {
         part->setTouchable(false);

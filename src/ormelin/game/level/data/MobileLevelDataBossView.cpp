@@ -3,9 +3,9 @@
 #include "ormelin/game/level/data/PanelArt.h"
 #include "ormelin/game/level/data/StarFill.h"
 #include "ormelin/gpu/TextureUtil.h"
-#include "platform/gpu/MovieClip.h"
 #include "ormelin/util/StageUtil.h"
 #include "platform/core/Random.h"
+#include "platform/gpu/MovieClip.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/vector/Clip.h"
 #include "platform/vector/TextField.h"
@@ -47,7 +47,8 @@ MobileLevelDataBossView::MobileLevelDataBossView(gpu::Sprite& parent, int goal, 
     art->text("$text")->setText(std::to_string(goal));
     PanelArt::add(parent, *art, scale, corner);
 
-    const auto poses = vec::Clip::create(isBigBoss ? "mcMobileLevelDataBossAnimation02" : "mcMobileLevelDataBossAnimation01");
+    const auto poses =
+        vec::Clip::create(isBigBoss ? "mcMobileLevelDataBossAnimation02" : "mcMobileLevelDataBossAnimation01");
     owl_ = gpu::MovieClip::create(TextureUtil::getTexturesFromMC(*poses, scale));
     owl_->setPosition(at(isBigBoss ? BIG_OWL_PLACE : OWL_PLACE));
     parent.addChild(owl_);

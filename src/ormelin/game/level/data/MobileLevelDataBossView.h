@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ormelin/Prelude.h"
+#include "platform/core/Scheduler.h"
 #include "velloqengine/display/Displays.h"
 
 namespace ormelin {

@@ -97,7 +97,9 @@ void MobileLevelDataGoalView::showComplete()
     check->centerPivot();
     Tween::from(this, check, COMPLETE_SECONDS).scale(2).alpha(0).ease(ease::quintIn);
 
-    Tween::to(this, text_, COMPLETE_SECONDS).alpha(0).ease(ease::quintOut).onComplete({this, [this] { text_->setVisible(false); }});
+    Tween::to(this, text_, COMPLETE_SECONDS).alpha(0).ease(ease::quintOut).onComplete({this, [this] {
+                                                                                           text_->setVisible(false);
+                                                                                       }});
 }
 
 } // namespace ormelin

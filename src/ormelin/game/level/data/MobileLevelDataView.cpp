@@ -1,21 +1,21 @@
 #include "ormelin/game/level/data/MobileLevelDataView.h"
 
+#include "ormelin/game/level/LevelMaker.h"
+#include "ormelin/game/level/LevelModel.h"
 #include "ormelin/game/level/data/MobileLevelDataBossView.h"
 #include "ormelin/game/level/data/MobileLevelDataGenericView.h"
 #include "ormelin/game/level/data/MobileLevelDataGoalView.h"
 #include "ormelin/game/level/data/MobileLevelDataStarsView.h"
 #include "ormelin/game/level/data/PanelArt.h"
 #include "ormelin/game/level/data/StarFill.h"
-#include "ormelin/game/level/LevelModel.h"
-#include "ormelin/game/level/model/LevelGoalModel.h"
-#include "ormelin/game/level/goal/LevelGoalType.h"
 #include "ormelin/game/level/goal/LevelChallengeType.h"
-#include "ormelin/game/level/LevelMaker.h"
+#include "ormelin/game/level/goal/LevelGoalType.h"
+#include "ormelin/game/level/model/LevelGoalModel.h"
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/timer/TimerUtil.h"
-#include "ormelin/util/StageUtil.h"
 #include "ormelin/util/DestroyUtil.h"
+#include "ormelin/util/StageUtil.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/TextField.h"
 
@@ -61,11 +61,13 @@ void MobileLevelDataView::createLevel(std::shared_ptr<LevelModel> level)
 
     stars = std::make_shared<MobileLevelDataStarsView>(sprite, width / 2 + width / 4, scale, level_->isBoss());
     if (level_->isBoss()) {
-        energy = std::make_shared<MobileLevelDataBossView>(*sprite, level_->vGoals.at(0).amount, level_->isBigBoss(), scale);
+        energy =
+            std::make_shared<MobileLevelDataBossView>(*sprite, level_->vGoals.at(0).amount, level_->isBigBoss(), scale);
     } else {
         createGoalCounters(width, scale);
     }
-    challenge = std::make_shared<MobileLevelDataGenericView>(*sprite, width / 4, scale, limitLabel(*level_), level_->challengeValue);
+    challenge = std::make_shared<MobileLevelDataGenericView>(*sprite, width / 4, scale, limitLabel(*level_),
+                                                             level_->challengeValue);
     createScore(scale);
 }
 
@@ -78,7 +80,8 @@ void MobileLevelDataView::createGoalCounters(int panelWidth, double scale)
         }
         const auto counter = std::make_shared<MobileLevelDataGoalView>(goals[index], level_->wordSize, scale);
         const double width = counter->sprite->width();
-        const double offset = goals.size() == 1 ? -PanelArt::half(width) : width * (index == 0 ? -1 - GOAL_GAP / 2 : GOAL_GAP / 2);
+        const double offset =
+            goals.size() == 1 ? -PanelArt::half(width) : width * (index == 0 ? -1 - GOAL_GAP / 2 : GOAL_GAP / 2);
         counter->sprite->setX(std::round(panelWidth / 2 + offset));
         sprite->addChild(counter->sprite);
         goals_[goals[index].type] = counter;
@@ -88,7 +91,8 @@ void MobileLevelDataView::createGoalCounters(int panelWidth, double scale)
 void MobileLevelDataView::createScore(double scale)
 {
     const Rect bar = stars->image->bounds();
-    const Rect box = energy ? energy->scoreBox() : Rect{bar.x, bar.y + SCORE_TOP * scale, bar.width, SCORE_HEIGHT * scale};
+    const Rect box =
+        energy ? energy->scoreBox() : Rect{bar.x, bar.y + SCORE_TOP * scale, bar.width, SCORE_HEIGHT * scale};
     score_ = gpu::TextField::create(box.width, box.height, "0", "fontGamePlayUI4", SCORE_FONT_SIZE * scale);
     score_->setPosition(box.x, box.y);
     score_->setTouchable(false);

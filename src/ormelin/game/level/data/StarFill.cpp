@@ -1,6 +1,5 @@
 #include "ormelin/game/level/data/StarFill.h"
 
-
 #include <algorithm>
 
 #include <cmath>
@@ -19,7 +18,7 @@ double toFourDecimals(double fill)
 
 } // namespace
 
-double StarFill::ofPoints(int points, const std::array<int, STARS>& thresholds)
+double StarFill::ofPoints(int points, std::span<const int> thresholds)
 {
     if (points <= 0) {
         return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 namespace ormelin {
 
@@ -13,7 +14,7 @@ struct StarFill {
 
     // Each threshold's points give exactly its mark. A band is measured from 0 points, not from the threshold
     // below it, so the fill jumps as a threshold is passed.
-    static double ofPoints(int points, const std::array<int, STARS>& thresholds);
+    static double ofPoints(int points, std::span<const int> thresholds);
 
     // The share of the boss's points; it may exceed 1.
     static double ofBoss(int points, int goal);

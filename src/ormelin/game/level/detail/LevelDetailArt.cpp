@@ -1,10 +1,10 @@
 #include "ormelin/game/level/detail/LevelDetailArt.h"
 
-#include "ormelin/game/level/data/GoalIcon.h"
 #include "ormelin/game/level/LevelModel.h"
-#include "ormelin/game/level/model/LevelGoalModel.h"
+#include "ormelin/game/level/data/GoalIcon.h"
 #include "ormelin/game/level/goal/LevelGoalType.h"
 #include "ormelin/game/level/goal/LevelGoalUtil.h"
+#include "ormelin/game/level/model/LevelGoalModel.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 #include "platform/vector/Clip.h"
@@ -27,7 +27,10 @@ void showRecord(vec::Clip& art, const LevelModel& level)
     art.clip("$owls")->setVisible(showsOwl);
     art.clip("$stars")->setVisible(!showsOwl);
     for (int star = 1; star <= 3; ++star) {
-        art.clip("$stars")->clip(fmt::format("$star_{:02}", star))->child("$gold")->setVisible(level.maxStars() >= star);
+        art.clip("$stars")
+            ->clip(fmt::format("$star_{:02}", star))
+            ->child("$gold")
+            ->setVisible(level.maxStars() >= star);
     }
 }
 

@@ -1,20 +1,20 @@
 #include "ormelin/game/level/detail/MobileLevelDetailView.h"
 
+#include "ormelin/data/LevelData.h"
+#include "ormelin/data/Screen.h"
+#include "ormelin/data/UserLastActionData.h"
+#include "ormelin/data/user/UserDataController.h"
+#include "ormelin/display/Dimmer.h"
+#include "ormelin/display/loading/GameLoaderView.h"
+#include "ormelin/game/booster/BoosterController.h"
+#include "ormelin/game/inventory/InventoryController.h"
+#include "ormelin/game/level/LevelModel.h"
 #include "ormelin/game/level/detail/GlobalLevel.h"
 #include "ormelin/game/level/detail/LevelDetailArt.h"
 #include "ormelin/game/level/detail/LevelDetailEvent.h"
 #include "ormelin/game/level/result/DayKey.h"
 #include "ormelin/game/level/result/LevelResultController.h"
 #include "ormelin/game/level/result/RankingPanel.h"
-#include "ormelin/game/level/LevelModel.h"
-#include "ormelin/game/booster/BoosterController.h"
-#include "ormelin/game/inventory/InventoryController.h"
-#include "ormelin/data/LevelData.h"
-#include "ormelin/data/Screen.h"
-#include "ormelin/data/user/UserDataController.h"
-#include "ormelin/data/UserLastActionData.h"
-#include "ormelin/display/Dimmer.h"
-#include "ormelin/display/loading/GameLoaderView.h"
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/GpuObject.h"
 #include "ormelin/heart/HeartEvent.h"
@@ -80,11 +80,12 @@ void changeScreen(std::string_view screen)
 // The change of screen destroys the window, so this does without it.
 void enterLevel()
 {
-    callWhen([] { return InventoryController::getInstance().model != nullptr; }, {programOwner(), [] {
-        changeScreen(Screen::GAME);
-        DataLoaderEvent::lower();
-        delayedCall(SHORT_DELAY, {programOwner(), &DataLoaderEvent::lower});
-    }});
+    callWhen([] { return InventoryController::getInstance().model != nullptr; },
+             {programOwner(), [] {
+                  changeScreen(Screen::GAME);
+                  DataLoaderEvent::lower();
+                  delayedCall(SHORT_DELAY, {programOwner(), &DataLoaderEvent::lower});
+              }});
 }
 
 } // namespace
@@ -97,7 +98,8 @@ std::shared_ptr<MobileLevelDetailView> MobileLevelDetailView::create(std::shared
 }
 
 MobileLevelDetailView::MobileLevelDetailView(std::shared_ptr<LevelModel> level)
-    : BasicWindow("MobileLevelDetailView"), levelModel(std::move(level)), hadFacebookData_(RankingGlobal::hasFacebookData)
+    : BasicWindow("MobileLevelDetailView"), levelModel(std::move(level)),
+      hadFacebookData_(RankingGlobal::hasFacebookData)
 {
 }
 
@@ -140,7 +142,8 @@ void MobileLevelDetailView::onPlay()
     GlobalLevel::isRestart = false;
     if (UserDataController::profile().hearts.amount <= 0) {
         EventBroadcaster::broadcastEvent(HeartEvent(HeartEvent::REQUEST_HEART_BUY_SCREEN));
-        AnalyticsController::getInstance().trackEvent("stage_description", "click", "play_no_hearts", levelModel->number);
+        AnalyticsController::getInstance().trackEvent("stage_description", "click", "play_no_hearts",
+                                                      levelModel->number);
         return;
     }
     if (!BoosterController::getInstance().isBoosterOk(*levelModel)) {
@@ -150,7 +153,8 @@ void MobileLevelDetailView::onPlay()
     gpuObject->removeEvents();
     gpuObject->container->setTouchable(false);
 
-    UserDataController::getInstance().saveLastAction(levelModel->number, UserLastActionData::PLAY_INDEX, UserLastActionData::PLAY_ACTION);
+    UserDataController::getInstance().saveLastAction(levelModel->number, UserLastActionData::PLAY_INDEX,
+                                                     UserLastActionData::PLAY_ACTION);
     SoundController::getInstance().stopMusic();
     GameLoaderView::create(*StageUtil::STAGE);
     delayedCall(START_DELAY, {programOwner(), &enterLevel});

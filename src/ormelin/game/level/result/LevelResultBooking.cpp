@@ -2,8 +2,8 @@
 
 #include "ormelin/data/Coins.h"
 #include "ormelin/data/LevelData.h"
-#include "ormelin/data/user/UserDataController.h"
 #include "ormelin/data/UserLastActionData.h"
+#include "ormelin/data/user/UserDataController.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/LevelModel.h"
 #include "ormelin/game/level/goal/LevelAlmostWinUtil.h"
@@ -17,7 +17,7 @@
 #include "ormelin/net/GameRequestController.h"
 #include "ormelin/ranking/RankingController.h"
 #include "ormelin/ranking/RankingGlobal.h"
-#include "?RankingModel.h"
+#include "ormelin/ranking/RankingModel.h"
 #include "ormelin/ui/UserInterfaceEvent.h"
 #include "ormelin/ui/UserInterfaceType.h"
 #include "platform/tween/Tween.h"
@@ -46,8 +46,9 @@ void payStars(const LevelModel& level)
     }
     UserDataController::getInstance().changeCoinsAmount(gold, false, true, "level result", level.number);
     delayedCall(GOLD_DISPLAY_DELAY, {programOwner(), [gold] {
-        EventBroadcaster::broadcastEvent(UserInterfaceEvent(UserInterfaceEvent::UPDATE_VALUE, UserInterfaceType::GOLD, gold));
-    }});
+                                         EventBroadcaster::broadcastEvent(UserInterfaceEvent(
+                                             UserInterfaceEvent::UPDATE_VALUE, UserInterfaceType::GOLD, gold));
+                                     }});
 }
 
 void raiseStored(const std::string& key, int value)
@@ -72,12 +73,13 @@ void saveOnServer(const LevelModel& level)
     if (maxLevel == level.number + 1) {
         result.maxLevel = std::to_string(maxLevel);
     }
-    GameRequestController::getInstance().syncLevelResults(result, {programOwner(), [result](const Value& reply) {
-        if (reply["saved"].toInt() <= 0) {
-            raiseStored(States::key(States::LEVEL_STARS, result.stageID), result.stars);
-            raiseStored(States::key(States::LEVEL_MAX_POINTS, result.stageID), result.points);
-        }
-    }});
+    GameRequestController::getInstance().syncLevelResults(
+        result, {programOwner(), [result](const Value& reply) {
+                     if (reply["saved"].toInt() <= 0) {
+                         raiseStored(States::key(States::LEVEL_STARS, result.stageID), result.stars);
+                         raiseStored(States::key(States::LEVEL_MAX_POINTS, result.stageID), result.points);
+                     }
+                 }});
 }
 
 void updateRanking(const LevelModel& level)
@@ -129,7 +131,8 @@ void bookLoss(LevelModel& level)
 {
     level.setStars(0);
     level.setMaxStars(level.initialStars);
-    UserDataController::getInstance().saveLastAction(level.number, UserLastActionData::LOST_INDEX, UserLastActionData::LOST_ACTION);
+    UserDataController::getInstance().saveLastAction(level.number, UserLastActionData::LOST_INDEX,
+                                                     UserLastActionData::LOST_ACTION);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "ormelin/game/level/result/LevelResultContinueData.h"
 
 #include "ormelin/game/level/LevelModel.h"
-#include "ormelin/game/level/model/LevelGoalModel.h"
 #include "ormelin/game/level/goal/LevelGoalType.h"
+#include "ormelin/game/level/model/LevelGoalModel.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 

@@ -1,19 +1,20 @@
 #include "ormelin/game/level/result/LevelResultContinueView.h"
 
-#include "ormelin/game/level/result/LevelResultContinueData.h"
-#include "ormelin/game/level/result/LevelResultController.h"
-#include "ormelin/game/level/LevelController.h"
-#include "ormelin/game/level/LevelModel.h"
-#include "ormelin/game/level/goal/LevelAlmostWinUtil.h"
 #include "ormelin/data/LevelData.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/display/Dimmer.h"
 #include "ormelin/display/WindowAnimationUtil.h"
+#include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/goal/LevelAlmostWinUtil.h"
+#include "ormelin/game/level/result/LevelResultContinueData.h"
+#include "ormelin/game/level/result/LevelResultController.h"
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/GpuObject.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/map/MobileMapScreen.h"
+#include "ormelin/mobile/MobileButtonEvent.h"
 #include "ormelin/mobile/tracking/GameAnalyticsController.h"
 #include "ormelin/transaction/Transaction.h"
 #include "ormelin/transaction/TransactionWarning.h"
@@ -21,7 +22,6 @@
 #include "ormelin/ui/UserInterfaceController.h"
 #include "ormelin/ui/UserInterfaceEvent.h"
 #include "ormelin/ui/UserInterfaceType.h"
-#include "ormelin/mobile/MobileButtonEvent.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
 #include "platform/vector/TextField.h"
@@ -95,9 +95,11 @@ ClipPtr LevelResultContinueView::createArt() const
     const auto art = vec::Clip::create("mcLevelResultContinue");
     if (LevelAlmostWinUtil::isAlmostWin && !level_->bombExploded) {
         art->text("$level")->setText(LevelResultContinueData::getSoCloseText());
-        art->text("$message")->setHtmlText(text::replaceFirst(LevelResultContinueData::getMessageByLevel(*level_), "<br> ", ""));
+        art->text("$message")
+            ->setHtmlText(text::replaceFirst(LevelResultContinueData::getMessageByLevel(*level_), "<br> ", ""));
     } else {
-        art->text("$level")->setText(LanguageData::localize(level_->bombExploded ? LanguageKey::OOPS_BOMB_EXPLODED : LanguageKey::NO_PLAYS_LEFT));
+        art->text("$level")->setText(LanguageData::localize(level_->bombExploded ? LanguageKey::OOPS_BOMB_EXPLODED
+                                                                                 : LanguageKey::NO_PLAYS_LEFT));
         art->text("$message")->setText(LanguageData::localize(LanguageKey::LEVEL_RESULT_CONTINUE_MESSAGE));
     }
     art->clip("$continue")->text("$value")->setText(std::to_string(cost_));
@@ -147,8 +149,10 @@ void LevelResultContinueView::grant(std::string_view designEvent)
 
 void LevelResultContinueView::requestGold()
 {
-    purchase_.send(Transaction::NEW_CHANCE, cost_, fmt::format("_{}_level_{}", cost_, level_->number), {this, &LevelResultContinueView::onPurchaseEnded});
-    delayedCall(WARNING_DELAY, {this, [this] { TransactionWarning::addGoldWarning(cost_, "continue", getContinueText()); }});
+    purchase_.send(Transaction::NEW_CHANCE, cost_, fmt::format("_{}_level_{}", cost_, level_->number),
+                   {this, &LevelResultContinueView::onPurchaseEnded});
+    delayedCall(WARNING_DELAY,
+                {this, [this] { TransactionWarning::addGoldWarning(cost_, "continue", getContinueText()); }});
 }
 
 void LevelResultContinueView::onPurchaseEnded(bool hasBought)
@@ -168,7 +172,8 @@ void LevelResultContinueView::onFinish()
     }
     LevelController::getInstance().trackLevelLost(level_->id);
     trackClick("finish", "ContinueWindow:Finish");
-    EventBroadcaster::broadcastEvent(UserInterfaceEvent(UserInterfaceEvent::UPDATE_VALUE, UserInterfaceType::HEART, -1));
+    EventBroadcaster::broadcastEvent(
+        UserInterfaceEvent(UserInterfaceEvent::UPDATE_VALUE, UserInterfaceType::HEART, -1));
     hide();
     answer_(false);
 }

@@ -1,18 +1,18 @@
 #include "ormelin/game/level/result/LevelResultController.h"
 
-#include "ormelin/game/level/result/LevelResultBooking.h"
-#include "ormelin/game/level/result/LevelResultContinueView.h"
-#include "ormelin/game/level/result/LevelResultView.h"
-#include "ormelin/game/level/result/LevelResultWinView.h"
-#include "ormelin/game/level/LevelController.h"
-#include "ormelin/game/level/LevelModel.h"
-#include "?LevelView.h"
-#include "?MobileLevelBackGround.h"
 #include "ormelin/data/LevelData.h"
 #include "ormelin/data/Resource.h"
 #include "ormelin/data/Settings.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/display/Dimmer.h"
+#include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/LevelView.h"
+#include "ormelin/game/level/MobileLevelBackGround.h"
+#include "ormelin/game/level/result/LevelResultBooking.h"
+#include "ormelin/game/level/result/LevelResultContinueView.h"
+#include "ormelin/game/level/result/LevelResultView.h"
+#include "ormelin/game/level/result/LevelResultWinView.h"
 #include "ormelin/ranking/RankingController.h"
 #include "ormelin/util/DestroyUtil.h"
 #include "platform/gpu/Sprite.h"
@@ -45,7 +45,8 @@ void LevelResultController::showMessage(bool allowHeartDiscount)
 {
     if (level_->goalsAchieved()) {
         ++UserDataController::profile().wins;
-        LevelResultWinView::show({this, &LevelResultController::createBlack}, {this, &LevelResultController::onBannerGone});
+        LevelResultWinView::show({this, &LevelResultController::createBlack},
+                                 {this, &LevelResultController::onBannerGone});
     } else {
         LevelController::getInstance().destroy();
         delayedCall(LOSS_WINDOW_DELAY, {this, [=, this] { showResult(allowHeartDiscount); }});
@@ -76,9 +77,9 @@ void LevelResultController::createResult(bool allowHeartDiscount)
 {
     createBlack();
     view = LevelResultView::create(level_, allowHeartDiscount);
-    delayedCall(Settings::TIME_STEP, {view.get(), [this] {
-        RankingController::getInstance().loadAndShowRankinByLevelID(level_->id, view->rankingMc);
-    }});
+    delayedCall(Settings::TIME_STEP,
+                {view.get(),
+                 [this] { RankingController::getInstance().loadAndShowRankinByLevelID(level_->id, view->rankingMc); }});
 }
 
 void LevelResultController::destroyResult()

@@ -1,22 +1,22 @@
 #include "ormelin/game/level/result/LevelResultView.h"
 
+#include "ormelin/data/LevelData.h"
+#include "ormelin/data/Screen.h"
+#include "ormelin/data/Settings.h"
+#include "ormelin/data/UserLastActionData.h"
+#include "ormelin/data/user/UserDataController.h"
+#include "ormelin/display/WindowAnimationUtil.h"
+#include "ormelin/display/loading/GameLoaderView.h"
+#include "ormelin/game/GameController.h"
+#include "ormelin/game/booster/BoosterController.h"
+#include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/detail/GlobalLevel.h"
 #include "ormelin/game/level/result/LevelResultContinueData.h"
 #include "ormelin/game/level/result/LevelResultController.h"
 #include "ormelin/game/level/result/LossArt.h"
 #include "ormelin/game/level/result/MobileLevelResultStars.h"
 #include "ormelin/game/level/result/RankingPanel.h"
 #include "ormelin/game/level/result/ResultPictures.h"
-#include "ormelin/game/level/detail/GlobalLevel.h"
-#include "ormelin/game/level/LevelModel.h"
-#include "ormelin/game/GameController.h"
-#include "ormelin/game/booster/BoosterController.h"
-#include "ormelin/data/LevelData.h"
-#include "ormelin/data/Screen.h"
-#include "ormelin/data/Settings.h"
-#include "ormelin/data/user/UserDataController.h"
-#include "ormelin/data/UserLastActionData.h"
-#include "ormelin/display/WindowAnimationUtil.h"
-#include "ormelin/display/loading/GameLoaderView.h"
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/GpuObject.h"
 #include "ormelin/heart/HeartEvent.h"
@@ -81,11 +81,12 @@ void leaveForMap()
 {
     LevelResultController::getInstance().destroyResult();
     delayedCall(Settings::TIME_STEP, {programOwner(), [] {
-        GameLoaderView::create(*StageUtil::STAGE);
-        delayedCall(MAP_DELAY, {programOwner(), [] {
-            EventBroadcaster::broadcastEvent(ScreenEvent(ScreenEvent::CHANGE_SCREEN, Screen::MAP));
-        }});
-    }});
+                                          GameLoaderView::create(*StageUtil::STAGE);
+                                          delayedCall(MAP_DELAY, {programOwner(), [] {
+                                                                      EventBroadcaster::broadcastEvent(ScreenEvent(
+                                                                          ScreenEvent::CHANGE_SCREEN, Screen::MAP));
+                                                                  }});
+                                      }});
 }
 
 } // namespace
@@ -116,10 +117,12 @@ void LevelResultView::createFrame()
     const bool isBoss = level_->isBoss();
     title_ = ResultPictures::image(level_->isBigBoss() ? "LevelResultChapterTitle.png"
                                    : isBoss            ? "LevelResultSectionTitle.png"
-                                                       : "LevelResultTitle.png", scale_);
+                                                       : "LevelResultTitle.png",
+                                   scale_);
 
     ranking_ = std::make_shared<RankingPanel>(isBoss, scale_);
-    ranking_->showPicture(ResultPictures::image(isBoss ? "LevelResultRankingBoss.png" : "LevelResultRanking.png", scale_));
+    ranking_->showPicture(
+        ResultPictures::image(isBoss ? "LevelResultRankingBoss.png" : "LevelResultRanking.png", scale_));
     rankingMc = ranking_->clip;
     rankingContainer = ranking_->container;
     container_->addChild(rankingContainer);
@@ -130,7 +133,8 @@ void LevelResultView::createFrame()
     frame->setY(background_->bounds().center().y - frame->height() / 2 + FRAME_DROP * scale_);
 
     container_->addChild(title_);
-    const Rect box{TITLE_TEXT_MARGIN, TITLE_TEXT_TOP, title_->width() / scale_ - 2 * TITLE_TEXT_MARGIN, TITLE_TEXT_HEIGHT};
+    const Rect box{TITLE_TEXT_MARGIN, TITLE_TEXT_TOP, title_->width() / scale_ - 2 * TITLE_TEXT_MARGIN,
+                   TITLE_TEXT_HEIGHT};
     container_->addChild(createText(LanguageData::localize(LanguageKey::STAGE) + " " + level_->id, "fontGamePlayUI2",
                                     TITLE_FONT_SIZE, {}, box, scale_));
 }
@@ -141,8 +145,8 @@ void LevelResultView::createScore()
     const auto plate = addCentered("LevelResultPoints.png", 0);
     plate->setY(mascot->bounds().bottom() - PLATE_OVERLAP * plate->height());
 
-    container_->addChild(createText(LanguageData::localize(LanguageKey::POINTS), "LevelResultLabelFont", LABEL_FONT_SIZE,
-                                    plate->position(), POINTS_LABEL_BOX, scale_));
+    container_->addChild(createText(LanguageData::localize(LanguageKey::POINTS), "LevelResultLabelFont",
+                                    LABEL_FONT_SIZE, plate->position(), POINTS_LABEL_BOX, scale_));
     score_ = createText("0", "LevelResultScoreFont", SCORE_FONT_SIZE, plate->position(), SCORE_BOX, scale_);
     container_->addChild(score_);
 
@@ -169,7 +173,8 @@ void LevelResultView::createLose()
                      loseMc->container->bounds().bottom(), &LevelResultView::onTryAgain);
 
     const auto close = addButton("LevelResultClose.png", "$close", &LevelResultView::onClose);
-    close->setPosition(title_->width() - RIBBON_TAIL * scale_ - close->width() / 2, (title_->height() - close->height()) / 2);
+    close->setPosition(title_->width() - RIBBON_TAIL * scale_ - close->width() / 2,
+                       (title_->height() - close->height()) / 2);
 }
 
 void LevelResultView::createMainButton(std::string_view picture, std::string_view name, std::string_view labelKey,
@@ -188,9 +193,9 @@ std::shared_ptr<gpu::Button> LevelResultView::addButton(std::string_view picture
     button->setScale(scale_);
     button->setButtonName(name);
     button->triggered.add({&buttons_, [this, action] {
-        SoundController::getInstance().playSoundFX("sClick");
-        (this->*action)();
-    }});
+                               SoundController::getInstance().playSoundFX("sClick");
+                               (this->*action)();
+                           }});
     container_->addChild(button);
     return button;
 }
@@ -209,9 +214,9 @@ void LevelResultView::show()
                             StageUtil::STAGE_HEIGHT / 2 - toInt(rankingContainer->bounds().bottom()) / 2);
     GpuGlobal::FRONT->addChild(container_);
     WindowAnimationUtil::show(this, container_, SLIDE_DELAY, {this, [this] {
-        countScore();
-        ranking_->drop();
-    }});
+                                                                  countScore();
+                                                                  ranking_->drop();
+                                                              }});
     delayedCall(FIREWORKS_DELAY, {this, [] { SoundController::getInstance().playSoundFX("sFireworks"); }});
 }
 
@@ -279,7 +284,8 @@ void LevelResultView::onTryAgain()
 void LevelResultView::showSpentLife()
 {
     if (std::exchange(owesHeart_, false)) {
-        EventBroadcaster::broadcastEvent(UserInterfaceEvent(UserInterfaceEvent::UPDATE_VALUE, UserInterfaceType::HEART, -1));
+        EventBroadcaster::broadcastEvent(
+            UserInterfaceEvent(UserInterfaceEvent::UPDATE_VALUE, UserInterfaceType::HEART, -1));
     }
 }
 

@@ -38,7 +38,8 @@ private:
     void createFrame();
     void createScore();
     void createLose();
-    void createMainButton(std::string_view picture, std::string_view name, std::string_view labelKey, double below, Action action);
+    void createMainButton(std::string_view picture, std::string_view name, std::string_view labelKey, double below,
+                          Action action);
     std::shared_ptr<gpu::Button> addButton(std::string_view picture, std::string_view name, Action action);
     ImagePtr addCentered(std::string_view picture, double y);
     void show();

@@ -25,9 +25,9 @@ void LevelResultWinView::show(Callback<> onLeaving, Callback<> onGone)
     view->keepAlive();
     view->dropIn();
     delayedCall(STAY_SECONDS, {view.get(), [self = view.get(), onLeaving, onGone] {
-        self->leave(onGone);
-        onLeaving();
-    }});
+                                   self->leave(onGone);
+                                   onLeaving();
+                               }});
 }
 
 void LevelResultWinView::dropIn()
@@ -45,11 +45,14 @@ void LevelResultWinView::dropIn()
 
 void LevelResultWinView::leave(const Callback<>& onGone)
 {
-    Tween::to(this, banner_, MOVE_SECONDS).y(-2 * banner_->height()).ease(ease::elasticIn(1)).onComplete({this, [this, onGone] {
-        banner_->removeFromParent();
-        release();
-        onGone();
-    }});
+    Tween::to(this, banner_, MOVE_SECONDS)
+        .y(-2 * banner_->height())
+        .ease(ease::elasticIn(1))
+        .onComplete({this, [this, onGone] {
+                         banner_->removeFromParent();
+                         release();
+                         onGone();
+                     }});
 }
 
 } // namespace ormelin

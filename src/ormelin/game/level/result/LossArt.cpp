@@ -1,7 +1,7 @@
 #include "ormelin/game/level/result/LossArt.h"
 
-#include "ormelin/game/level/data/GoalIcon.h"
 #include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/data/GoalIcon.h"
 #include "ormelin/game/level/model/LevelGoalModel.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"

@@ -1,10 +1,10 @@
 #include "ormelin/game/level/result/MobileLevelResultStars.h"
 
+#include "ormelin/data/Coins.h"
+#include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/data/LevelDataGold.h"
 #include "ormelin/game/level/result/PieceGoldParticles.h"
 #include "ormelin/game/level/result/ResultPictures.h"
-#include "ormelin/game/level/data/LevelDataGold.h"
-#include "ormelin/game/level/LevelModel.h"
-#include "ormelin/data/Coins.h"
 #include "ormelin/media/SoundController.h"
 #include "ormelin/ui/UserInterfaceController.h"
 #include "platform/gpu/Image.h"

@@ -1,7 +1,7 @@
 #include "ormelin/game/level/result/PieceGoldParticles.h"
 
-#include "ormelin/game/level/result/ResultPictures.h"
 #include "ormelin/game/level/LevelMaker.h"
+#include "ormelin/game/level/result/ResultPictures.h"
 #include "ormelin/pool/PoolController.h"
 #include "platform/core/Random.h"
 #include "platform/gpu/Image.h"
@@ -25,7 +25,8 @@ double halfToWhole(double whole)
 
 void launch(gpu::Sprite& parent, Point start, double largestScale)
 {
-    const auto particle = PoolController::getInstance().lend(POOL_ID, [] { return ResultPictures::image("particleStarMini.png", 1); });
+    const auto particle =
+        PoolController::getInstance().lend(POOL_ID, [] { return ResultPictures::image("particleStarMini.png", 1); });
     particle->setTouchable(false);
     particle->centerPivot();
     particle->setAlpha(1);
@@ -37,10 +38,13 @@ void launch(gpu::Sprite& parent, Point start, double largestScale)
     const double seconds = halfToWhole(1);
     const Point end = start + Point{std::cos(angle), std::sin(angle)} * (REACH * LevelMaker::UI_SCALE_PCT);
     Tween::to(programOwner(), particle, seconds).position(end).ease(ease::quintOut);
-    Tween::to(programOwner(), particle, seconds).alpha(0).ease(ease::quintIn).onComplete({programOwner(), [particle] {
-        particle->removeFromParent();
-        PoolController::getInstance().releaseObject(POOL_ID, particle);
-    }});
+    Tween::to(programOwner(), particle, seconds)
+        .alpha(0)
+        .ease(ease::quintIn)
+        .onComplete({programOwner(), [particle] {
+                         particle->removeFromParent();
+                         PoolController::getInstance().releaseObject(POOL_ID, particle);
+                     }});
 }
 
 } // namespace

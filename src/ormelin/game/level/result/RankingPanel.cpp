@@ -6,7 +6,7 @@
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/media/SoundController.h"
 #include "ormelin/ranking/RankingGlobal.h"
-#include "?RankingView.h"
+#include "ormelin/ranking/RankingView.h"
 #include "ormelin/util/DestroyUtil.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/tween/Tween.h"
@@ -47,13 +47,17 @@ void RankingPanel::drop()
 {
     SoundController::getInstance().playSoundFX("sRankingAnim");
     container->setVisible(true);
-    Tween::from(this, container, WindowAnimationUtil::SHOW_SECONDS).y(container->y() - container->height()).ease(ease::elasticOut(1));
+    Tween::from(this, container, WindowAnimationUtil::SHOW_SECONDS)
+        .y(container->y() - container->height())
+        .ease(ease::elasticOut(1));
 }
 
 void RankingPanel::rise()
 {
     SoundController::getInstance().playSoundFX("sRankingAnim");
-    Tween::to(this, container, WindowAnimationUtil::HIDE_SECONDS).y(container->y() - container->height()).ease(ease::quintOut);
+    Tween::to(this, container, WindowAnimationUtil::HIDE_SECONDS)
+        .y(container->y() - container->height())
+        .ease(ease::quintOut);
 }
 
 } // namespace ormelin
