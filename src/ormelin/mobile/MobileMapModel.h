@@ -1,10 +1,13 @@
 #pragma once
 
-#include "ormelin/Prelude.h"
 #include "ormelin/map/MapModel.h"
 
 namespace ormelin {
 
-class MobileMapModel : public MapModel {};
+// The map model of a profile that lives on the device: it stores the current section.
+class MobileMapModel : public MapModel {
+public:
+    void setCurrentSectionID(std::string id) override;
+};
 
 } // namespace ormelin

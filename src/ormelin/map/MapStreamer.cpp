@@ -1,0 +1,61 @@
+#include "ormelin/map/MapStreamer.h"
+
+#include "ormelin/util/StageUtil.h"
+#include "platform/core/Frames.h"
+
+namespace ormelin {
+
+namespace {
+
+// In screen heights. The gap between the two keeps a piece from being drawn and released by turns.
+constexpr double DRAW_WITHIN = 1;
+constexpr double RELEASE_BEYOND = 1.5;
+
+// Below 0 for what is level with the screen.
+double screensAway(const Rect& bounds)
+{
+    const double height = StageUtil::STAGE_HEIGHT;
+    return std::max(-bounds.bottom(), bounds.y - height) / height;
+}
+
+} // namespace
+
+MapStreamer::MapStreamer()
+{
+    Frames::entered().add({this, &MapStreamer::update});
+}
+
+void MapStreamer::update()
+{
+    std::erase_if(pieces_, [](const auto& piece) { return piece.expired(); });
+
+    std::vector<std::shared_ptr<MapPiece>> due;
+    std::shared_ptr<MapPiece> nearest;
+    double nearestDistance = DRAW_WITHIN;
+    for (const auto& held : pieces_) {
+        const auto piece = held.lock();
+        const double distance = screensAway(piece->stageBounds());
+        if (piece->isDrawn_) {
+            if (distance > RELEASE_BEYOND) {
+                piece->isDrawn_ = false;
+                piece->releaseTextures();
+            }
+        } else if (distance < 0) {
+            due.push_back(piece);
+        } else if (distance < nearestDistance) {
+            nearest = piece;
+            nearestDistance = distance;
+        }
+    }
+
+    if (due.empty() && nearest) {
+        due.push_back(nearest);
+    }
+    for (const auto& piece : due) {
+        // Set first, so that a picture that cannot be read is reported once.
+        piece->isDrawn_ = true;
+        piece->drawTextures();
+    }
+}
+
+} // namespace ormelin

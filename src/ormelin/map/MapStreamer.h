@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+
+namespace ormelin {
+
+// Something on the map whose textures exist only while it is near the screen. It keeps its size without them.
+class MapPiece {
+public:
+    virtual ~MapPiece() = default;
+
+    bool isDrawn() const { return isDrawn_; }
+
+protected:
+    // Has the textures made anew before the piece is next seen.
+    void invalidate() { isDrawn_ = false; }
+
+private:
+    friend class MapStreamer;
+
+    virtual Rect stageBounds() const = 0;
+    virtual void drawTextures() = 0;
+    virtual void releaseTextures() = 0;
+
+    bool isDrawn_ = false;
+};
+
+// Keeps the map's memory small and its frames short. Before every frame it draws what has come into view, or else the
+// one piece that is nearest to it, and releases what lies far away.
+class MapStreamer : public Owner {
+public:
+    MapStreamer();
+
+    // For as long as the piece lives.
+    void add(std::weak_ptr<MapPiece> piece) { pieces_.push_back(std::move(piece)); }
+
+private:
+    void update();
+
+    std::vector<std::weak_ptr<MapPiece>> pieces_;
+};
+
+} // namespace ormelin
