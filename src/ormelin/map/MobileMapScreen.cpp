@@ -97,7 +97,7 @@ void MobileMapScreen::createStarterPack()
     const UserDataModel& profile = UserDataController::profile();
     if (!starterPack && profile.maxLevel() >= FIRST_STARTER_PACK_LEVEL && !profile.isPayingUser() &&
         !LocalData::loadingFacebook) {
-        starterPack = MobileStoreStarterPackButton::create();
+        starterPack = std::make_shared<MobileStoreStarterPackButton>();
     }
 }
 

@@ -98,7 +98,6 @@ void FirstScreenLoader::initializeGame(Callback<> loadFriends)
 void FirstScreenLoader::loadSections()
 {
     LevelData::adjust();
-    SectionController::getInstance().createDictionary();
     sectionId_ = MapController::getInstance().model->currentSectionID();
     SectionController::getInstance().loadSection(sectionId_, {this, &FirstScreenLoader::onLoadSectionComplete});
 }

@@ -31,7 +31,6 @@ namespace {
 using Look = MobileLevelButtonView::Look;
 
 constexpr int ALL_STARS = 3;
-constexpr int BOSS_INTERVAL = 10;
 
 // Up to this highest level every button leads to the newest.
 constexpr int LAST_GUIDED_LEVEL = 5;
@@ -116,7 +115,7 @@ void MobileLevelButtonView::unlock()
         return;
     }
     const bool isNewest = model_->number == UserDataController::profile().maxLevel();
-    look_ = {level->maxStars(), level->maxStars() >= ALL_STARS && !isNewest, level->number % BOSS_INTERVAL == 0};
+    look_ = {level->maxStars(), level->maxStars() >= ALL_STARS && !isNewest, level->isBoss()};
     button->triggered.add({this, &MobileLevelButtonView::onTap});
     invalidate();
 }

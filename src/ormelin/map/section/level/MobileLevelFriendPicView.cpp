@@ -3,7 +3,6 @@
 #include "ormelin/friend/FriendModel.h"
 #include "ormelin/gift/GiftEvent.h"
 #include "ormelin/heart/MobileHeartObject.h"
-#include "ormelin/util/DestroyUtil.h"
 #include "platform/gpu/Button.h"
 #include "platform/vector/Clip.h"
 #include "velloqengine/events/EventBroadcaster.h"
@@ -47,7 +46,7 @@ void MobileLevelFriendPicView::redraw()
 void MobileLevelFriendPicView::createHeart()
 {
     if (model_->canSendHeart()) {
-        heart_ = MobileHeartObject::create(button_, content, model_, {this, &MobileLevelFriendPicView::showHeartSent});
+        heart_ = std::make_shared<MobileHeartObject>(*button_, content, model_, Callback<>{this, &MobileLevelFriendPicView::showHeartSent});
     }
 }
 
@@ -60,7 +59,7 @@ void MobileLevelFriendPicView::onHeartGiftSent(const GiftEvent& event)
 
 void MobileLevelFriendPicView::showHeartSent()
 {
-    DestroyUtil::destroy(heart_);
+    heart_.reset();
     content->gotoAndStop(HEART_SENT_FRAME);
     content->clip("$heart")->setVisible(false);
     redraw();
@@ -69,7 +68,7 @@ void MobileLevelFriendPicView::showHeartSent()
 void MobileLevelFriendPicView::destroy()
 {
     dropCallbacks();
-    DestroyUtil::destroy(heart_);
+    heart_.reset();
     button_->dispose();
 }
 
