@@ -9,6 +9,7 @@ class FriendsModel {
 public:
     std::vector<std::shared_ptr<class FriendModel>> getNonPlayingFriends(int /*amount*/) const { return {}; }
 
+    std::vector<std::shared_ptr<FriendModel>> getFriendsByLevelID(std::string_view /*levelId*/) const { return {}; }
     std::string getNameByFacebookID(std::string_view /*facebookId*/) const { return ""; }
 
     int total = 0;

@@ -28,6 +28,10 @@ public:
     void trackLevelWin(std::string_view levelId);
     void trackLevelLost(std::string_view levelId);
 
+    // Opens the detail window of a level once the map is not locked; closes the one that is open.
+    void showDetail(const std::string& levelID);
+    void destroyDetail();
+
     // Closes the powers menu of the level screen, if it is open.
     void closePowersMenu();
 

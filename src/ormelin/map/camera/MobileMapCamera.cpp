@@ -17,9 +17,10 @@ constexpr double CENTER_SHIFT = 36;
 } // namespace
 
 MobileMapCamera::MobileMapCamera(SpritePtr map, Callback<> updateScreen)
-    : map_(std::move(map)), updateScreen_(std::move(updateScreen)),
-      center_{toInt(StageUtil::STAGE_WIDTH / 2.0) - CENTER_SHIFT * BitmapDataUtil::SCALE,
-              static_cast<double>(toInt(StageUtil::STAGE_HEIGHT / 2.0))}
+    : map_(std::move(map)),
+      updateScreen_(std::move(updateScreen)), center_{toInt(StageUtil::STAGE_WIDTH / 2.0) -
+                                                          CENTER_SHIFT * BitmapDataUtil::SCALE,
+                                                      static_cast<double>(toInt(StageUtil::STAGE_HEIGHT / 2.0))}
 {
     EventBroadcaster::addEventListener(MapCameraEvent::REFRESH_POSITION, {this, &MobileMapCamera::onRefreshPosition});
 }

@@ -145,7 +145,8 @@ void SectionsView::refreshUserPicPosition(int level, bool tween, bool refreshMap
 
     const UserDataModel& profile = UserDataController::profile();
     const bool glides = tween && onMap(profile.maxLevel()) != onMap(profile.prevLevel());
-    userPic->refreshPosition(*place, glides ? Callback<>{getButton(level).get(), &MobileLevelButtonView::onClick} : nullptr);
+    userPic->refreshPosition(*place,
+                             glides ? Callback<>{getButton(level).get(), &MobileLevelButtonView::onClick} : nullptr);
     if (refreshMap && !SectionController::getInstance().isLoadFromMap) {
         moveCameraTo(level, glides);
     }

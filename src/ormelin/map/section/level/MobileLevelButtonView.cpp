@@ -90,14 +90,16 @@ TexturePtr lockedTexture()
 TexturePtr arrowTexture()
 {
     return TextureData::get("level_button_arrow", [] {
-        return TextureUtil::getTextureAndApplyScale(*vec::Clip::create("mcMobileLevelButtonArrow"), BitmapDataUtil::SCALE);
+        return TextureUtil::getTextureAndApplyScale(*vec::Clip::create("mcMobileLevelButtonArrow"),
+                                                    BitmapDataUtil::SCALE);
     });
 }
 
 } // namespace
 
 MobileLevelButtonView::MobileLevelButtonView(SpritePtr section, std::shared_ptr<const LevelButtonModel> model)
-    : button(gpu::Button::create(lockedTexture(), lockedTexture())), section_(std::move(section)), model_(std::move(model))
+    : button(gpu::Button::create(lockedTexture(), lockedTexture())), section_(std::move(section)),
+      model_(std::move(model))
 {
     button->setButtonName("level_" + model_->levelID);
     button->setPosition((model_->point + BUTTON_OFFSET) * BitmapDataUtil::SCALE);

@@ -16,7 +16,8 @@ constexpr int HEART_SENT_FRAME = 2;
 } // namespace
 
 std::shared_ptr<MobileLevelFriendPicView> MobileLevelFriendPicView::create(gpu::Sprite& section,
-    std::shared_ptr<FriendModel> model, Point location, bool isStacked)
+                                                                           std::shared_ptr<FriendModel> model,
+                                                                           Point location, bool isStacked)
 {
     const auto view = std::make_shared<MobileLevelFriendPicView>(model, isStacked);
     view->button_->setPosition(location);
@@ -46,7 +47,8 @@ void MobileLevelFriendPicView::redraw()
 void MobileLevelFriendPicView::createHeart()
 {
     if (model_->canSendHeart()) {
-        heart_ = std::make_shared<MobileHeartObject>(*button_, content, model_, Callback<>{this, &MobileLevelFriendPicView::showHeartSent});
+        heart_ = std::make_shared<MobileHeartObject>(*button_, content, model_,
+                                                     Callback<>{this, &MobileLevelFriendPicView::showHeartSent});
     }
 }
 

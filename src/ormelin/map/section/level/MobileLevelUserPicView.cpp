@@ -16,7 +16,8 @@ constexpr double ARRIVAL_DELAY = MobileMapCamera::GLIDE_TIME + 0.1;
 
 } // namespace
 
-std::shared_ptr<MobileLevelUserPicView> MobileLevelUserPicView::create(const SpritePtr& map, const std::string& photoUrl)
+std::shared_ptr<MobileLevelUserPicView> MobileLevelUserPicView::create(const SpritePtr& map,
+                                                                       const std::string& photoUrl)
 {
     const auto view = std::make_shared<MobileLevelUserPicView>();
     map->addChild(view->image);
@@ -24,7 +25,8 @@ std::shared_ptr<MobileLevelUserPicView> MobileLevelUserPicView::create(const Spr
     return view;
 }
 
-MobileLevelUserPicView::MobileLevelUserPicView() : BasicLevelPic("mcRankingItemPic"), image(gpu::Image::create(drawArt()))
+MobileLevelUserPicView::MobileLevelUserPicView()
+    : BasicLevelPic("mcRankingItemPic"), image(gpu::Image::create(drawArt()))
 {
 }
 

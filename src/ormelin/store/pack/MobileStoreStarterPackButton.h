@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+#include "velloqengine/display/Displays.h"
+
+namespace ormelin {
+
+// The button at the map's top left that offers a pack. It removes itself once the pack is bought.
+class MobileStoreStarterPackButton : public Owner {
+public:
+    // Made after a win, it opens its offer by itself, once a run. Held by shared_ptr.
+    MobileStoreStarterPackButton();
+
+    void show();
+    void hide();
+    void destroy();
+
+    // Opens the offer.
+    void onClick();
+
+private:
+    ClipPtr content_;
+    std::shared_ptr<gpu::Button> button_;
+};
+
+} // namespace ormelin
