@@ -27,6 +27,8 @@ public:
     bool canReachLevel(int number) const;
 
 private:
+    std::shared_ptr<LevelModel> findOrAdd(std::string_view id);
+
     std::map<std::string, std::shared_ptr<LevelModel>, std::less<>> levels_;
 };
 

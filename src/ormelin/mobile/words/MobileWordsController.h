@@ -2,14 +2,58 @@
 
 #include "ormelin/Prelude.h"
 
+#include <filesystem>
+
+namespace platform {
+class SlicedCopy;
+}
+
 namespace ormelin {
 
-// The dictionary.
+class Dictionary;
+
+// The dictionary of the current language. It is read from a copy in the player's storage; while that is being made,
+// a slice a frame, and when it cannot be made, the packaged file answers.
 class MobileWordsController : public Singleton<MobileWordsController> {
 public:
+    // Another version makes every device copy the dictionaries again.
+    static constexpr std::string_view DATABASE_VERSION = "1.1.1";
+
+    // With "_" and a language code, the store's key of the version of that language's copy.
+    static constexpr std::string_view DATABASE_STATE = "orm_database_version";
+
     using Singleton::Singleton;
 
+    // From then on it follows the changes of language.
     void init(std::string_view language);
+
+    // For a word in capitals. False while no dictionary is open.
+    bool checkWord(std::string_view word);
+
+private:
+    void onLanguageChanged();
+    void connect(std::string_view language);
+    bool openCopy();
+    void replaceCopy();
+    void continueCopy();
+    void createIndex(int table);
+    void stopUpkeep();
+    void finishUpkeep();
+
+    std::filesystem::path packagedFile() const;
+    std::filesystem::path storedFile() const;
+    std::string versionKey() const;
+
+    std::string language_;
+    std::shared_ptr<Dictionary> dictionary_;
+    bool isReadingCopy_ = false;
+
+    // The copying and indexing that follow an opening.
+    Scope upkeep_{this};
+    std::shared_ptr<SlicedCopy> copy_;
+
+    // A change of language waits behind the busy screen.
+    bool hasLoader_ = false;
 };
 
 } // namespace ormelin
