@@ -6,8 +6,6 @@
 
 #include <fmt/core.h>
 
-#include <unistd.h>
-
 #include <csignal>
 #include <iostream>
 #include <utility>
@@ -115,8 +113,14 @@ Value ScriptRunner::dispatch(const std::string& line)
         arguments.require(1);
         return include(scripts_.back().parent_path() / arguments.text(0));
     }
-    if (command == "server") {
-        return runServerCommand(arguments);
+    if (command == "server" && arguments.word(0) == "start") {
+        const std::vector<std::string> words = arguments.texts();
+        return startServer({words.begin() + 1, words.end()});
+    }
+    if (command == "server" && arguments.word(0) == "stop") {
+        arguments.require(1);
+        server_.reset();
+        return success();
     }
     Value answer = askGame(line);
     if (command == "online" && answer["ok"].toBool()) {
@@ -171,16 +175,9 @@ void ScriptRunner::killGameProcess()
     }
 }
 
-Value ScriptRunner::runServerCommand(const Arguments& arguments)
+// A server that is started again keeps its port and its data.
+Value ScriptRunner::startServer(std::vector<std::string> extraArguments)
 {
-    const std::vector<std::string> words = arguments.texts();
-    if (words == std::vector<std::string>{"stop"}) {
-        server_.reset();
-        return success();
-    }
-    if (words.empty() || words.front() != "start") {
-        return failure("usage: server start [OPTION...] | server stop");
-    }
     if (options_.serverUrl.empty()) {
         // The address reaches the game when its process starts.
         if (isLaunched_) {
@@ -188,38 +185,16 @@ Value ScriptRunner::runServerCommand(const Arguments& arguments)
         }
         endGameProcess();
     }
-    startServer({words.begin() + 1, words.end()});
-    return Record{{"ok", true}, {"url", options_.serverUrl}};
-}
-
-// A server that is started again keeps its port and its data.
-void ScriptRunner::startServer(const std::vector<std::string>& extraArguments)
-{
-    const std::string port = std::to_string(std::atoi(text::split(options_.serverUrl, ":").back().c_str()));
-    std::vector<std::string> words = {Paths::executable().parent_path() / "ormelin-server",
-                                      "--port",
-                                      port,
-                                      "--data-dir",
-                                      scratch_.path() / "server",
-                                      "--log",
-                                      options_.serverLog};
-    words.insert(words.end(), extraArguments.begin(), extraArguments.end());
-
     server_.reset();
-    server_ = std::make_unique<ChildProcess>([&words](ChildProcess::Channel& channel) {
-        std::vector<char*> pointers;
-        for (std::string& word : words) {
-            pointers.push_back(word.data());
-        }
-        pointers.push_back(nullptr);
-        ::dup2(channel.socket(), STDOUT_FILENO);
-        return ::execv(pointers.front(), pointers.data());
-    });
-    const auto address = server_->channel().readLine();
-    if (!address) {
-        throw std::runtime_error(words.front() + " did not start");
-    }
-    options_.serverUrl = *address;
+    server_ = std::make_unique<ServerProcess>(
+        ServerProcess::Options{.program = Paths::executable().parent_path() / "ormelin-server",
+                               .dataDir = scratch_.path() / "server",
+                               .log = options_.serverLog,
+                               .now = options_.now,
+                               .url = options_.serverUrl,
+                               .extraArguments = std::move(extraArguments)});
+    options_.serverUrl = server_->url();
+    return Record{{"ok", true}, {"url", options_.serverUrl}};
 }
 
 // The included commands give one answer together, and the first to fail ends them.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drive/ChildProcess.h"
+#include "drive/ServerProcess.h"
 #include "drive/Session.h"
 
 #include <iosfwd>
@@ -25,8 +25,7 @@ private:
     void startGameProcess();
     void endGameProcess();
     void killGameProcess();
-    void startServer(const std::vector<std::string>& extraArguments);
-    Value runServerCommand(const Arguments& arguments);
+    Value startServer(std::vector<std::string> extraArguments);
     Value include(const std::filesystem::path& file);
 
     platform::TemporaryFolder scratch_;
@@ -35,7 +34,7 @@ private:
     // The script that is running, last, and those that included it.
     std::vector<std::filesystem::path> scripts_;
 
-    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<ChildProcess> game_;
     bool isLaunched_ = false;
     bool isOnline_ = true;

@@ -1,10 +1,13 @@
 #include "server/Troubles.h"
 
+#include <utility>
+
 namespace server {
 
 namespace {
 
-constexpr std::chrono::minutes LONGEST_WAIT{5};
+constexpr std::chrono::minutes LONGEST_STALL{5};
+constexpr std::chrono::seconds LONGEST_SENDING{2};
 
 } // namespace
 
@@ -33,18 +36,33 @@ Trouble Troubles::take(const std::string& service)
 
 void Troubles::holdBack(std::unique_lock<std::mutex>& lock)
 {
-    released_.wait_for(lock, LONGEST_WAIT, [this, before = releases_] { return releases_ != before; });
+    ++heldBack_;
+    changed_.wait(lock, [this, before = releases_] { return releases_ != before; });
 }
 
 void Troubles::stall(std::unique_lock<std::mutex>& lock)
 {
-    released_.wait_for(lock, LONGEST_WAIT, [] { return false; });
+    changed_.wait_for(lock, LONGEST_STALL, [] { return false; });
 }
 
 void Troubles::release()
 {
     ++releases_;
-    released_.notify_all();
+    unsent_ += std::exchange(heldBack_, 0);
+    changed_.notify_all();
+}
+
+void Troubles::noteSent()
+{
+    --unsent_;
+    changed_.notify_all();
+}
+
+void Troubles::waitUntilSent(std::unique_lock<std::mutex>& lock)
+{
+    // An answer whose caller has gone is never sent.
+    changed_.wait_for(lock, LONGEST_SENDING, [this] { return unsent_ <= 0; });
+    unsent_ = 0;
 }
 
 } // namespace server

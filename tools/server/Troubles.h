@@ -34,12 +34,17 @@ public:
     void holdBack(std::unique_lock<std::mutex>& lock);
     void stall(std::unique_lock<std::mutex>& lock);
 
+    // Lets the late answers go. A test that waits until they are sent gets them in its very next frame.
     void release();
+    void noteSent();
+    void waitUntilSent(std::unique_lock<std::mutex>& lock);
 
 private:
     std::map<std::string, Trouble, std::less<>> troubles_;
-    std::condition_variable released_;
+    std::condition_variable changed_;
     int releases_ = 0;
+    int heldBack_ = 0;
+    int unsent_ = 0;
 };
 
 } // namespace server

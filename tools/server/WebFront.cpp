@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr std::string_view COOKIE = "ormelin_login=";
+constexpr const char* LATE_MARK = "X-Late";
 constexpr size_t LARGEST_BODY = 1 << 20;
 constexpr int USUAL_PICTURE_SIDE = 100;
 constexpr int LARGEST_PICTURE_SIDE = 1024;
@@ -95,6 +96,12 @@ WebFront::WebFront(World& world, CallLog& log, bool hasControls) : world_(world)
     if (hasControls) {
         http_.Post("/control", handler(&WebFront::answerControl));
     }
+    http_.set_logger([this](const Request&, const Response& sent) {
+        if (sent.has_header(LATE_MARK)) {
+            const Lock lock(mutex_);
+            troubles_.noteSent();
+        }
+    });
     http_.new_task_queue = [] { return new ThreadPerConnection; };
     http_.set_payload_max_length(LARGEST_BODY);
     http_.set_tcp_nodelay(true);
@@ -160,9 +167,10 @@ void WebFront::answerControl(const Request& request, Response& response)
     for (const Value& word : order["words"].list()) {
         words.push_back(word.toText());
     }
-    const Lock lock(mutex_);
+    Lock lock(mutex_);
     world_.clock.follow(order["t"]);
     setJson(response, runControl(world_, troubles_, words));
+    troubles_.waitUntilSent(lock);
 }
 
 WebFront::Answer WebFront::callService(const std::string& service, const Value& fields, const Request& request,
@@ -208,6 +216,7 @@ WebFront::Answer WebFront::attempt(const std::string& service, Lock& lock, Respo
     const Answer answer{work()};
     if (trouble.kind == Trouble::Kind::late) {
         troubles_.holdBack(lock);
+        response.set_header(LATE_MARK, "1");
     }
     return answer;
 }

@@ -1,9 +1,6 @@
-// The local store, and the stand-in server's log.
+// The local store.
 
 #include "drive/Session.h"
-#include "platform/core/Files.h"
-#include "platform/core/Json.h"
-#include "platform/core/Text.h"
 #include "platform/storage/Store.h"
 
 namespace drive {
@@ -34,20 +31,6 @@ Record get(Session&, const Arguments& words)
     return {{"value", gameStore()->get(words.text(0))}};
 }
 
-Value serverCalls(Session& session)
-{
-    std::vector<std::string> lines = text::split(readFile(session.options.serverLog).value_or(""), "\n");
-
-    // What follows the last line break is empty, or still being written.
-    lines.pop_back();
-    List calls;
-    List services;
-    for (const std::string& line : lines) {
-        services.push_back(calls.emplace_back(parseJson(line))["service"]);
-    }
-    return Record{{"calls", calls}, {"services", services}};
-}
-
 const Command COMMANDS[] = {
     {"set", "KEY JSON", set},
     {"get", "KEY", get},
@@ -55,7 +38,6 @@ const Command COMMANDS[] = {
 
 const StateField FIELDS[] = {
     {"store", [](Session&) { return gameStore()->record(); }, StateField::Listing::unlisted},
-    {"server", serverCalls, StateField::Listing::unlisted},
 };
 
 } // namespace

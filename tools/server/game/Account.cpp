@@ -79,7 +79,8 @@ void Account::catchUp(Date now)
 {
     const int64_t periods = std::max<int64_t>(now.millis() - rechargeStart.millis(), 0) / RECHARGE_MILLIS;
     hearts = int(std::min<int64_t>(hearts + periods, MAX_HEARTS));
-    rechargeStart = hearts == MAX_HEARTS ? now : std::min(now, Date(rechargeStart.millis() + periods * RECHARGE_MILLIS));
+    rechargeStart =
+        hearts == MAX_HEARTS ? now : std::min(now, Date(rechargeStart.millis() + periods * RECHARGE_MILLIS));
 
     if (const int today = now.dayNumber(); today > dailyDay) {
         dailyStreak = isDailyTaken && today == dailyDay + 1 ? dailyStreak + 1 : 1;

@@ -73,8 +73,8 @@ Record saveDayWord(Call& call)
 
 Record eventProgress(Call& call)
 {
-    List entries = call.query("SELECT event AS event_id, progress FROM event_progress WHERE account = ?",
-                              {call.account().id});
+    List entries =
+        call.query("SELECT event AS event_id, progress FROM event_progress WHERE account = ?", {call.account().id});
     for (Value& entry : entries) {
         entry.set("progress", platform::parseJson(entry["progress"].toText()));
     }
@@ -104,7 +104,10 @@ constexpr Service SERVICES[] = {
     {"mobile/features", features},
     {"Dayword/get_word", getDayWord},
     {"Dayword/save", saveDayWord},
-    {"Event/get_active", [](Call& call) { return Record{{"events", call.world.events}}; }},
+    {"Event/get_active",
+     [](Call& call) {
+         return Record{{"events", call.world.events}};
+     }},
     {"Event/get_progress", eventProgress},
     {"Event/save_progress", saveEventProgress},
 };

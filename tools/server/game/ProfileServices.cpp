@@ -153,9 +153,9 @@ Record saveGoldLog(Call& call)
     const Value& entry = input::record(call.fields, "data");
     const int added = input::integer(entry, "coins_added");
     const std::string reason = entry["message"].toText();
-    call.query("INSERT INTO gold_log VALUES (?, ?, ?, ?, ?, ?)", {account.id, call.now().millis(),
-                                                                  entry["level_id"].toInt(), added,
-                                                                  input::integer(entry, "coins"), reason});
+    call.query(
+        "INSERT INTO gold_log VALUES (?, ?, ?, ?, ?, ?)",
+        {account.id, call.now().millis(), entry["level_id"].toInt(), added, input::integer(entry, "coins"), reason});
     if (isPurchase(added, reason)) {
         account.notes.set("paying", true);
         account.notes.set("last_purchase", call.now().millis());
@@ -214,7 +214,10 @@ constexpr Service SERVICES[] = {
     {"instance/generate", generateInstance},
     {"Mobile/save_platform", savePlatform},
     {"email/coming_soon", saveEmail},
-    {"email/get_coming_soon", [](Call& call) { return Record{{"email", call.account().notes["email"]}}; }},
+    {"email/get_coming_soon",
+     [](Call& call) {
+         return Record{{"email", call.account().notes["email"]}};
+     }},
 };
 
 } // namespace

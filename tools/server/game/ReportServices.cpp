@@ -24,9 +24,18 @@ Record startAnalytics(Call& call)
 }
 
 constexpr Service SERVICES[] = {
-    {"AbTest/list", [](Call&) { return Record{{"tests", List()}}; }},
-    {"store/get", [](Call&) { return Record{{"store", List()}}; }},
-    {"Unlock/get_requests", [](Call&) { return Record{{"requests", List()}}; }},
+    {"AbTest/list",
+     [](Call&) {
+         return Record{{"tests", List()}};
+     }},
+    {"store/get",
+     [](Call&) {
+         return Record{{"store", List()}};
+     }},
+    {"Unlock/get_requests",
+     [](Call&) {
+         return Record{{"requests", List()}};
+     }},
     {"GameAnalytics/init", startAnalytics},
     {"Object/save_daily_log", acknowledgePlayer},
     {"Unlock/request", acknowledgePlayer},
