@@ -94,10 +94,13 @@ void World::addSamplePlayer(const Value& sample)
     account.maxLevel = sample["level"].toInt();
     account.lastLogin = Date(clock.now().millis() - sample["daysAway"].toInt() * DAY_MILLIS);
     account.notes.set("has_facebook_connect", true);
+    if (sample["hasPaid"].toBool()) {
+        account.notes.set("paying", true);
+    }
     save(account);
 
     // The same on every machine, and mixed enough that the friends take turns to lead.
-    std::minstd_rand luck(account.id);
+    std::mt19937 luck(account.id);
     for (int level = 1; level < account.maxLevel; ++level) {
         const int stars = 1 + int(luck() % Account::MAX_STARS);
         saveScore(account, level, stars, stars * 1000 + int(luck() % 100) * 10);
