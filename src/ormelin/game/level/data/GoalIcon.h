@@ -5,7 +5,7 @@
 
 namespace ormelin {
 
-class LevelGoalModel;
+struct LevelGoalModel;
 
 // Sets up an mcLevelGoalIcon.
 struct GoalIcon {

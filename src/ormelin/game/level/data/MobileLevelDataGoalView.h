@@ -5,7 +5,7 @@
 
 namespace ormelin {
 
-class LevelGoalModel;
+struct LevelGoalModel;
 
 // The panel's counter of one goal. It turns green like a clock face, and takes a check mark when the goal is met.
 class MobileLevelDataGoalView : public Owner {
