@@ -7,7 +7,7 @@
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/data/user/UserDataLoaderHelper.h"
 #include "ormelin/game/level/LevelController.h"
-#include "ormelin/game/level/LevelQuitView.h"
+#include "ormelin/game/level/window/LevelQuitView.h"
 #include "ormelin/map/MapController.h"
 #include "ormelin/map/MobileMapScreen.h"
 #include "ormelin/media/SoundController.h"

@@ -5,7 +5,7 @@
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/display/Dimmer.h"
 #include "ormelin/friend/FriendsController.h"
-#include "ormelin/game/level/LevelQuitView.h"
+#include "ormelin/game/level/window/LevelQuitView.h"
 #include "ormelin/gpu/ButtonUtil.h"
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/ImageUtil.h"

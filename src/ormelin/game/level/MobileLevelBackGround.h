@@ -6,9 +6,17 @@
 namespace ormelin {
 
 // The section's picture behind the board.
-struct MobileLevelBackGround {
+class MobileLevelBackGround {
+public:
+    // On top of the lower layer. The picture is kept while the section stays the same.
+    static void create(int section);
+    static void destroy();
     // Directly above the picture; without one, nowhere.
-    static void addImageOverBG(const GpuPtr& /*image*/) {}
+    static void addImageOverBG(const GpuPtr& image);
+
+private:
+    static inline int section_ = 0;
+    static inline ImagePtr image_;
 };
 
 } // namespace ormelin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+#include "platform/core/Callback.h"
+#include "velloqengine/display/Displays.h"
+
+namespace ormelin {
+
+class LevelModel;
+
+// The bar at the foot of a level: the hand's tray, Play and Change in one place, and the powers button.
+// Held by shared_ptr.
+class MobileLevelActionsView : public Owner {
+public:
+    MobileLevelActionsView(Callback<> onPlay, Callback<> onChange);
+
+    // Builds it for the player's highest level, scaled and placed at the foot of the stage. The powers must be set.
+    void createImages(const LevelModel& level);
+    // Before Change is learnt it shows Play, and from then on Change.
+    void checkVisilibyByLevel(int maxLevel);
+    // Raises the bar, then the tiles and markers on it, then the powers button.
+    void setIndex();
+    // Opens the powers panel or closes it, without a sound.
+    void onTriggeredPowers();
+    bool isPowersOpen() const;
+    void destroy();
+
+    const SpritePtr sprite;
+    // Children of `sprite`. Null before createImages() and after destroy().
+    std::shared_ptr<gpu::Button> playButton;
+    std::shared_ptr<gpu::Button> changeButton;
+    // On the lower layer, the second in place of the first while the panel is open. Null on the very first level.
+    std::shared_ptr<gpu::Button> powersButton;
+    std::shared_ptr<gpu::Button> powersSelectedButton;
+
+private:
+    std::shared_ptr<gpu::Button> createButton(vec::Clip& art, std::string_view name, Callback<> action);
+    void createPowersButtons();
+    void destroyPowersButtons();
+
+    Callback<> onPlay_;
+    Callback<> onChange_;
+    std::string goalType_;
+};
+
+} // namespace ormelin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ormelin/game/level/window/StageWindow.h"
+
+namespace ormelin {
+
+// Says why a move was refused, and offers to send in a word that the dictionary lacks.
+class LevelWrongWordView : public StageWindow {
+public:
+    // The type is a LevelWrongWordType. Does nothing while one is open or fading out.
+    static void create(std::string_view type, std::string_view word = "");
+    // As markup.
+    static std::string describe(std::string_view type, std::string_view word);
+
+    static inline bool isOpened = false;
+
+private:
+    void open(std::string_view type, std::string_view word);
+    void hide();
+    void destroy();
+
+    VectorPtr dimmer_;
+    bool isClosing_ = false;
+};
+
+} // namespace ormelin
