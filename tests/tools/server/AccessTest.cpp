@@ -1,0 +1,153 @@
+#include "ServerTest.h"
+
+namespace {
+
+using namespace platform;
+using namespace testing;
+using Access = support::ServerTest;
+
+struct Case {
+    const char* service;
+    const char* fields;
+};
+
+TEST_F(Access, EveryAccountServiceNeedsTheCookieAndNoForeignToken)
+{
+    const Case cases[] = {
+        {"object/find", R"({"data": "user"})"},
+        {"object/save", R"({"data": {"user": {"coins": 5}}})"},
+        {"object/save_gold_log", R"({"data": {"coins_added": 5, "coins": 5}})"},
+        {"Object/sync", R"({"data": {"max_level": 9}})"},
+        {"Object/save_daily_log", "{}"},
+        {"Object/time_since_purchase", "{}"},
+        {"instance/generate", "{}"},
+        {"Inventory/update", R"({"itemId": "hint", "quantity": 1})"},
+        {"Facebook/friend", "{}"},
+        {"Facebook/friends_count", "{}"},
+        {"Facebook/friends_order", "{}"},
+        {"Facebook/invitable_friends", "{}"},
+        {"Facebook/gifts", "{}"},
+        {"Facebook/gift_sent", "{}"},
+        {"Facebook/gift_send", R"({"gift_id": "4", "facebook_id": ["1002"]})"},
+        {"Facebook/gift_receive", R"({"id": "1"})"},
+        {"Facebook/gift_receive_all", R"({"ids": []})"},
+        {"ranking/get", R"({"object_id": 1})"},
+        {"Event/get_progress", "{}"},
+        {"Event/save_progress", R"({"data": {"id": "1", "progress": {}}})"},
+        {"email/coming_soon", R"({"email": "ada@example.org"})"},
+        {"email/get_coming_soon", "{}"},
+    };
+    const auto expectAll = [&](const char* token, const Value& error) {
+        for (const auto& [service, json] : cases) {
+            Value fields = parseJson(json);
+            fields.set("access_token", token);
+            EXPECT_EQ(call(service, toJson(fields))["error"], error) << service;
+        }
+    };
+    expectAll("sandbox-1001-1", "not logged in");
+    logIn("1001");
+    expectAll("sandbox-1002-1", "the token is another user's");
+    expectAll("sandbox-1001-1", {});
+}
+
+TEST_F(Access, OnlyLiveTokensAndTheirCookiesCount)
+{
+    const auto forged =
+        fetch({.url = "gateway?target_uri=object.find&data=user", .headers = {"Cookie: ormelin_login=1002"}});
+    EXPECT_TRUE(parseJson(forged.body).has("error"));
+
+    for (const char* token : {"", "1002", "sandbox-1002-2", "sandbox-9999-1", "' OR 1=1 --"}) {
+        logIn("1002");
+        EXPECT_TRUE(logInWith(token).has("error")) << token;
+        EXPECT_TRUE(user().isNone()) << "the earlier log-in lives on";
+    }
+
+    logIn("1002");
+    server.control("revoke 1002");
+    EXPECT_TRUE(user().isNone());
+    EXPECT_TRUE(logInWith("sandbox-1002-1").has("error"));
+    logInWith(parseJson(fetch({.url = "directory"}).body)["users"][1]["token"].toText());
+    EXPECT_EQ(user()["name"], "Bruno Teixeira");
+}
+
+TEST_F(Access, NobodyReachesAnotherAccount)
+{
+    server.control("gift 1003 1002 4");
+    const Value before = server.control("account 1002");
+
+    logIn("1010");
+    saveUser(R"({"id": "2", "facebook_id": "1002", "coins": 7})");
+    EXPECT_EQ(user()["facebook_id"], "1010");
+    EXPECT_EQ(call("Facebook/gift_receive", R"({"id": "1"})")["saved"], 0);
+    EXPECT_EQ(call("Facebook/gift_receive_all", R"({"ids": ["1", "1 OR 1=1"]})")["saved"], 0);
+    EXPECT_TRUE(call("Facebook/gift_send", R"({"gift_id": "4", "facebook_id": ["1002"]})").has("error"));
+    EXPECT_EQ(get("Facebook.gifts")["gifts"].size(), 0);
+    EXPECT_EQ(call("ranking/get", R"({"object_id": 1})")["ranking"]["users"].size(), 1);
+
+    EXPECT_EQ(server.control("account 1002"), before);
+    EXPECT_EQ(server.control("call 1002 Facebook/gifts")["reply"]["gifts"].size(), 1);
+}
+
+TEST_F(Access, MalformedCallsGetAnErrorAndChangeNothing)
+{
+    logIn("1002");
+    const Value before = server.control("account 1002");
+    const Case cases[] = {
+        {"Object/save", R"({"data": {"user": {"coins": 5}}})"},
+        {"", "{}"},
+        {"object/save", "[1]"},
+        {"object/save", R"({"data": "coins"})"},
+        {"object/save", R"({"data": {"user": []}})"},
+        {"object/save", R"({"data": {"user": {"coins": "5 gold"}}})"},
+        {"object/save", R"({"data": {"user": {"coins": "nan"}}})"},
+        {"object/save", R"({"data": {"user": {"coins": 1.5}}})"},
+        {"object/save", R"({"data": {"user": {"coins": 1e300}}})"},
+        {"object/save", R"({"data": {"user": {"coins": 5, "max_level": 542}}})"},
+        {"object/find", R"({"data": "user,sessions"})"},
+        {"Object/sync", R"({"data": {"max_level": 99, "stages": [{"stage": "90", "stars": 3}, {"stage": "0"}]}})"},
+        {"Object/sync", R"({"data": {"stages": [{"stage": "1", "stars": 4}]}})"},
+        {"Inventory/update", R"({"itemId": {}, "quantity": 1})"},
+        {"Facebook/gift_send", R"({"gift_id": "9", "facebook_id": ["1003"]})"},
+        {"Facebook/gift_send", R"({"gift_id": "4", "facebook_id": ["1003", null]})"},
+        {"ranking/get", R"({"object_id": [1]})"},
+        {"mobile/redeem_code", R"({"code": null})"},
+        {"Dayword/get_word", R"({"language": "xx"})"},
+    };
+    for (const auto& [service, fields] : cases) {
+        EXPECT_TRUE(call(service, fields).has("error")) << service << " " << fields;
+    }
+    EXPECT_EQ(server.control("account 1002"), before);
+    EXPECT_EQ(call("Facebook/gift_sent")["sent"].size(), 0);
+}
+
+TEST_F(Access, BrokenBytesNeverBringItDown)
+{
+    logIn("1002");
+    const std::string sound = *callOf("object/save", R"({"data": {"user": {"coins": 5}}})").body;
+    for (size_t index = 0; index < sound.size(); ++index) {
+        EXPECT_EQ(fetch(post(sound.substr(0, index))).status, 400) << index;
+        std::string spoilt = sound;
+        spoilt[index] = '\xff';
+        EXPECT_THAT(fetch(post(spoilt)).status, AnyOf(200, 400)) << index;
+    }
+    EXPECT_EQ(fetch(post(std::string(2 << 20, 'x'))).status, 413);
+    EXPECT_TRUE(get("%ff%00&%fe=%c3").has("error"));
+    for (const char* path : {"9999/picture", "1002/picture?width=0", "1002/picture?height=99999", "..%2f1/picture"}) {
+        EXPECT_FALSE(fetch({.url = path}).isOk()) << path;
+    }
+    EXPECT_EQ(user()["name"], "Bruno Teixeira");
+    EXPECT_NO_THROW(server.calls());
+}
+
+TEST_F(Access, TheLogHoldsEveryCallAndNoToken)
+{
+    logIn("1002");
+    get("Facebook.gifts&access_token=sandbox-1002-1");
+    call("mobile/queue", R"({"data": [{"access_token": "sandbox-1002-1", "level": 3}]})");
+
+    EXPECT_THAT(server.services(), ElementsAre("login/in", "Facebook/gifts", "mobile/queue"));
+    EXPECT_EQ(server.calls()[2]["fields"]["data"][0]["level"], 3);
+    EXPECT_THAT(toJson(server.calls()), Not(HasSubstr("sandbox-")));
+}
+
+} // namespace
