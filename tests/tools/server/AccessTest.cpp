@@ -4,7 +4,19 @@ namespace {
 
 using namespace platform;
 using namespace testing;
-using Access = support::ServerTest;
+
+struct Access : support::ServerTest {
+    // All of an account but the dates, which move with every frame.
+    Value standingOf(const std::string& id)
+    {
+        Value standing = server.control("account " + id);
+        Value user = standing["user"];
+        user.remove("updated_at");
+        user.remove("hearts_date");
+        standing.set("user", user);
+        return standing;
+    }
+};
 
 struct Case {
     const char* service;
@@ -73,7 +85,7 @@ TEST_F(Access, OnlyLiveTokensAndTheirCookiesCount)
 TEST_F(Access, NobodyReachesAnotherAccount)
 {
     server.control("gift 1003 1002 4");
-    const Value before = server.control("account 1002");
+    const Value before = standingOf("1002");
 
     logIn("1010");
     saveUser(R"({"id": "2", "facebook_id": "1002", "coins": 7})");
@@ -84,14 +96,14 @@ TEST_F(Access, NobodyReachesAnotherAccount)
     EXPECT_EQ(get("Facebook.gifts")["gifts"].size(), 0);
     EXPECT_EQ(call("ranking/get", R"({"object_id": 1})")["ranking"]["users"].size(), 1);
 
-    EXPECT_EQ(server.control("account 1002"), before);
+    EXPECT_EQ(standingOf("1002"), before);
     EXPECT_EQ(server.control("call 1002 Facebook/gifts")["reply"]["gifts"].size(), 1);
 }
 
 TEST_F(Access, MalformedCallsGetAnErrorAndChangeNothing)
 {
     logIn("1002");
-    const Value before = server.control("account 1002");
+    const Value before = standingOf("1002");
     const Case cases[] = {
         {"Object/save", R"({"data": {"user": {"coins": 5}}})"},
         {"", "{}"},
@@ -116,7 +128,7 @@ TEST_F(Access, MalformedCallsGetAnErrorAndChangeNothing)
     for (const auto& [service, fields] : cases) {
         EXPECT_TRUE(call(service, fields).has("error")) << service << " " << fields;
     }
-    EXPECT_EQ(server.control("account 1002"), before);
+    EXPECT_EQ(standingOf("1002"), before);
     EXPECT_EQ(call("Facebook/gift_sent")["sent"].size(), 0);
 }
 
