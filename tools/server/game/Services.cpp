@@ -23,8 +23,9 @@ Account& Call::account()
     if (!caller) {
         throw Refusal("not logged in");
     }
-    if (const Value& token = fields["access_token"];
-        !token.isNone() && world.ownerOfToken(token.toText()).id != caller->socialId) {
+    // A GET writes a missing token as the empty text.
+    const std::string token = fields["access_token"].toText();
+    if (!token.empty() && world.ownerOfToken(token).id != caller->socialId) {
         throw Refusal("the token is another user's");
     }
     return *caller;
