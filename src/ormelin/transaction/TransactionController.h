@@ -1,18 +1,51 @@
 #pragma once
 
-#include "ormelin/Prelude.h"
+#include "ormelin/transaction/TransactionOptionsModel.h"
 
 namespace ormelin {
 
-// Answers requests for gold.
+struct TransactionEvent;
+
+// Answers every request: it pays lives from the balance, leads to the store for gold that is missing, orders from
+// the billing layer, and credits what was bought. It holds one request at a time, and spends gold only on lives.
 class TransactionController : public Singleton<TransactionController> {
 public:
     using Singleton::Singleton;
 
-    void init() {}
+    void init();
 
-    // The next opening of the store builds its catalogue anew.
-    void dropModel() {}
+    // The catalogue, built when it is first needed.
+    const TransactionOptionsModel& loadStoreData();
+
+    // The next need builds it anew, in the language of that moment.
+    void dropModel() { model_.reset(); }
+
+    // Whether an order is with the billing layer, or its answer is on the way.
+    bool isPurchasing() const { return isPurchasing_; }
+
+private:
+    void onRequest(const TransactionEvent& request);
+    void openStore(const TransactionEvent& request);
+    void chooseOrigin();
+    void payHearts();
+
+    void purchase();
+    void onPurchased();
+    void onPurchaseFailed();
+    void stopListeningToBilling();
+    void complete();
+    void answerComplete(int value, bool isProduct);
+    void changeGold(int difference, bool sync, Callback<> onSaved = {}) const;
+
+    std::optional<TransactionOptionsModel> model_;
+
+    // The current request. Origin and complement together are the reason in the gold log.
+    std::string kind_;
+    int value_ = 0;
+    std::string origin_;
+    std::string complement_;
+    int packageGold_ = 0;
+    bool isPurchasing_ = false;
 };
 
 } // namespace ormelin

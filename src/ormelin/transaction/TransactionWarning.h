@@ -4,9 +4,12 @@
 
 namespace ormelin {
 
-// The banner that names the gold that is missing.
+// The banner below the top bar that names the gold that is missing. One shows at a time.
 struct TransactionWarning {
-    static void addGoldWarning(int /*cost*/, std::string_view /*action*/, std::string_view /*label*/ = "") {}
+    // The action is "power" or "continue", which name the label, or "hearts" or "friends".
+    static void addGoldWarning(int cost, std::string_view action, std::string_view label = "");
+    static void destroyGoldWarning();
+    static void refreshIndex();
 };
 
 } // namespace ormelin

@@ -6,6 +6,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/sandbox/AddressSandbox.h"
 #include "platform/services/sandbox/AttributionSandbox.h"
+#include "platform/services/sandbox/BillingSandbox.h"
 #include "platform/services/sandbox/CoreSandbox.h"
 #include "platform/services/sandbox/ErrorTrackerSandbox.h"
 #include "platform/services/sandbox/GamesSandbox.h"
@@ -56,6 +57,7 @@ void startDevice(const DeviceOptions& options)
     Sandboxes& sandboxes = Sandboxes::getInstance();
     DeviceServices& services = deviceServices();
     services.core = sandboxes.core = sandboxes.add<CoreSandbox>(!settings.serverUrl.empty(), options.hasDesktop);
+    services.billing = sandboxes.add<BillingSandbox>();
     services.games = sandboxes.add<GamesSandbox>();
     services.attribution = sandboxes.add<AttributionSandbox>();
     services.errorTracker = sandboxes.add<ErrorTrackerSandbox>();

@@ -1,15 +1,50 @@
 #pragma once
 
-#include "ormelin/Prelude.h"
+#include "ormelin/transaction/TransactionOptionsModel.h"
+#include "platform/services/Billing.h"
 
 namespace ormelin {
 
-// The app store's billing.
+// Buys from the app store, and answers each order with TransactionEvent::MOBILE_COMPLETE or MOBILE_FAIL. A purchase
+// is consumed only once it has been granted, so one that was paid for but never granted is still owned, and counts
+// as the next order of its product.
 class AndroidMarketController : public Singleton<AndroidMarketController> {
 public:
     using Singleton::Singleton;
 
-    void create() {}
+    void create();
+    void start();
+    bool available() const { return available_; }
+
+    // The catalogue's entry of the coming order, for the records.
+    void setPackage(const TransactionOptionModel& item) { item_ = item; }
+    void callPurchase(const std::string& productId, const std::string& reason);
+
+    // The player has got what the latest purchase was for.
+    void markGranted();
+
+private:
+    using Purchase = Billing::Purchase;
+
+    // Why a product is being consumed.
+    enum class Consuming { nothing, grantedPurchase, grantedLeftover, ungrantedLeftover };
+
+    void buy();
+    void onPurchaseSucceeded(const std::vector<Purchase>& purchases);
+    void onPurchaseFailed();
+    void onConsumeSucceeded(const std::string& productId);
+    void onConsumeFailed();
+    void sendRecords(const Purchase& purchase) const;
+
+    Billing* billing_ = nullptr;
+    bool available_ = false;
+    std::vector<Purchase> myPurchases_;
+
+    std::string productId_;
+    std::string reason_;
+    std::optional<TransactionOptionModel> item_;
+    std::optional<Purchase> purchase_;
+    Consuming consuming_ = Consuming::nothing;
 };
 
 } // namespace ormelin

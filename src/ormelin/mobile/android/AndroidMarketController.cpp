@@ -1,0 +1,164 @@
+#include "ormelin/mobile/android/AndroidMarketController.h"
+
+#include "ormelin/mobile/DeviceNetController.h"
+#include "ormelin/mobile/marketing/AppsFlyerController.h"
+#include "ormelin/mobile/persist/States.h"
+#include "ormelin/mobile/tracking/GameAnalyticsController.h"
+#include "ormelin/mobile/tracking/MobileTracking.h"
+#include "ormelin/net/ConnectionErrorView.h"
+#include "ormelin/transaction/TransactionEvent.h"
+#include "platform/services/Services.h"
+#include "platform/storage/Store.h"
+#include "velloqengine/events/EventBroadcaster.h"
+#include "velloqengine/net/loader/DataLoaderEvent.h"
+
+namespace ormelin {
+
+namespace {
+
+using Market = AndroidMarketController;
+
+// Followed by a product id: the token of its purchase that is granted but not consumed yet.
+constexpr std::string_view GRANTED_TOKEN = "ormelin_granted_purchase_";
+
+void answer(std::string_view type)
+{
+    EventBroadcaster::broadcastEvent(TransactionEvent(type));
+}
+
+} // namespace
+
+void AndroidMarketController::create()
+{
+    Billing* billing = deviceServices().billing;
+    if (!billing || !billing->isSupported()) {
+        log::debug("[AndroidMarketController] billing is not supported");
+        return;
+    }
+    billing_ = billing;
+    billing_->serviceReady.add({this, [this] {
+                                    available_ = true;
+                                    billing_->loadInventory();
+                                }});
+    billing_->inventoryLoaded.add({this, [this](const std::vector<Purchase>& owned) { myPurchases_ = owned; }});
+    billing_->purchaseSucceeded.add({this, &Market::onPurchaseSucceeded});
+    billing_->purchaseFailed.add({this, &Market::onPurchaseFailed});
+    billing_->consumeSucceeded.add({this, &Market::onConsumeSucceeded});
+    billing_->consumeFailed.add({this, &Market::onConsumeFailed});
+    start();
+}
+
+void AndroidMarketController::start()
+{
+    if (billing_ && !available_) {
+        billing_->start();
+    }
+}
+
+void AndroidMarketController::callPurchase(const std::string& productId, const std::string& reason)
+{
+    const bool isOnline = DeviceNetController::hasInternet();
+    if (!isOnline) {
+        ConnectionErrorView::create();
+    }
+    if (!isOnline || !available_) {
+        answer(TransactionEvent::MOBILE_FAIL);
+        return;
+    }
+    productId_ = productId;
+    reason_ = reason;
+    if (item_) {
+        GameAnalyticsController::getInstance().trackDesignEvent("StoreWindow:Buy " + item_->title);
+    }
+
+    const auto owned = std::ranges::find(myPurchases_, productId, &Purchase::productId);
+    if (owned == myPurchases_.end()) {
+        buy();
+        return;
+    }
+    const bool wasGranted = States::getData(States::key(GRANTED_TOKEN, productId)) == owned->purchaseToken;
+    consuming_ = wasGranted ? Consuming::grantedLeftover : Consuming::ungrantedLeftover;
+    billing_->consume(productId);
+}
+
+void AndroidMarketController::buy()
+{
+    billing_->buy(productId_);
+    DataLoaderEvent::raise();
+}
+
+void AndroidMarketController::onPurchaseSucceeded(const std::vector<Purchase>& purchases)
+{
+    if (purchases.empty() || purchases.front().orderId.empty()) {
+        onPurchaseFailed();
+        return;
+    }
+    purchase_ = purchases.front();
+    States::setData(States::USER_PAYING, true);
+    answer(TransactionEvent::MOBILE_COMPLETE);
+    DataLoaderEvent::lower();
+}
+
+// The product may be owned all the same, and must then be found by the next order.
+void AndroidMarketController::onPurchaseFailed()
+{
+    billing_->loadInventory();
+    answer(TransactionEvent::MOBILE_FAIL);
+    DataLoaderEvent::lower();
+}
+
+void AndroidMarketController::markGranted()
+{
+    if (purchase_) {
+        States::setData(States::key(GRANTED_TOKEN, purchase_->productId), purchase_->purchaseToken);
+        Store::syncAll();
+        consuming_ = Consuming::grantedPurchase;
+        billing_->consume(purchase_->productId);
+    }
+}
+
+void AndroidMarketController::onConsumeSucceeded(const std::string& productId)
+{
+    billing_->loadInventory();
+
+    // The token is forgotten only when the store has booked the consumption.
+    Store::syncAll();
+    States::setData(States::key(GRANTED_TOKEN, productId), {});
+
+    const Consuming ended = std::exchange(consuming_, Consuming::nothing);
+    if (const auto purchase = std::exchange(purchase_, {}); purchase && ended == Consuming::grantedPurchase) {
+        sendRecords(*purchase);
+    } else if (ended == Consuming::grantedLeftover) {
+        buy();
+    } else if (ended == Consuming::ungrantedLeftover) {
+        answer(TransactionEvent::MOBILE_COMPLETE);
+    }
+}
+
+void AndroidMarketController::onConsumeFailed()
+{
+    billing_->loadInventory();
+    const Consuming ended = std::exchange(consuming_, Consuming::nothing);
+    if (const auto purchase = std::exchange(purchase_, {}); purchase && ended == Consuming::grantedPurchase) {
+        // It was paid and granted; the later, silent consumption will not know what it was for.
+        sendRecords(*purchase);
+    } else {
+        answer(TransactionEvent::MOBILE_FAIL);
+    }
+}
+
+void AndroidMarketController::sendRecords(const Purchase& purchase) const
+{
+    MobileTracking::getInstance().saveOrder(purchase.productId, reason_, purchase.orderId, purchase.purchaseToken);
+    if (!item_) {
+        return;
+    }
+    const Record receipt{{"store", "google_play"}, {"receipt", purchase.purchaseToken}, {"signature", purchase.signature}};
+    GameAnalyticsController::getInstance().trackBusinessEvent("Product", item_->title, item_->price, item_->currency, reason_, receipt);
+    AppsFlyerController::getInstance().trackPurchase(purchase.productId, "purchase", item_->price, item_->currency);
+    if (SocialNetwork* social = deviceServices().social) {
+        social->logPurchase({item_->currency, purchase.productId, purchase.productId, "1", "product", item_->price});
+    }
+}
+
+} // namespace ormelin

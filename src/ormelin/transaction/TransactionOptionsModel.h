@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+
+namespace ormelin {
+
+// A product or a gold package.
+struct TransactionOptionModel {
+    std::string packageID;
+    std::string title;
+    double price = 0;
+    std::string currency;
+
+    // Gold bars, and those that come free with them.
+    int quantity = 0;
+    int free = 0;
+
+    int amount() const { return quantity + free; }
+};
+
+// What money buys: the products, and the gold packages of the language that is current when it is made.
+class TransactionOptionsModel {
+public:
+    TransactionOptionsModel();
+
+    // The package of exactly that amount, else the first that covers it, else null.
+    const TransactionOptionModel* getBestOptionForCost(int bars) const;
+
+    // Null for an unknown id.
+    const TransactionOptionModel* getOptionById(std::string_view id) const;
+
+    // From the smallest to the largest.
+    std::vector<TransactionOptionModel> vCurrencyOptions;
+    std::vector<TransactionOptionModel> vProductOptions;
+};
+
+} // namespace ormelin
