@@ -1,5 +1,6 @@
 #include "ormelin/transaction/GoldRequest.h"
 
+#include "ormelin/transaction/Transaction.h"
 #include "ormelin/transaction/TransactionEvent.h"
 #include "velloqengine/events/EventBroadcaster.h"
 
@@ -17,7 +18,11 @@ void GoldRequest::send(std::string_view type, int price, std::string_view contex
     endWith(TransactionEvent::COMPLETE, callback.with(true));
     endWith(TransactionEvent::DENIED, callback.with(false));
     endWith(TransactionEvent::ERROR, callback.with(false));
-    endWith(TransactionEvent::ABANDONED, {});
+
+    // An order for a product stands whatever happens to the store.
+    if (!Transaction::isProduct(type)) {
+        endWith(TransactionEvent::ABANDONED, {});
+    }
     EventBroadcaster::broadcastEvent(TransactionEvent(TransactionEvent::REQUEST, type, price, context));
 }
 

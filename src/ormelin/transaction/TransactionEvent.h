@@ -5,7 +5,7 @@
 
 namespace ormelin {
 
-// A request for gold or for a product, and its answers. An answer names no request; TransactionWait is the usual
+// A request for gold or for a product, and its answers. An answer names no request; GoldRequest is the usual
 // way to ask and to wait.
 struct TransactionEvent : Event {
     static constexpr std::string_view REQUEST = "onTransactionRequest";

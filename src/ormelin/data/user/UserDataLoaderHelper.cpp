@@ -14,6 +14,7 @@
 #include "ormelin/mobile/persist/States.h"
 #include "ormelin/net/GameRequestController.h"
 #include "ormelin/ranking/RankingGlobal.h"
+#include "ormelin/store/pack/PackGrants.h"
 #include "ormelin/ui/UserInterfaceController.h"
 #include "velloqengine/net/content/ResourceManager.h"
 
@@ -72,6 +73,7 @@ void UserDataLoaderHelper::loadUserDataInventory(const Value& reply)
     InventoryController::getInstance().init(reply["inventory"].list());
     if (!reply["inventory"].isNone()) {
         BoosterController::getInstance().init();
+        PackGrants::sendPending();
     }
 }
 

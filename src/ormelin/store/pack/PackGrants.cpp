@@ -1,0 +1,86 @@
+#include "ormelin/store/pack/PackGrants.h"
+
+#include "ormelin/data/user/UserDataController.h"
+#include "ormelin/game/inventory/InventoryController.h"
+#include "ormelin/game/inventory/InventoryItemModel.h"
+#include "ormelin/mobile/net/MobileRequestController.h"
+#include "ormelin/mobile/persist/States.h"
+#include "ormelin/ranking/RankingGlobal.h"
+
+namespace ormelin {
+
+namespace {
+
+// A record of counts by power.
+constexpr std::string_view PENDING_KEY = "ormelin_pack_units_to_save";
+
+bool isSending = false;
+
+void addPending(std::string_view power, int count)
+{
+    Value pending = States::getData(PENDING_KEY);
+    const int total = pending[power].toInt() + count;
+    total > 0 ? pending.set(power, total) : pending.remove(power);
+    States::setData(PENDING_KEY, pending.size() > 0 ? pending : Value());
+}
+
+// One after another, whatever each answer is.
+void send(std::vector<std::string> powers)
+{
+    isSending = !powers.empty();
+    if (!isSending) {
+        return;
+    }
+    const std::string power = powers.front();
+    const int count = States::getData(PENDING_KEY)[power].toInt();
+    powers.erase(powers.begin());
+    const Callback<bool> onAnswer{programOwner(), [=](bool isApplied) {
+                                      if (isApplied) {
+                                          addPending(power, -count);
+                                      }
+                                      send(powers);
+                                  }};
+
+    InventoryController& inventory = InventoryController::getInstance();
+    inventory.create(power, InventoryController::STARTING_UNITS);
+    if (const auto item = inventory.findItem(power)) {
+        item->changeQuantity(count, onAnswer);
+    } else {
+        onAnswer(false);
+    }
+}
+
+} // namespace
+
+void PackGrants::grant(const Pack& pack)
+{
+    MobileRequestController::getInstance().saveStarterPack();
+    if (pack.isStarterPack()) {
+        UserDataController::profile().setPayingUser(true);
+    }
+    UserDataController::getInstance().changeCoinsAmount(pack.gold, true, true, pack.goldLogReason);
+    PackUtil::daysWithoutSpend = 0;
+
+    std::vector<std::string> powers;
+    for (const Pack::Units& units : pack.units) {
+        addPending(units.power, units.count);
+        powers.emplace_back(units.power);
+    }
+    if (!isSending) {
+        send(std::move(powers));
+    }
+}
+
+void PackGrants::sendPending()
+{
+    const Value pending = States::getData(PENDING_KEY);
+    std::vector<std::string> powers;
+    for (const auto& [power, count] : pending.record()) {
+        powers.push_back(power);
+    }
+    if (RankingGlobal::hasFacebookData && !isSending) {
+        send(std::move(powers));
+    }
+}
+
+} // namespace ormelin
