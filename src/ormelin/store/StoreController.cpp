@@ -34,9 +34,11 @@ void StoreController::loadAndShow()
     AnalyticsController::getInstance().trackPageview("gold_store/");
     TransactionController::getInstance().loadStoreData();
 
-    const bool mayAsk = RankingGlobal::hasFacebookData && FacebookSessionController::getInstance().hasPermission(FacebookSessionController::PERMISSION_FRIENDS);
+    const bool mayAsk = RankingGlobal::hasFacebookData && FacebookSessionController::getInstance().hasPermission(
+                                                              FacebookSessionController::PERMISSION_FRIENDS);
     if (friendsOrderData_.isNone() && mayAsk) {
-        GameRequestController::getInstance().getFriendsOrder({&opening_, [this](const Value& reply) { onFriendsOrder(reply); }});
+        GameRequestController::getInstance().getFriendsOrder(
+            {&opening_, [this](const Value& reply) { onFriendsOrder(reply); }});
     } else {
         onFriendsOrder(friendsOrderData_);
     }

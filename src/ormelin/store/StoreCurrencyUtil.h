@@ -13,7 +13,8 @@ struct StoreCurrencyUtil {
     // The sign and one of two prices, as the offers write them: "R$ 1,99" or "US$ 0.99".
     static std::string getOfferPrice(double reais, double dollars)
     {
-        return getCurrency() == BRL ? text::replaceFirst(fmt::format("{} {:.2f}", BRL, reais), ".", ",") : fmt::format("{} {:.2f}", USD, dollars);
+        return getCurrency() == BRL ? text::replaceFirst(fmt::format("{} {:.2f}", BRL, reais), ".", ",")
+                                    : fmt::format("{} {:.2f}", USD, dollars);
     }
 };
 

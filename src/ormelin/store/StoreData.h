@@ -12,7 +12,8 @@ struct StoreData {
     static inline bool IS_POWER = false;
     static inline bool IS_BOOSTER = false;
 
-    // The booster that IS_BOOSTER offers; the goal that IS_POWER helps with; and whether the power panel is to open again after the offer.
+    // The booster that IS_BOOSTER offers; the goal that IS_POWER helps with; and whether the power panel is to open
+    // again after the offer.
     static inline std::string boosterName;
     static inline std::string goalType;
     static inline bool REOPEN_POWER = false;

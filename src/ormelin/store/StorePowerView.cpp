@@ -74,7 +74,8 @@ void StorePowerView::show()
     const auto clip = vec::Clip::create("mcPowerPromotion");
     clip->text("$title")->setText(LanguageData::localize(LanguageKey::PROMOTION));
     clip->clip("$icon")->gotoAndStop(offer.name);
-    clip->text("$amount")->setText(fmt::format("{}x {}", UNITS, offer.titleKey.empty() ? "" : text::toUpper(LanguageData::localize(offer.titleKey))));
+    clip->text("$amount")->setText(fmt::format(
+        "{}x {}", UNITS, offer.titleKey.empty() ? "" : text::toUpper(LanguageData::localize(offer.titleKey))));
     clip->text("$description")->setHtmlText(describe(offer));
     clip->text("$cost")->setText(std::to_string(offer.price));
     clip->text("$cost_old")->setText(std::to_string(offer.formerPrice));
@@ -90,12 +91,13 @@ void StorePowerView::onBuy()
         StoreController::getInstance().hide();
         return;
     }
-    const std::string context = fmt::format("_promotion_{}_level_{}", powerName_, LevelController::getInstance().currentLevelID);
+    const std::string context =
+        fmt::format("_promotion_{}_level_{}", powerName_, LevelController::getInstance().currentLevelID);
     request_.send(Transaction::COINS_FOR_POWER, cost_, context, {this, [this](bool isBought) {
-        if (isBought) {
-            tryToBuy();
-        }
-    }});
+                                                                     if (isBought) {
+                                                                         tryToBuy();
+                                                                     }
+                                                                 }});
 }
 
 bool StorePowerView::tryToBuy()

@@ -23,7 +23,8 @@ constexpr int BIG_HEAP_FROM = 10'000;
 
 void StorePromotionView::show()
 {
-    const auto& package = TransactionController::getInstance().loadStoreData().vCurrencyOptions.at(Random::shared().pick(PROMOTED));
+    const auto& package =
+        TransactionController::getInstance().loadStoreData().vCurrencyOptions.at(Random::shared().pick(PROMOTED));
     const double formerPrice = package.price + toInt(package.price) + 1;
 
     const auto clip = vec::Clip::create("mcStorePromotion");
@@ -37,9 +38,10 @@ void StorePromotionView::show()
 
     // The transaction flow closes the store once the gold is credited.
     open(clip, GpuGlobal::CONTAINER);
-    onTap("$buy", {this, [bars = package.quantity] {
-        EventBroadcaster::broadcastEvent(TransactionEvent(TransactionEvent::REQUEST, Transaction::COINS, bars));
-    }});
+    onTap("$buy",
+          {this, [bars = package.quantity] {
+               EventBroadcaster::broadcastEvent(TransactionEvent(TransactionEvent::REQUEST, Transaction::COINS, bars));
+           }});
 }
 
 } // namespace ormelin

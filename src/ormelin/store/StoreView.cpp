@@ -31,7 +31,8 @@ constexpr double SHIFT_PER_PICTURE = 10;
 
 } // namespace
 
-StoreView::StoreView(const Value& friendsOrder) : StoreWindow("StoreView"), clip_(vec::Clip::create("mcStore")), tiles_(gpu::Sprite::create())
+StoreView::StoreView(const Value& friendsOrder)
+    : StoreWindow("StoreView"), clip_(vec::Clip::create("mcStore")), tiles_(gpu::Sprite::create())
 {
     for (const Value& buyer : friendsOrder["friends"].list()) {
         buyers_.push_back({buyer["name"].toText(), buyer["facebook_id"].toText()});
@@ -47,7 +48,8 @@ void StoreView::show()
     createItems();
     for (size_t i = 0; i < std::min(buyers_.size(), MOST_PICTURES); ++i) {
         const std::string url = FacebookUtil::getPicURL(buyers_[i].facebookId);
-        ResourceLoader::load(url, url, {this, [this](const Content& content, const std::string&) { onPicture(content); }});
+        ResourceLoader::load(url, url,
+                             {this, [this](const Content& content, const std::string&) { onPicture(content); }});
     }
 }
 
@@ -72,8 +74,10 @@ void StoreView::createItems()
     const auto& packages = TransactionController::getInstance().loadStoreData().vCurrencyOptions;
     for (int i = 0; i < std::ssize(packages); ++i) {
         const int row = i / COLUMNS;
-        const Point place{FIRST_TILE.x + TILE_PITCH.x * (i % COLUMNS), FIRST_TILE.y + TILE_PITCH.y * row - (buyers_.empty() ? FRIENDS_ROW_HEIGHT : 0)};
-        items_.emplace_back(std::make_shared<StoreItemView>(packages[i], i + 1))->createGpu(*tiles_, place * LevelData::SCALE);
+        const Point place{FIRST_TILE.x + TILE_PITCH.x * (i % COLUMNS),
+                          FIRST_TILE.y + TILE_PITCH.y * row - (buyers_.empty() ? FRIENDS_ROW_HEIGHT : 0)};
+        items_.emplace_back(std::make_shared<StoreItemView>(packages[i], i + 1))
+            ->createGpu(*tiles_, place * LevelData::SCALE);
     }
 }
 
@@ -82,8 +86,10 @@ void StoreView::showFriendsOrder()
     const auto line = clip_->text("$friends");
     clip_->clip("$bg")->gotoAndStop(buyers_.empty() ? "short" : "tall");
     line->setVisible(!buyers_.empty());
-    line->setHtmlText(buyers_.size() == 1 ? text::escapeHtml(buyers_.front().name) + LanguageData::localize(LanguageKey::FRIEND_ALREADY_BOUGHT)
-                                          : std::to_string(buyers_.size()) + LanguageData::localize(LanguageKey::FRIENDS_ALREADY_BOUGHT));
+    line->setHtmlText(
+        buyers_.size() == 1
+            ? text::escapeHtml(buyers_.front().name) + LanguageData::localize(LanguageKey::FRIEND_ALREADY_BOUGHT)
+            : std::to_string(buyers_.size()) + LanguageData::localize(LanguageKey::FRIENDS_ALREADY_BOUGHT));
     line->setX(FRIENDS_RIGHT_EDGE - line->width());
 }
 
@@ -101,7 +107,8 @@ void StoreView::onPicture(const Content& content)
     const double edge = FRIENDS_RIGHT_EDGE - SHIFT_PER_PICTURE * static_cast<double>(pictures_.size()) - PICTURE_GAP;
     line->setX(edge - line->width());
     for (size_t i = 0; i < pictures_.size(); ++i) {
-        pictures_[i]->setPosition(edge + PICTURE_GAP + PICTURE_PITCH * static_cast<double>(i), line->bounds().center().y - PICTURE_SIZE / 2);
+        pictures_[i]->setPosition(edge + PICTURE_GAP + PICTURE_PITCH * static_cast<double>(i),
+                                  line->bounds().center().y - PICTURE_SIZE / 2);
     }
     gpuObject->updateImage(*clip_, LevelData::SCALE);
     tiles_->bringToFront();

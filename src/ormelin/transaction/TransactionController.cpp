@@ -68,7 +68,8 @@ int heartsPrice(std::string_view kind)
     if (kind == Transaction::HEARTS) {
         return StoreData::heartsValue * Transaction::HEART_PRICE;
     }
-    return UserDataController::profile().hearts.amount >= CHEAP_HEART_FROM ? Transaction::HEART_PRICE : DEAR_HEART_PRICE;
+    return UserDataController::profile().hearts.amount >= CHEAP_HEART_FROM ? Transaction::HEART_PRICE
+                                                                           : DEAR_HEART_PRICE;
 }
 
 bool canPayHearts(std::string_view kind)
@@ -87,7 +88,8 @@ void TransactionController::init()
 {
     EventBroadcaster::addEventListener(TransactionEvent::REQUEST, {this, &Flow::onRequest});
     EventBroadcaster::addEventListener(LanguageEvent::CHANGE_LANGUAGE, {this, &Flow::dropModel});
-    EventBroadcaster::addEventListener(TransactionEvent::COMPLETE, {this, [] { SoundController::getInstance().playSoundFX("sPurchase"); }});
+    EventBroadcaster::addEventListener(TransactionEvent::COMPLETE,
+                                       {this, [] { SoundController::getInstance().playSoundFX("sPurchase"); }});
 }
 
 const TransactionOptionsModel& TransactionController::loadStoreData()

@@ -12,8 +12,6 @@ struct TransactionEvent : Event {
     static constexpr std::string_view COMPLETE = "onTransactionComplete";
     static constexpr std::string_view DENIED = "onTransactionDenied";
     static constexpr std::string_view ERROR = "onTransactionError";
-    // The player has closed the store without buying. The hide that precedes COMPLETE is not this.
-    static constexpr std::string_view ABANDONED = "onTransactionAbandoned";
 
     // No answer, but the end of the wait for one: the player has closed the store without buying.
     static constexpr std::string_view ABANDONED = "onTransactionAbandoned";
@@ -22,7 +20,8 @@ struct TransactionEvent : Event {
     static constexpr std::string_view MOBILE_COMPLETE = "onMobileTransactionProcessComplete";
     static constexpr std::string_view MOBILE_FAIL = "onMobileTransactionProcessFail";
 
-    explicit TransactionEvent(std::string_view eventType, std::string_view kind = "", int amount = 0, std::string_view context = "")
+    explicit TransactionEvent(std::string_view eventType, std::string_view kind = "", int amount = 0,
+                              std::string_view context = "")
         : Event(eventType), transactionType(kind), value(amount), transactionContext(context)
     {
     }

@@ -15,8 +15,9 @@ struct Package {
 };
 
 // The sixth came late, and stands where its size belongs.
-constexpr Package PACKAGES[] = {{1, 600, 0, 1.99, 0.99}, {2, 3000, 150, 9.99, 4.99}, {3, 6000, 480, 19.99, 9.99},
-    {6, 12000, 1080, 39.99, 19.99}, {4, 30000, 3000, 99.99, 49.99}, {5, 60000, 7200, 199.99, 99.99}};
+constexpr Package PACKAGES[] = {{1, 600, 0, 1.99, 0.99},        {2, 3000, 150, 9.99, 4.99},
+                                {3, 6000, 480, 19.99, 9.99},    {6, 12000, 1080, 39.99, 19.99},
+                                {4, 30000, 3000, 99.99, 49.99}, {5, 60000, 7200, 199.99, 99.99}};
 
 template <class Matches>
 const TransactionOptionModel* find(const std::vector<TransactionOptionModel>& options, Matches matches)
@@ -28,16 +29,18 @@ const TransactionOptionModel* find(const std::vector<TransactionOptionModel>& op
 } // namespace
 
 TransactionOptionsModel::TransactionOptionsModel()
-    : vProductOptions{{"PCBR_1", "Sétima Peça", 4.99, "BRL"}, {"PCEN_1", "Seventh Piece", 2.99, "USD"},
-                      {"SPBR_1", "Starter Pack", 1.99, "BRL"}, {"SPEN_1", "Starter Pack", 0.99, "USD"},
-                      {"SPBR_2", "Super Pack", 9.99, "BRL"}, {"SPEN_2", "Super Pack", 4.99, "USD"},
+    : vProductOptions{{"PCBR_1", "Sétima Peça", 4.99, "BRL"},     {"PCEN_1", "Seventh Piece", 2.99, "USD"},
+                      {"SPBR_1", "Starter Pack", 1.99, "BRL"},    {"SPEN_1", "Starter Pack", 0.99, "USD"},
+                      {"SPBR_2", "Super Pack", 9.99, "BRL"},      {"SPEN_2", "Super Pack", 4.99, "USD"},
                       {"SPBR_3", "Champions Pack", 19.99, "BRL"}, {"SPEN_3", "Champions Pack", 9.99, "USD"}}
 {
     const bool isBrazilian = LanguageData::FULL_LANGUAGE.starts_with("pt");
     for (const Package& package : PACKAGES) {
-        vCurrencyOptions.push_back({fmt::format("G{}_{}", isBrazilian ? "BR" : "EN", package.number),
-                                    fmt::format("{} {}", package.quantity + package.free, isBrazilian ? "Barras de Ouro" : "Gold Bars"),
-                                    isBrazilian ? package.reais : package.dollars, isBrazilian ? "BRL" : "USD", package.quantity, package.free});
+        vCurrencyOptions.push_back(
+            {fmt::format("G{}_{}", isBrazilian ? "BR" : "EN", package.number),
+             fmt::format("{} {}", package.quantity + package.free, isBrazilian ? "Barras de Ouro" : "Gold Bars"),
+             isBrazilian ? package.reais : package.dollars, isBrazilian ? "BRL" : "USD", package.quantity,
+             package.free});
     }
 }
 

@@ -28,7 +28,8 @@ std::string actionText(std::string_view action, const std::string& label)
 {
     const std::string toUse = LanguageData::localize(LanguageKey::GOLD_WARNING_CONTINUE);
     if (action == "power" && (LanguageData::LANGUAGE == "pt" || LanguageData::LANGUAGE == "es")) {
-        const auto article = LanguageGenderUtil::isMale(label) ? LanguageKey::ARTICLE_MALE : LanguageKey::ARTICLE_FEMALE;
+        const auto article =
+            LanguageGenderUtil::isMale(label) ? LanguageKey::ARTICLE_MALE : LanguageKey::ARTICLE_FEMALE;
         return fmt::format("{} {} {}", text::split(toUse, " ").front(), LanguageData::localize(article), label);
     }
     if (action == "power" || action == "continue") {

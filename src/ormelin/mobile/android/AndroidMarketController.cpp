@@ -153,8 +153,10 @@ void AndroidMarketController::sendRecords(const Purchase& purchase) const
     if (!item_) {
         return;
     }
-    const Record receipt{{"store", "google_play"}, {"receipt", purchase.purchaseToken}, {"signature", purchase.signature}};
-    GameAnalyticsController::getInstance().trackBusinessEvent("Product", item_->title, item_->price, item_->currency, reason_, receipt);
+    const Record receipt{
+        {"store", "google_play"}, {"receipt", purchase.purchaseToken}, {"signature", purchase.signature}};
+    GameAnalyticsController::getInstance().trackBusinessEvent("Product", item_->title, item_->price, item_->currency,
+                                                              reason_, receipt);
     AppsFlyerController::getInstance().trackPurchase(purchase.productId, "purchase", item_->price, item_->currency);
     if (SocialNetwork* social = deviceServices().social) {
         social->logPurchase({item_->currency, purchase.productId, purchase.productId, "1", "product", item_->price});

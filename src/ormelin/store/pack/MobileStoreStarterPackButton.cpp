@@ -33,16 +33,19 @@ MobileStoreStarterPackButton::MobileStoreStarterPackButton()
     const Pack pack = PackUtil::currentPack();
     content_ = vec::Clip::create(pack.buttonClip);
     content_->text("$text")->setHtmlText(LanguageData::localize(pack.kind));
-    button_ = ButtonUtil::getButton(*content_, LevelData::SCALE, "pack", {this, [this] {
-        onClick();
-        GameAnalyticsController::getInstance().trackDesignEvent("StarterPackWindow:Buy");
-    }});
+    button_ =
+        ButtonUtil::getButton(*content_, LevelData::SCALE, "pack",
+                              {this, [this] {
+                                   onClick();
+                                   GameAnalyticsController::getInstance().trackDesignEvent("StarterPackWindow:Buy");
+                               }});
     button_->setY(UserInterfaceController::getInstance().barHeight());
     GpuGlobal::FRONT->addChild(button_);
     EventBroadcaster::addEventListener(StoreStarterPackEvent::SUCCESS, {this, &PackButton::destroy});
 
     const UserDataModel& profile = UserDataController::profile();
-    if (profile.wins > 0 && !ChestEventController::getInstance().hasChest(profile.maxLevel(), profile.prevLevel()) && !std::exchange(StoreData::openStarterPack, true)) {
+    if (profile.wins > 0 && !ChestEventController::getInstance().hasChest(profile.maxLevel(), profile.prevLevel()) &&
+        !std::exchange(StoreData::openStarterPack, true)) {
         delayedCall(OPEN_DELAY, {this, &PackButton::onClick});
     }
     if (!pack.isStarterPack()) {

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int STARTER_GOLD = 660;
 
-void tick(const Owner* owner, int seconds, const std::function<void(const std::string&)>& showTime, const std::function<void()>& onOver)
+void tick(const Owner* owner, int seconds, const std::function<void(const std::string&)>& showTime,
+          const std::function<void()>& onOver)
 {
     showTime(TimeUtil::getTimeBySeconds(seconds));
     if (seconds <= 1) {
@@ -34,15 +35,33 @@ Pack PackUtil::currentPack()
 {
     const auto price = StoreCurrencyUtil::getOfferPrice;
     if (isChampionsPack) {
-        return {Transaction::CHAMPIONS_PACK, "mcChampionsPackButton", LanguageKey::CHAMPIONS_PACK_LOWER, "champions_pack", getGoldAmount(GOLD_FROM_STORE[1]),
-                {{PowerNames::TRICK, 2}, {PowerNames::BAG, 3}, {PowerNames::SWAP, 2}}, price(19.99, 9.99), price(29.99, 19.99)};
+        return {Transaction::CHAMPIONS_PACK,
+                "mcChampionsPackButton",
+                LanguageKey::CHAMPIONS_PACK_LOWER,
+                "champions_pack",
+                getGoldAmount(GOLD_FROM_STORE[1]),
+                {{PowerNames::TRICK, 2}, {PowerNames::BAG, 3}, {PowerNames::SWAP, 2}},
+                price(19.99, 9.99),
+                price(29.99, 19.99)};
     }
     if (isSuperPack) {
-        return {Transaction::SUPER_PACK, "mcSuperPackButton", LanguageKey::SUPER_PACK_LOWER, "super_pack", getGoldAmount(GOLD_FROM_STORE[0]),
-                {{PowerNames::TRICK, 1}, {PowerNames::BAG, 3}, {PowerNames::SWAP, 2}}, price(9.99, 4.99), price(19.99, 9.99)};
+        return {Transaction::SUPER_PACK,
+                "mcSuperPackButton",
+                LanguageKey::SUPER_PACK_LOWER,
+                "super_pack",
+                getGoldAmount(GOLD_FROM_STORE[0]),
+                {{PowerNames::TRICK, 1}, {PowerNames::BAG, 3}, {PowerNames::SWAP, 2}},
+                price(9.99, 4.99),
+                price(19.99, 9.99)};
     }
-    return {Transaction::STARTER_PACK, "mcStarterPackButton", LanguageKey::STARTER_PACK_LOWER, "starter pack", STARTER_GOLD,
-            {{PowerNames::TRICK, 1}, {PowerNames::BAG, 2}}, price(1.99, 0.99), price(9.99, 4.99)};
+    return {Transaction::STARTER_PACK,
+            "mcStarterPackButton",
+            LanguageKey::STARTER_PACK_LOWER,
+            "starter pack",
+            STARTER_GOLD,
+            {{PowerNames::TRICK, 1}, {PowerNames::BAG, 2}},
+            price(1.99, 0.99),
+            price(9.99, 4.99)};
 }
 
 bool PackUtil::choosePack(double hoursSincePurchase)
@@ -70,7 +89,8 @@ int PackUtil::getRemainingTime()
     return 86'400 - (3600 * now.hours() + 60 * now.minutes() + now.seconds());
 }
 
-void PackUtil::countDown(const Owner* owner, std::function<void(const std::string&)> showTime, std::function<void()> onOver)
+void PackUtil::countDown(const Owner* owner, std::function<void(const std::string&)> showTime,
+                         std::function<void()> onOver)
 {
     tick(owner, getRemainingTime(), showTime, onOver);
 }

@@ -24,7 +24,9 @@ constexpr double TIMER_FONT_SIZE = 24;
 
 std::string_view titleKeyOf(std::string_view power)
 {
-    return power == PowerNames::TRICK ? LanguageKey::POWER_TRICK : power == PowerNames::BAG ? LanguageKey::POWER_POUCH : LanguageKey::POWER_SWAP;
+    return power == PowerNames::TRICK ? LanguageKey::POWER_TRICK
+           : power == PowerNames::BAG ? LanguageKey::POWER_POUCH
+                                      : LanguageKey::POWER_SWAP;
 }
 
 void fillItem(vec::Clip& clip, int number, std::string_view icon, std::string_view amount, std::string_view description)
@@ -36,7 +38,8 @@ void fillItem(vec::Clip& clip, int number, std::string_view icon, std::string_vi
 
 } // namespace
 
-StorePackView::StorePackView(Pack pack) : StoreWindow(pack.isStarterPack() ? "StoreStarterPackView" : "GenericStorePackView"), pack_(std::move(pack))
+StorePackView::StorePackView(Pack pack)
+    : StoreWindow(pack.isStarterPack() ? "StoreStarterPackView" : "GenericStorePackView"), pack_(std::move(pack))
 {
 }
 
@@ -61,7 +64,8 @@ void StorePackView::fillItems(vec::Clip& clip) const
     int number = 1;
     fillItem(clip, number, "gold", NumberUtil::round(pack_.gold), LanguageData::localize(LanguageKey::BARS));
     for (const auto& [power, count] : pack_.units) {
-        fillItem(clip, ++number, power, fmt::format("{}x", count), text::toLower(LanguageData::localize(titleKeyOf(power))));
+        fillItem(clip, ++number, power, fmt::format("{}x", count),
+                 text::toLower(LanguageData::localize(titleKeyOf(power))));
     }
 }
 
@@ -69,17 +73,21 @@ void StorePackView::fillItems(vec::Clip& clip) const
 void StorePackView::startCountdown(const Rect& place)
 {
     const Rect box = Matrix::scaling(LevelData::SCALE).apply(place);
-    const auto timer = gpu::TextField::create(box.width, box.height, "", "PackFont", TIMER_FONT_SIZE * LevelData::SCALE);
+    const auto timer =
+        gpu::TextField::create(box.width, box.height, "", "PackFont", TIMER_FONT_SIZE * LevelData::SCALE);
     timer->setPosition(box.x, box.y);
     gpuObject->container->addChild(timer);
-    PackUtil::countDown(this, [timer](const std::string& time) { timer->setText(time); }, [] { StoreController::getInstance().closeExternal(); });
+    PackUtil::countDown(
+        this, [timer](const std::string& time) { timer->setText(time); },
+        [] { StoreController::getInstance().closeExternal(); });
 }
 
 void StorePackView::onBuy()
 {
     if (!std::exchange(isBuying_, true)) {
         DataLoaderEvent::raise();
-        request_.send(pack_.kind, 0, fmt::format("{}_{}", pack_.kind, StoreData::maxLevel), {this, &StorePackView::onAnswer});
+        request_.send(pack_.kind, 0, fmt::format("{}_{}", pack_.kind, StoreData::maxLevel),
+                      {this, &StorePackView::onAnswer});
     }
 }
 

@@ -26,7 +26,8 @@ void addPlate(vec::Container& parent, const Rect& place, double radius, vec::Fil
     parent.addChild(plate);
 }
 
-void addLabel(vec::Container& parent, const Rect& place, std::string_view text, vec::Font font, double size, Color color)
+void addLabel(vec::Container& parent, const Rect& place, std::string_view text, vec::Font font, double size,
+              Color color)
 {
     const auto label = vec::TextField::create(place.width, place.height, {.font = font, .size = size, .fill = {color}});
     label->setPosition(place.x, place.y);
@@ -34,7 +35,8 @@ void addLabel(vec::Container& parent, const Rect& place, std::string_view text, 
     parent.addChild(label);
 }
 
-std::shared_ptr<vec::Container> makeButton(const SandboxDialog::Choice& choice, const std::shared_ptr<vec::Container>& dialog)
+std::shared_ptr<vec::Container> makeButton(const SandboxDialog::Choice& choice,
+                                           const std::shared_ptr<vec::Container>& dialog)
 {
     const Rect face{0, 0, WIDTH - 2 * MARGIN, BUTTON_HEIGHT};
     auto button = vec::Container::create();
