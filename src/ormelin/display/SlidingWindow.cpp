@@ -20,7 +20,8 @@ void SlidingWindow::hide()
     }
     if (gpuObject) {
         gpuObject->removeEvents();
-        WindowAnimationUtil::hide(this, gpuObject->container);
+        const auto slide = sounds_ == Sounds::on ? WindowAnimationUtil::hide : WindowAnimationUtil::slideOut;
+        slide(this, gpuObject->container, {});
     }
     // Not the slide's completion, which another tween of the container could take away.
     delayedCall(WindowAnimationUtil::HIDE_SECONDS, {this, [this] { destroy(); }});
@@ -65,7 +66,8 @@ void SlidingWindow::build(ContainerPtr clip, double scale, int offset)
 void SlidingWindow::slideIn(Callback<> onShown, Callback<> onUpdate)
 {
     const double buildSeconds = static_cast<double>(Clock::micros() - buildStartMicros_) / 1e6;
-    WindowAnimationUtil::show(this, gpuObject->container, buildSeconds, std::move(onShown), std::move(onUpdate));
+    const auto slide = sounds_ == Sounds::on ? WindowAnimationUtil::show : WindowAnimationUtil::slideIn;
+    slide(this, gpuObject->container, buildSeconds, std::move(onShown), std::move(onUpdate));
 }
 
 void SlidingWindow::onTap(std::string_view buttonName, Callback<> callback)

@@ -27,7 +27,8 @@ public:
 
 protected:
     // The name is the class's, by which tools know the window.
-    explicit SlidingWindow(std::string_view name) : name_(name) {}
+    enum class Sounds { on, off };
+    explicit SlidingWindow(std::string_view name, Sounds sounds = Sounds::on) : name_(name), sounds_(sounds) {}
 
     // Fades a dimmer in on top of the layer.
     void dim(const SpritePtr& layer, double darkness);
@@ -46,6 +47,7 @@ protected:
 
 private:
     std::string name_;
+    Sounds sounds_;
     int64_t buildStartMicros_ = 0;
     bool isClosing_ = false;
     bool isDestroyed_ = false;

@@ -4,12 +4,21 @@
 
 namespace ormelin {
 
-// Opens and closes the lives window.
+class HeartsOverView;
+
+// Opens and closes the lives window, and runs what follows it.
 class HeartsOverController : public Singleton<HeartsOverController> {
 public:
     using Singleton::Singleton;
 
-    void loadAndShow() {}
+    // Each does nothing when the window is already that way.
+    void loadAndShow();
+    void hide();
+
+    std::shared_ptr<HeartsOverView> view;
+
+private:
+    void callInvite();
 };
 
 } // namespace ormelin

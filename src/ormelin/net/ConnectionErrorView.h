@@ -1,29 +1,20 @@
 #pragma once
 
-#include "ormelin/Prelude.h"
-#include "platform/core/SelfHeld.h"
-#include "velloqengine/display/Displays.h"
+#include "ormelin/display/VectorWindow.h"
 
 namespace ormelin {
 
-class ClassicButton;
-
 // The box that says the connection has failed. It locks the map until its one button closes it.
-class ConnectionErrorView : public SelfHeld {
+class ConnectionErrorView : public VectorWindow {
 public:
-    // Opens it on the stage, unless one is up.
+    // Opens it, unless one is up.
     static void create();
 
     static inline bool isCreated = false;
 
 private:
-    void show(vec::Container& parent);
+    void show();
     void hide();
-    void destroy();
-
-    ContainerPtr backdrop_;
-    ClipPtr content_;
-    std::shared_ptr<ClassicButton> button_;
 };
 
 } // namespace ormelin

@@ -75,10 +75,9 @@ public:
     // Marks today's prize as taken: on the device for a guest, else on the server.
     void saveDailyReward(DataCallback callback = {});
 
-    // Retention, events and metrics, in any state. An empty access time is left out.
+    // Retention, events and metrics, in any state.
     void getServerDate(DataCallback callback);
-    void trackNotification(std::string_view code, std::string_view type, std::string_view time,
-                           std::string_view accessTime = "");
+    void trackNotification(Record record);
     void syncNotificationTracking(List records, DataCallback callback);
     void getDayWord(DataCallback callback);
     void saveDayWord(std::string_view word, DataCallback callback);

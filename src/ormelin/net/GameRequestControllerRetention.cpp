@@ -27,14 +27,9 @@ void GameRequestController::getServerDate(DataCallback callback)
     callAMFRequest(SERVER_DATE, {}, std::move(callback));
 }
 
-void GameRequestController::trackNotification(std::string_view code, std::string_view type, std::string_view time,
-                                              std::string_view accessTime)
+void GameRequestController::trackNotification(Record record)
 {
-    Record fields{{"notification_id", code}, {"type", type}, {"created_at", time}};
-    if (!accessTime.empty()) {
-        fields["accessed_at"] = accessTime;
-    }
-    callAMFRequest(MOBILE_NOTIFICATION_TRACKING, std::move(fields));
+    callAMFRequest(MOBILE_NOTIFICATION_TRACKING, std::move(record));
 }
 
 void GameRequestController::syncNotificationTracking(List records, DataCallback callback)

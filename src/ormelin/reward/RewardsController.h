@@ -4,12 +4,22 @@
 
 namespace ormelin {
 
-// Shows and grants prizes.
+struct RewardEvent;
+
+// Answers RewardEvent::CREATE with a prize window, and credits prizes.
 class RewardsController : public Singleton<RewardsController> {
 public:
     using Singleton::Singleton;
 
-    void init() {}
+    void init();
+    void create(int code, int amount);
+
+    // After the second that the gold takes to fly to the top bar. The window that gave it may be gone by then.
+    void creditGoldLater(int amount, std::string_view reason);
+    void creditLivesLater(int amount);
+
+private:
+    void onCreate(const RewardEvent& event);
 };
 
 } // namespace ormelin

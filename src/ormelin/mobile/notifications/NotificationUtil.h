@@ -1,12 +1,10 @@
 #pragma once
 
-#include "ormelin/Prelude.h"
-
 namespace ormelin {
 
-// Plans the reminders that call the player back.
 struct NotificationUtil {
-    static void create() {}
+    // Schedules all the reminders, in place of any earlier ones.
+    static void create();
 };
 
 } // namespace ormelin

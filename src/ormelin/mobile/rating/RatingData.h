@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ormelin/Prelude.h"
-
 namespace ormelin {
 
 struct RatingData {
+    // A rating window is on the screen; the level detail waits meanwhile.
     static inline bool isRatingOpened = false;
 };
 

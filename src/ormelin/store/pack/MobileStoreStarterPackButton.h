@@ -8,7 +8,9 @@ namespace ormelin {
 // The button at the map's top left that offers a pack. It removes itself once the pack is bought.
 class MobileStoreStarterPackButton : public Owner {
 public:
-    // Made after a win, it opens its offer by itself, once a run. Held by shared_ptr.
+    // Made after a win, it opens its offer by itself, once a run.
+    static std::shared_ptr<MobileStoreStarterPackButton> create() { return std::make_shared<MobileStoreStarterPackButton>(); }
+
     MobileStoreStarterPackButton();
 
     void show();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ormelin/Prelude.h"
+
+namespace ormelin {
+
+struct WordDayModel;
+
+// The banner that drops in when the word of the day has been formed, pays its prize, and leaves by itself.
+struct WordDayCompleteView {
+    static void create(const WordDayModel& model);
+};
+
+} // namespace ormelin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ormelin/display/SlidingWindow.h"
+
+namespace ormelin {
+
+// Names a prize, and credits it when the player goes on. Several may lie on top of each other.
+class RewardView : public SlidingWindow {
+public:
+    static void create(int code, int amount);
+
+    RewardView(int code, int amount) : SlidingWindow("RewardView", Sounds::off), code_(code), amount_(amount) {}
+
+private:
+    void show();
+    void fill(vec::Clip& clip) const;
+    void onContinue();
+
+    int code_;
+    int amount_;
+};
+
+} // namespace ormelin

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace ormelin {
+
+struct DailyRewardData {
+    // In the current language: yesterday, today or tomorrow where that fits, else the day of the week.
+    static std::string_view getDayName(int daysFromToday);
+};
+
+} // namespace ormelin
