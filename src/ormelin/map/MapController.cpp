@@ -33,7 +33,6 @@ constexpr int INBOX_LEVEL = 4;
 constexpr int FIRST_DAILY_LEVEL = 6;
 constexpr int FIRST_RATING_LEVEL = 11;
 constexpr int WINS_BEFORE_RATING = 3;
-constexpr std::string_view CHEST_TEST = "chest_event";
 
 constexpr double RESET_ENTRY_DELAY = 0.1;
 constexpr double RESET_NEIGHBOURS_DELAY = 0.2;
@@ -89,9 +88,9 @@ void MapController::init(const ContainerPtr& parent, const std::shared_ptr<Abstr
     showTopBarAndUnlock();
     offerRating();
 
-    if (ABTestController::getInstance().isInTestGroup(CHEST_TEST)) {
+    if (ABTestController::getInstance().isInTestGroup(ChestEventController::AB_TEST)) {
         ChestEventController::getInstance().init();
-        ChestEventController::getInstance().show(parent_);
+        ChestEventController::getInstance().show();
     }
 }
 

@@ -182,6 +182,12 @@ std::optional<Point> SectionsView::placeOf(int level) const
     return Point{button.x - (picture.width + 1), sectionY + middle - toInt(picture.height / 2)};
 }
 
+std::optional<Rect> SectionsView::boundsOf(int level) const
+{
+    const auto view = getButton(level);
+    return view ? std::optional(map_->globalMatrix().inverted().apply(view->button->globalBounds())) : std::nullopt;
+}
+
 std::optional<Rect> SectionsView::firstButtonBounds(int section) const
 {
     const auto first = getButton((section - 1) * SectionUtil::LEVELS_BY_SECTION + 1);

@@ -36,6 +36,7 @@ public:
     std::shared_ptr<MobileLevelButtonView> getButton(int level) const;
     std::optional<Point> placeOf(int level) const;
 
+    std::optional<Rect> boundsOf(int level) const;
     std::optional<Rect> firstButtonBounds(int section) const;
 
     void refreshAllLevelButtonFriends();
