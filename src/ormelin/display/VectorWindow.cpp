@@ -49,11 +49,11 @@ void VectorWindow::close(Exit exit, Callback<> onGone)
     auto leaving = Tween::to(this, content, SECONDS).ease(ease::quintOut);
     exit == Exit::slide ? leaving.x(-content->width()) : leaving.alpha(0);
     Tween::to(this, backdrop_, SECONDS).alpha(0).ease(ease::quintOut).onComplete({this, [this, onGone] {
-        DestroyUtil::remove(backdrop_);
-        DestroyUtil::remove(content);
-        release();
-        onGone();
-    }});
+                                                                                      DestroyUtil::remove(backdrop_);
+                                                                                      DestroyUtil::remove(content);
+                                                                                      release();
+                                                                                      onGone();
+                                                                                  }});
 }
 
 } // namespace ormelin

@@ -18,7 +18,8 @@ void playLater(const Owner* owner, double delay, std::string_view sound)
 
 } // namespace
 
-void WindowAnimationUtil::show(const Owner* owner, const std::shared_ptr<Node>& content, double delay, Callback<> onComplete, Callback<> onUpdate)
+void WindowAnimationUtil::show(const Owner* owner, const std::shared_ptr<Node>& content, double delay,
+                               Callback<> onComplete, Callback<> onUpdate)
 {
     if (content) {
         slideIn(owner, content, delay, std::move(onComplete), std::move(onUpdate));
@@ -34,16 +35,25 @@ void WindowAnimationUtil::hide(const Owner* owner, const std::shared_ptr<Node>& 
     }
 }
 
-void WindowAnimationUtil::slideIn(const Owner* owner, const std::shared_ptr<Node>& content, double delay, Callback<> onComplete, Callback<> onUpdate)
+void WindowAnimationUtil::slideIn(const Owner* owner, const std::shared_ptr<Node>& content, double delay,
+                                  Callback<> onComplete, Callback<> onUpdate)
 {
-    Tween::from(owner, content, SHOW_SECONDS).x(-content->width()).delay(delay).ease(ease::elasticOut(SWING_PERIOD)).onUpdate(std::move(onUpdate)).onComplete(std::move(onComplete));
+    Tween::from(owner, content, SHOW_SECONDS)
+        .x(-content->width())
+        .delay(delay)
+        .ease(ease::elasticOut(SWING_PERIOD))
+        .onUpdate(std::move(onUpdate))
+        .onComplete(std::move(onComplete));
 }
 
 void WindowAnimationUtil::slideOut(const Owner* owner, const std::shared_ptr<Node>& content, Callback<> onComplete)
 {
     // A slide-in that is still waiting for its start would take over, and the window would never be gone.
     Tween::killTweensOf(content);
-    Tween::to(owner, content, HIDE_SECONDS).x(-content->width()).ease(ease::elasticIn(SWING_PERIOD)).onComplete(std::move(onComplete));
+    Tween::to(owner, content, HIDE_SECONDS)
+        .x(-content->width())
+        .ease(ease::elasticIn(SWING_PERIOD))
+        .onComplete(std::move(onComplete));
 }
 
 } // namespace ormelin

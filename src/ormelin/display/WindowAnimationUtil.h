@@ -20,7 +20,8 @@ struct WindowAnimationUtil {
     static void hide(const Owner* owner, const std::shared_ptr<Node>& content, Callback<> onComplete = {});
 
     // The same without the sounds.
-    static void slideIn(const Owner* owner, const std::shared_ptr<Node>& content, double delay, Callback<> onComplete, Callback<> onUpdate);
+    static void slideIn(const Owner* owner, const std::shared_ptr<Node>& content, double delay, Callback<> onComplete,
+                        Callback<> onUpdate);
     static void slideOut(const Owner* owner, const std::shared_ptr<Node>& content, Callback<> onComplete);
 };
 

@@ -26,7 +26,8 @@ void EventController::onEvents(const Value& reply)
 void EventController::onProgress(const Value& reply)
 {
     for (const Value& item : reply["progress"].list()) {
-        if (const auto entry = std::ranges::find(entries_, item["event_id"].toText(), &EventEntryModel::id); entry != entries_.end()) {
+        if (const auto entry = std::ranges::find(entries_, item["event_id"].toText(), &EventEntryModel::id);
+            entry != entries_.end()) {
             entry->progress = item["progress"];
         }
     }

@@ -4,8 +4,12 @@ namespace ormelin {
 
 EventEntryModel EventEntryModel::read(const Value& event)
 {
-    return {.id = event["id"].toText(), .type = event["type"].toText(), .timeLeft = std::max(event["timeLeft"].toInt(), 0),
-            .timeToBegin = event["timeToBegin"].toInt(), .startAt = event["period"]["start"]["sec"].toInt(), .readAt = Date::now()};
+    return {.id = event["id"].toText(),
+            .type = event["type"].toText(),
+            .timeLeft = std::max(event["timeLeft"].toInt(), 0),
+            .timeToBegin = event["timeToBegin"].toInt(),
+            .startAt = event["period"]["start"]["sec"].toInt(),
+            .readAt = Date::now()};
 }
 
 int EventEntryModel::secondsSinceRead() const

@@ -33,7 +33,8 @@ std::shared_ptr<HeartsOverView> HeartsOverView::create(int livesHeld)
     return view;
 }
 
-HeartsOverView::HeartsOverView(int livesHeld) : SlidingWindow("HeartsOverView", Sounds::off), missing_(UserDataController::MAX_HEARTS - livesHeld)
+HeartsOverView::HeartsOverView(int livesHeld)
+    : SlidingWindow("HeartsOverView", Sounds::off), missing_(UserDataController::MAX_HEARTS - livesHeld)
 {
     GameAnalyticsController::getInstance().trackDesignEvent("HeartsWindow:Show");
 }
@@ -64,7 +65,8 @@ void HeartsOverView::show()
 void HeartsOverView::hide()
 {
     request_.cancel();
-    EventBroadcaster::broadcastEvent(HeartEvent(hasActivity_ ? HeartEvent::HEART_MODAL_ACTIVITY_YES : HeartEvent::HEART_MODAL_ACTIVITY_NO));
+    EventBroadcaster::broadcastEvent(
+        HeartEvent(hasActivity_ ? HeartEvent::HEART_MODAL_ACTIVITY_YES : HeartEvent::HEART_MODAL_ACTIVITY_NO));
     SlidingWindow::hide();
 }
 

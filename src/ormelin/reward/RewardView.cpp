@@ -55,7 +55,8 @@ void RewardView::fill(vec::Clip& clip) const
 
     const auto amount = clip.text("$amount");
     if (isGone) {
-        amount->setHtmlText(LanguageData::localize(code_ == RewardType::USED ? LanguageKey::ALREADY_CLAIMED_PRIZE : LanguageKey::PRIZE_HAS_EXPIRED));
+        amount->setHtmlText(LanguageData::localize(code_ == RewardType::USED ? LanguageKey::ALREADY_CLAIMED_PRIZE
+                                                                             : LanguageKey::PRIZE_HAS_EXPIRED));
         amount->setBoxHeight(amount->bounds().bottom() - APOLOGY_Y);
         amount->setY(APOLOGY_Y);
     } else {

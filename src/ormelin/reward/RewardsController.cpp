@@ -55,7 +55,9 @@ void RewardsController::create(int code, int amount)
 
 void RewardsController::creditGoldLater(int amount, std::string_view reason)
 {
-    creditLater(this, [amount, why = std::string(reason)] { UserDataController::getInstance().changeCoinsAmount(amount, true, true, why); });
+    creditLater(this, [amount, why = std::string(reason)] {
+        UserDataController::getInstance().changeCoinsAmount(amount, true, true, why);
+    });
 }
 
 void RewardsController::creditLivesLater(int amount)

@@ -62,11 +62,12 @@ void ChestEventController::onProgress(const Value& reply)
         }
     }
     if (reply["progress"].list().empty()) {
-        callWhen([] { return UserDataController::getInstance().model != nullptr; }, {this, [this] {
-            levelBase_ = UserDataController::profile().maxLevel();
-            progress_ = {{"level", levelBase_}};
-            saveProgress();
-        }});
+        callWhen([] { return UserDataController::getInstance().model != nullptr; },
+                 {this, [this] {
+                      levelBase_ = UserDataController::profile().maxLevel();
+                      progress_ = {{"level", levelBase_}};
+                      saveProgress();
+                  }});
     }
 }
 
@@ -77,11 +78,13 @@ void ChestEventController::saveProgress() const
 
 void ChestEventController::show()
 {
-    if (!event_ || UserDataController::profile().maxLevel() < FIRST_LEVEL || !ABTestController::getInstance().isInTestGroup(AB_TEST)) {
+    if (!event_ || UserDataController::profile().maxLevel() < FIRST_LEVEL ||
+        !ABTestController::getInstance().isInTestGroup(AB_TEST)) {
         return;
     }
     const auto isReady = [this] {
-        return levelBase_ > 0 && ScreenManager::getInstance().getCurrentScreenId() == Screen::MAP && SectionController::getInstance().view;
+        return levelBase_ > 0 && ScreenManager::getInstance().getCurrentScreenId() == Screen::MAP &&
+               SectionController::getInstance().view;
     };
     showing_.dropCallbacks();
     callWhen(isReady, {&showing_, [this] { placeMarkers(); }});
@@ -94,8 +97,10 @@ void ChestEventController::placeMarkers()
     markers_.assign(ChestRewardUtil::CHESTS, nullptr);
     for (int index = 0; index < ChestRewardUtil::CHESTS; ++index) {
         const auto button = sections.boundsOf(getLevelById(index));
-        if (button && profile.prevLevel() < getLevelById(index) && index != lastRewarded_ && event_->secondsRemaining() > 0) {
-            markers_[index] = std::make_shared<ChestEventMapItemView>(*event_, *MapController::getInstance().screen->sprite, index, getLevelById(index));
+        if (button && profile.prevLevel() < getLevelById(index) && index != lastRewarded_ &&
+            event_->secondsRemaining() > 0) {
+            markers_[index] = std::make_shared<ChestEventMapItemView>(
+                *event_, *MapController::getInstance().screen->sprite, index, getLevelById(index));
         }
     }
     if (indexOfLevel(profile.maxLevel()) < 0) {

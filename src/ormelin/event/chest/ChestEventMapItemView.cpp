@@ -65,7 +65,8 @@ void ChestEventMapItemView::followButton()
 {
     const auto& sections = SectionController::getInstance().view;
     if (const auto place = sections ? sections->boundsOf(level_) : std::nullopt) {
-        button_->setPosition(place->center().x - button_->width() / 2, place->center().y - GAP_ABOVE_BUTTON - button_->height());
+        button_->setPosition(place->center().x - button_->width() / 2,
+                             place->center().y - GAP_ABOVE_BUTTON - button_->height());
     }
 }
 

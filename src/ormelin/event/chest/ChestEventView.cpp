@@ -30,7 +30,8 @@ void ChestEventView::create(const EventEntryModel& event, int index, bool isOpen
 }
 
 ChestEventView::ChestEventView(EventEntryModel event, int index, bool isOpened)
-    : BasicWindow("ChestEventView", Sounds::off), event_(std::move(event)), index_(index), isOpened_(isOpened), clip_(vec::Clip::create("mcChest"))
+    : BasicWindow("ChestEventView", Sounds::off), event_(std::move(event)), index_(index), isOpened_(isOpened),
+      clip_(vec::Clip::create("mcChest"))
 {
 }
 
@@ -63,13 +64,15 @@ void ChestEventView::show()
 
 void ChestEventView::fill()
 {
-    std::string title = LanguageData::localize(LanguageKey::CHEST_TITLE);
+    std::string title = LanguageData::localize(LanguageKey::CHEST_TILE);
     title = text::replaceFirst(title, "[number]", std::to_string(index_ + 1));
     clip_->text("$title")->setText(text::replaceFirst(title, "[total]", std::to_string(ChestRewardUtil::CHESTS)));
 
     const std::string level = std::to_string(ChestEventController::getInstance().getLevelById(index_));
-    clip_->text("$description")->setHtmlText(isOpened_ ? text::replaceFirst(LanguageData::localize(LanguageKey::YOU_WON_), "<BR>", " ")
-                                                       : text::replaceFirst(LanguageData::localize(LanguageKey::CHEST_DESCRIPTION), "[level]", level));
+    clip_->text("$description")
+        ->setHtmlText(
+            isOpened_ ? text::replaceFirst(LanguageData::localize(LanguageKey::YOU_WON_), "<BR>", " ")
+                      : text::replaceFirst(LanguageData::localize(LanguageKey::CHEST_DESCRIPTION), "[level]", level));
     clip_->clip("$chest")->gotoAndStop(1 + index_ + (isOpened_ ? ChestRewardUtil::CHESTS : 0));
 
     const auto row = clip_->clip("$rewards");

@@ -19,6 +19,9 @@ public:
     std::string getFacebookToken() const { return getSavedFacebookToken(); }
     std::string getSavedFacebookToken() const { return ""; }
 
+    bool canSendEmail() const { return false; }
+    void sendRatingEmail(std::string_view /*message*/, Callback<> /*callback*/) {}
+
     bool facebookLoginFlow = false;
     bool connecting = false;
 };

@@ -6,7 +6,8 @@
 
 namespace ormelin {
 
-void NotificationTrackingController::track(std::string_view code, std::string_view type, const Value& dueTime, std::string_view accessTime)
+void NotificationTrackingController::track(std::string_view code, std::string_view type, const Value& dueTime,
+                                           std::string_view accessTime)
 {
     Record record{{"notification_id", code}, {"type", type}, {"created_at", dueTime}};
     if (!accessTime.empty()) {
@@ -32,11 +33,12 @@ void NotificationTrackingController::sync()
     if (queue.list().empty()) {
         return;
     }
-    GameRequestController::getInstance().syncNotificationTracking(queue.list(), {programOwner(), [](const Value& reply) {
-        if (reply["success"] == true) {
-            SharedObjectPersist::getInstance().removeData(NOTIFICATION_TRACKING_STORAGE);
-        }
-    }});
+    GameRequestController::getInstance().syncNotificationTracking(
+        queue.list(), {programOwner(), [](const Value& reply) {
+                           if (reply["success"] == true) {
+                               SharedObjectPersist::getInstance().removeData(NOTIFICATION_TRACKING_STORAGE);
+                           }
+                       }});
 }
 
 } // namespace ormelin

@@ -9,7 +9,8 @@ struct NotificationTrackingController {
     static constexpr std::string_view NOTIFICATION_TRACKING_STORAGE = "notification_tracking_storage";
 
     // The type is "send", "access" or "cancel". Times are texts of milliseconds; the due time may be none.
-    static void track(std::string_view code, std::string_view type, const Value& dueTime, std::string_view accessTime = "");
+    static void track(std::string_view code, std::string_view type, const Value& dueTime,
+                      std::string_view accessTime = "");
     static void store(Record record);
 
     // Sends what is kept, and forgets it on success.

@@ -24,7 +24,8 @@ void NotificationUtil::create()
         notifications.sendNotification(NotificationsType::LIVES, missing * HeartUtil::RECHARGE_SECONDS);
     }
     for (const NotificationsType& type : NOTIFICATIONS) {
-        const Callback<> send{&notifications, [&] { notifications.sendNotification(type.code, type.days * DAY_SECONDS); }};
+        const Callback<> send{&notifications,
+                              [&] { notifications.sendNotification(type.code, type.days * DAY_SECONDS); }};
         if (type.days == 1) {
             send();
         } else if (type.days > 1) {

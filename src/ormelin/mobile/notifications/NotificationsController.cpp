@@ -45,9 +45,12 @@ void NotificationsController::sendNotification(std::string_view code, int delayS
     const Date due(Date::now().millis() + int64_t(delaySeconds) * 1000);
     const std::string dueText = std::to_string(due.millis());
     store().setData(dueTimeKey(type.id), dueText);
-    core->scheduleNotification({.id = type.id, .due = due, .title = LanguageData::localize(LanguageKey::ORM),
+    core->scheduleNotification({.id = type.id,
+                                .due = due,
+                                .title = LanguageData::localize(LanguageKey::ORM),
                                 .body = type.bodyKey.empty() ? "" : LanguageData::localize(type.bodyKey),
-                                .action = std::string(code), .extra = std::move(extra)});
+                                .action = std::string(code),
+                                .extra = std::move(extra)});
     NotificationTrackingController::track(code, "send", dueText);
 }
 
@@ -76,7 +79,8 @@ void NotificationsController::testNotification(int delaySeconds)
 void NotificationsController::onAccess(const LocalNotification& notification)
 {
     const Value dueTime = store().getData(dueTimeKey(notification.extra["notification_id"].toInt()));
-    NotificationTrackingController::track(notification.extra["code"].toText(), "access", dueTime, std::to_string(Date::now().millis()));
+    NotificationTrackingController::track(notification.extra["code"].toText(), "access", dueTime,
+                                          std::to_string(Date::now().millis()));
 }
 
 } // namespace ormelin

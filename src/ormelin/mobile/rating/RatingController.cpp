@@ -45,7 +45,8 @@ void RatingController::sendEmail(std::string_view message, Callback<> callback) 
     FacebookSessionController::getInstance().sendRatingEmail(message, callback);
 }
 
-void RatingController::saveRating(std::string_view description, std::string_view email, Callback<const Value&> callback) const
+void RatingController::saveRating(std::string_view description, std::string_view email,
+                                  Callback<const Value&> callback) const
 {
     if (DeviceNetController::hasInternet()) {
         MobileRequestController::getInstance().saveRating(description, email, std::move(callback));

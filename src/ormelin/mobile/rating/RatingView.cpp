@@ -40,10 +40,13 @@ void RatingView::show()
         open("mcRatings", "RatingView", DARKNESS);
         content->gotoAndStop(asksForRating ? 2 : 1);
         content->text("$title")->setText(localize(asksForRating ? LanguageKey::I_LIKE_IT : LanguageKey::ORM));
-        content->text("$description")->setHtmlText(localize(asksForRating ? LanguageKey::WOULD_YOU_GIVE_US_5_STAR_RATING : LanguageKey::DO_YOU_LIKE_THIS_GAME));
+        content->text("$description")
+            ->setHtmlText(localize(asksForRating ? LanguageKey::WOULD_YOU_GIVE_US_5_STAR_RATING
+                                                 : LanguageKey::DO_YOU_LIKE_THIS_GAME));
     }
     addButton("$ok", localize(LanguageKey::YES), {this, &RatingView::onConfirm});
-    addButton("$cancel", localize(asksForRating ? LanguageKey::NOT_NOW : LanguageKey::NO), {this, &RatingView::onDecline});
+    addButton("$cancel", localize(asksForRating ? LanguageKey::NOT_NOW : LanguageKey::NO),
+              {this, &RatingView::onDecline});
 }
 
 void RatingView::hide()
@@ -66,7 +69,8 @@ void RatingView::onConfirm()
         delayedCall(RATE_PAGE_DELAY, {&rating, &RatingController::openRatePage});
         break;
     case Question::whyNot:
-        rating.sendEmail(LanguageData::localize(LanguageKey::COMMENTS) + ":<br/>", {&rating, [] { track("SendEmail"); }});
+        rating.sendEmail(LanguageData::localize(LanguageKey::COMMENTS) + ":<br/>",
+                         {&rating, [] { track("SendEmail"); }});
         break;
     }
 }

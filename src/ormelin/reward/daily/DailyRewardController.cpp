@@ -46,7 +46,8 @@ void DailyRewardController::onServerDate(const Value& date)
     const int today = dayNumber(year, month, day);
     if (lastReceived_ != today) {
         const Date dayBefore = Date::fromLocal(year, month, day - 1, 12);
-        const bool goesOn = lastReceived_ == dayNumber(dayBefore.year(), dayBefore.month(), dayBefore.day()) && model->received == "true";
+        const bool goesOn = lastReceived_ == dayNumber(dayBefore.year(), dayBefore.month(), dayBefore.day()) &&
+                            model->received == "true";
         if (lastReceived_ != 0) {
             *model = {.days = goesOn ? model->days + 1 : 1};
         }

@@ -15,9 +15,15 @@ struct DayNames {
 };
 
 constexpr DayNames NAMES[] = {
-    {"en", {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}, {"Yesterday", "Today", "Tomorrow"}},
-    {"fr", {"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"}, {"Hier", "Aujourd'hui", "Demain"}},
-    {"de", {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"}, {"Gestern", "heute", "Morgen"}},
+    {"en",
+     {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+     {"Yesterday", "Today", "Tomorrow"}},
+    {"fr",
+     {"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"},
+     {"Hier", "Aujourd'hui", "Demain"}},
+    {"de",
+     {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
+     {"Gestern", "heute", "Morgen"}},
     {"pt", {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"}, {"Ontem", "Hoje", "Amanhã"}},
     {"es", {"Domingo", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado"}, {"Ayer", "Hoy", "Mañana"}},
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "ormelin/Prelude.h"
 
 namespace ormelin {
 

@@ -59,8 +59,9 @@ void DailyRewardView::create(int streakDay, Callback<> onGone)
 }
 
 DailyRewardView::DailyRewardView(int streakDay, Callback<> onGone)
-    : SlidingWindow("DailyRewardView", Sounds::off), streakDay_(std::max(streakDay, 1)),
-      amounts_{25, 35, 40, 55, Random::shared().between(90, 109)}, onGone_(std::move(onGone))
+    : SlidingWindow("DailyRewardView", Sounds::off),
+      streakDay_(std::max(streakDay, 1)), amounts_{25, 35, 40, 55, Random::shared().between(90, 109)},
+      onGone_(std::move(onGone))
 {
 }
 

@@ -9,7 +9,10 @@ namespace ormelin {
 class MobileStoreStarterPackButton : public Owner {
 public:
     // Made after a win, it opens its offer by itself, once a run.
-    static std::shared_ptr<MobileStoreStarterPackButton> create() { return std::make_shared<MobileStoreStarterPackButton>(); }
+    static std::shared_ptr<MobileStoreStarterPackButton> create()
+    {
+        return std::make_shared<MobileStoreStarterPackButton>();
+    }
 
     MobileStoreStarterPackButton();
 

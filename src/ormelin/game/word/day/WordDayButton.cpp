@@ -11,7 +11,9 @@
 namespace ormelin {
 
 WordDayButton::WordDayButton(const ClipPtr& clip)
-    : button_(std::make_shared<ClassicButton>(clip, Callback<>{&WordDayController::getInstance(), &WordDayController::createView}, Callback<>{this, &WordDayButton::showTip}))
+    : button_(std::make_shared<ClassicButton>(
+          clip, Callback<>{&WordDayController::getInstance(), &WordDayController::createView},
+          Callback<>{this, &WordDayButton::showTip}))
 {
     clip->pointerOut.add({this, [this] { DestroyUtil::remove(tip_); }});
 }

@@ -27,7 +27,8 @@ void WordDayCompleteView::create(const WordDayModel& model)
     banner->setName("WordDayCompleteView");
     banner->text("$day")->setText(std::to_string(Date::now().day()));
     banner->text("$title")->setText(LanguageData::localize(LanguageKey::WORD_OF_THE_DAY));
-    banner->text("$description")->setHtmlText(text::replaceFirst(LanguageData::localize(LanguageKey::YOU_MADE_X_WORD), "[word]", word));
+    banner->text("$description")
+        ->setHtmlText(text::replaceFirst(LanguageData::localize(LanguageKey::YOU_MADE_X_WORD), "[word]", word));
     banner->setScale(LevelData::SCALE);
     banner->setTouchable(false);
     StageUtil::centerX(*banner);
@@ -40,7 +41,11 @@ void WordDayCompleteView::create(const WordDayModel& model)
         RewardsController::getInstance().creditGoldLater(prize, "dayword");
     };
     Tween::from(shown, banner, SLIDE_SECONDS).y(-banner->height()).ease(ease::quintOut).onComplete({shown, pay});
-    Tween::to(shown, banner, SLIDE_SECONDS).y(-banner->height()).delay(STAY_SECONDS).ease(ease::quintOut).onComplete({shown, &Node::removeFromParent});
+    Tween::to(shown, banner, SLIDE_SECONDS)
+        .y(-banner->height())
+        .delay(STAY_SECONDS)
+        .ease(ease::quintOut)
+        .onComplete({shown, &Node::removeFromParent});
 }
 
 } // namespace ormelin

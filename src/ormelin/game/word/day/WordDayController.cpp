@@ -13,10 +13,10 @@ namespace ormelin {
 void WordDayController::init()
 {
     GameRequestController::getInstance().getDayWord({this, [this](const Value& reply) {
-        if (reply["word"].isRecord()) {
-            setData(reply["word"]);
-        }
-    }});
+                                                         if (reply["word"].isRecord()) {
+                                                             setData(reply["word"]);
+                                                         }
+                                                     }});
 }
 
 void WordDayController::setData(const Value& word)
