@@ -2,8 +2,6 @@
 
 #include "ormelin/data/LevelData.h"
 #include "ormelin/data/user/UserDataController.h"
-#include "ormelin/game/level/LevelController.h"
-#include "ormelin/game/level/detail/MobileLevelDetailView.h"
 #include "ormelin/language/LanguageGenderUtil.h"
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/store/StoreController.h"
@@ -41,13 +39,6 @@ std::string actionText(std::string_view action, const std::string& label)
     return action == "hearts" ? LanguageData::localize(LanguageKey::GOLD_WARNING_HEARTS) : "";
 }
 
-void showDetail(bool isShown)
-{
-    if (const auto& detail = LevelController::getInstance().detail) {
-        detail->changeVisible(isShown);
-    }
-}
-
 } // namespace
 
 void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::string_view label)
@@ -57,7 +48,6 @@ void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::
     if (banner || missing < 0 || !StoreController::getInstance().isGoldOpen) {
         return;
     }
-    showDetail(false);
     UserInterfaceController::getInstance().show();
 
     std::string message = LanguageData::localize(LanguageKey::GOLD_WARNING_TEXT);
@@ -77,10 +67,7 @@ void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::
 
 void TransactionWarning::destroyGoldWarning()
 {
-    if (banner) {
-        showDetail(true);
-        DestroyUtil::remove(banner);
-    }
+    DestroyUtil::remove(banner);
 }
 
 void TransactionWarning::refreshIndex()
