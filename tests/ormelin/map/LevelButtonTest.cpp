@@ -1,0 +1,63 @@
+#include "MapFixture.h"
+
+using namespace ormelin;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using LevelButton = MapFixture;
+
+TEST_F(LevelButton, ShowsStarsGoldAndBoss)
+{
+    const struct {
+        int level;
+        int stars;
+        bool isGold;
+        bool isBoss;
+    } cases[] = {{10, 3, true, true}, {11, 0, false, false}, {12, 2, false, false}, {20, 1, false, true},
+                 {8, 3, true, false}, {13, 3, true, false},  {21, 3, false, false}};
+    for (const auto& each : cases) {
+        store(States::key(States::LEVEL_STARS, std::to_string(each.level)), each.stars);
+    }
+    startAt(21);
+    SectionController::getInstance().moveToSection(1);
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.level);
+        const auto button = sections().getButton(each.level);
+        ASSERT_TRUE(button->look());
+        EXPECT_EQ(button->look()->stars, each.stars);
+        EXPECT_EQ(button->look()->isGold, each.isGold);
+        EXPECT_EQ(button->look()->isBoss, each.isBoss);
+        EXPECT_EQ(button->hasArrow(), each.level == 21);
+    }
+    EXPECT_FALSE(sections().getButton(22)->look());
+}
+
+TEST_F(LevelButton, LeadsABeginnerToTheNewestLevel)
+{
+    startAt(5);
+    driver.tap("level_4");
+    EXPECT_THAT(opened, ElementsAre("5"));
+}
+
+TEST_F(LevelButton, OpensItsOwnLevelUnlessLockedOrDragged)
+{
+    startAt(6);
+    driver.forgetSounds();
+    driver.tap(boundsOf(7).center());
+    const Point start = boundsOf(5).center();
+    driver.drag(start, start + Point{0, 200});
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_THAT(driver.sounds(), IsEmpty());
+
+    driver.wait(0.2);
+    const Point shaky = boundsOf(5).center();
+    driver.drag(shaky, shaky + Point{0, -30});
+    EXPECT_THAT(opened, ElementsAre("5"));
+    EXPECT_THAT(driver.sounds(), Contains("sClick"));
+}
+
+} // namespace
