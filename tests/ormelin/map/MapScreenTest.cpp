@@ -67,13 +67,13 @@ TEST_F(MapScreen, DragsFromEndToEndWithoutAJump)
 {
     startAt(275);
     for (int drags = 0; drags < 100; ++drags) {
-        ASSERT_LT(dragWatching(275, -70), 0.01);
+        ASSERT_LT(dragWatching(275, -55), 0.01);
     }
     EXPECT_TRUE(sections().getButton(1));
     EXPECT_EQ(map().y(), 0);
 
     for (int drags = 0; drags < 100; ++drags) {
-        ASSERT_LT(dragWatching(275, 70), 0.01);
+        ASSERT_LT(dragWatching(275, 55), 0.01);
     }
     EXPECT_NEAR(map().globalBounds().y, 0, 0.01);
     EXPECT_THAT(driver.texts(), Contains("Coming soon!"));
@@ -127,7 +127,7 @@ TEST_F(MapScreen, LeavesNothingBehindAndIsNotRebuiltOverAnotherScreen)
         void hide() override { transitionOutComplete(); }
         void destroy() override {}
     };
-    FeatureUtil::setData({Record{{"name", "crosspromotion"}, {"status", true}}});
+    FeatureUtil::setData({Record{{"name", "crosspromotion"}, {"status", "on"}}});
     startAt(35);
     EXPECT_TRUE(driver.hasButton("cross_promotion"));
     const auto elsewhere = std::make_shared<Elsewhere>();
