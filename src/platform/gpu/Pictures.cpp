@@ -70,15 +70,23 @@ void decodePixels(std::string_view bytes, Bitmap& bitmap)
 {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(IMG_Load_RW(source, SDL_TRUE), SDL_FreeSurface);
-    const Surface argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!argb || argb->w != bitmap.width() || argb->h != bitmap.height()) {
+    if (!decoded || decoded->w != bitmap.width() || decoded->h != bitmap.height()) {
         throw FormatError(std::string("the picture is damaged: ") + SDL_GetError());
     }
     const int pitch = bitmap.width() * 4;
     const uint32_t format = SDL_PIXELFORMAT_ARGB8888;
-    const auto copy = bytes.starts_with(JPEG_START) ? SDL_ConvertPixels : SDL_PremultiplyAlpha;
-    copy(argb->w, argb->h, format, argb->pixels, argb->pitch, format, bitmap.pixels(), pitch);
+
+    // A photo goes straight into the bitmap: for a large one, a copy in between costs as much as the decoding.
+    if (bytes.starts_with(JPEG_START) && decoded->format->format == SDL_PIXELFORMAT_RGB24) {
+        SDL_ConvertPixels(decoded->w, decoded->h, SDL_PIXELFORMAT_RGB24, decoded->pixels, decoded->pitch, format,
+                          bitmap.pixels(), pitch);
+        return;
+    }
+    const Surface argb(SDL_ConvertSurfaceFormat(decoded.get(), format, 0), SDL_FreeSurface);
+    if (!argb) {
+        throw FormatError(std::string("the picture is damaged: ") + SDL_GetError());
+    }
+    SDL_PremultiplyAlpha(argb->w, argb->h, format, argb->pixels, argb->pitch, format, bitmap.pixels(), pitch);
 }
 
 } // namespace
