@@ -6,8 +6,8 @@
 
 namespace ormelin {
 
-MapPicture::MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint)
-    : area_(area), paint_(std::move(paint)),
+MapPicture::MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint, std::function<void()> onRelease)
+    : area_(area), paint_(std::move(paint)), onRelease_(std::move(onRelease)),
       image_(gpu::Image::create(gpu::Texture::fromBitmap(std::make_shared<Bitmap>(1, 1))))
 {
     image_->setPosition(area.x, area.y);
@@ -29,6 +29,9 @@ void MapPicture::drawTextures()
 void MapPicture::releaseTextures()
 {
     image_->texture()->dispose();
+    if (onRelease_) {
+        onRelease_();
+    }
 }
 
 } // namespace ormelin

@@ -14,7 +14,7 @@ class MapPicture : public MapPiece {
 public:
     using Painter = std::function<std::shared_ptr<Bitmap>()>;
 
-    MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint);
+    MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint, std::function<void()> onRelease = {});
 
 private:
     Rect stageBounds() const override;
@@ -23,6 +23,7 @@ private:
 
     Rect area_;
     Painter paint_;
+    std::function<void()> onRelease_;
     ImagePtr image_;
 };
 

@@ -7,14 +7,13 @@
 #include "ormelin/gpu/BitmapDataUtil.h"
 #include "ormelin/map/section/MobileSectionComingSoonView.h"
 #include "ormelin/map/section/SectionModel.h"
+#include "ormelin/map/section/SectionPictures.h"
 #include "ormelin/map/section/level/MobileLevelButtonView.h"
-#include "platform/gpu/Pictures.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/tween/Tween.h"
 #include "velloqengine/events/EventBroadcaster.h"
 
 #include <cmath>
-#include <fmt/core.h>
 
 namespace ormelin {
 
@@ -28,14 +27,15 @@ constexpr double ARROW_DELAY = 0.4;
 
 } // namespace
 
-MobileSectionView::MobileSectionView(gpu::Sprite& map, const SectionModel& model, int maxLevel, MapStreamer& streamer)
+MobileSectionView::MobileSectionView(gpu::Sprite& map, const SectionModel& model, int maxLevel, MapStreamer& streamer,
+                                     SectionPictures& pictures)
     : height_(toInt(model.backgroundHeight * BitmapDataUtil::SCALE)), ground_(gpu::Sprite::create()),
       sprite_(gpu::Sprite::create())
 {
     map.addChildAt(ground_, 0);
     map.addChild(sprite_);
     createButtons(model, maxLevel, streamer);
-    createPicture(model, streamer);
+    createPicture(toInt(model.id), streamer, pictures);
     EventBroadcaster::broadcastEvent(PreloaderEvent(PreloaderEvent::DESTROY));
 
     if (toInt(model.id) == LevelData::MAX_SECTION) {
@@ -86,11 +86,12 @@ void MobileSectionView::createButtons(const SectionModel& model, int maxLevel, M
     }
 }
 
-void MobileSectionView::createPicture(const SectionModel& model, MapStreamer& streamer)
+void MobileSectionView::createPicture(int section, MapStreamer& streamer, SectionPictures& pictures)
 {
     const Rect area{0, 0, std::ceil(PICTURE_WIDTH * BitmapDataUtil::SCALE), height_ + OVERLAP};
-    const std::string file = fmt::format("assets/scenery/bSection{:02}.jpg", toInt(model.id));
-    picture_ = std::make_shared<MapPicture>(*ground_, area, [file] { return loadPicture(file); });
+    picture_ = std::make_shared<MapPicture>(
+        *ground_, area, [&pictures, section] { return pictures.take(section); },
+        [&pictures, section] { pictures.giveUp(section); });
     streamer.add(picture_);
 }
 

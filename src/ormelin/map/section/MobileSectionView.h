@@ -9,12 +9,14 @@ class MapPicture;
 class MapStreamer;
 class MobileLevelButtonView;
 class MobileSectionComingSoonView;
+class SectionPictures;
 struct SectionModel;
 
 // One section on the map: its picture, and the buttons of its levels.
 class MobileSectionView {
 public:
-    MobileSectionView(gpu::Sprite& map, const SectionModel& model, int maxLevel, MapStreamer& streamer);
+    MobileSectionView(gpu::Sprite& map, const SectionModel& model, int maxLevel, MapStreamer& streamer,
+                      SectionPictures& pictures);
     ~MobileSectionView();
 
     // Its top edge in the map, and the room that it takes in the stack, in pixels.
@@ -28,7 +30,7 @@ public:
 
 private:
     void createButtons(const SectionModel& model, int maxLevel, MapStreamer& streamer);
-    void createPicture(const SectionModel& model, MapStreamer& streamer);
+    void createPicture(int section, MapStreamer& streamer, SectionPictures& pictures);
 
     int height_;
 

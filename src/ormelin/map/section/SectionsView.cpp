@@ -8,6 +8,7 @@
 #include "ormelin/map/camera/MapCameraEvent.h"
 #include "ormelin/map/section/MobileSectionView.h"
 #include "ormelin/map/section/SectionController.h"
+#include "ormelin/map/section/SectionPictures.h"
 #include "ormelin/map/section/SectionUtil.h"
 #include "ormelin/map/section/level/MobileLevelButtonView.h"
 #include "ormelin/map/section/level/MobileLevelUserPicView.h"
@@ -39,7 +40,7 @@ int onMap(int level)
 
 } // namespace
 
-SectionsView::SectionsView(SpritePtr map) : map_(std::move(map)) {}
+SectionsView::SectionsView(SpritePtr map) : map_(std::move(map)), pictures_(std::make_unique<SectionPictures>()) {}
 
 SectionsView::~SectionsView() = default;
 
@@ -50,7 +51,7 @@ void SectionsView::showSection(const SectionModel& model, int maxLevel)
         return;
     }
     lastShown_ = id;
-    dSection_.emplace(id, std::make_unique<MobileSectionView>(*map_, model, maxLevel, streamer_));
+    dSection_.emplace(id, std::make_unique<MobileSectionView>(*map_, model, maxLevel, streamer_, *pictures_));
     if (FriendsController::getInstance().model) {
         dSection_[id]->refreshFriends();
     }

@@ -8,6 +8,7 @@ namespace ormelin {
 class MobileLevelButtonView;
 class MobileLevelUserPicView;
 class MobileSectionView;
+class SectionPictures;
 struct SectionModel;
 
 // The sections of one visit to the map. It stacks them, keeps the player's picture beside its level, and plays the
@@ -53,6 +54,7 @@ private:
 
     SpritePtr map_;
     MapStreamer streamer_;
+    std::unique_ptr<SectionPictures> pictures_;
     std::map<int, std::unique_ptr<MobileSectionView>> dSection_;
 
     // The section that the stacking has yet to make room for; 0 for none.
