@@ -44,6 +44,9 @@ private:
     std::shared_ptr<PowerModel> findPower(std::string_view name) const;
     void refund(std::string_view name);
 
+    // Of the level that the panel was built for.
+    std::string levelId_;
+    int levelNumber_ = 0;
     GoldRequest goldRequest_{this};
 };
 

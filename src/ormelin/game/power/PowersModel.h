@@ -11,7 +11,6 @@ class PowersModel {
 public:
     // Also gives the player the starting units of the powers that the inventory lacks.
     void setData();
-    void destroy();
 
     // Null for a name that is no power.
     std::shared_ptr<PowerModel> getPowerByName(std::string_view name) const;
