@@ -45,6 +45,12 @@ GpuObject::GpuObject(ContainerPtr clip, double clipScale, bool scalesClip)
     if (scalesClip) {
         clip_->scaleBy(scale);
     }
+    takeButtons();
+    updateImage(*clip_, scale);
+}
+
+void GpuObject::takeButtons()
+{
     for (const auto& child : clip_->children()) {
         if (isButton(*child)) {
             removePointerLayers(child);
@@ -52,7 +58,6 @@ GpuObject::GpuObject(ContainerPtr clip, double clipScale, bool scalesClip)
             child->removeFromParent();
         }
     }
-    updateImage(*clip_, scale);
 }
 
 std::shared_ptr<ButtonObject> GpuObject::makeButton(vec::DisplayObject& child) const
@@ -138,6 +143,25 @@ void GpuObject::updateButtonVisual(const VectorPtr& child)
 
     old->destroy();
     std::ranges::find(buttons_, old, &Entry::object)->object = fresh;
+}
+
+void GpuObject::refreshChildren()
+{
+    if (!clip_) {
+        return;
+    }
+    const int pictureIndex = picture_->getIndex();
+    takeButtons();
+    updateImage(*clip_, scale, false);
+    picture_->refreshIndex(pictureIndex);
+}
+
+void GpuObject::removeButton(std::string_view name)
+{
+    if (const auto button = getButton(name)) {
+        button->destroy();
+        std::erase_if(buttons_, [&](const Entry& entry) { return entry.object == button; });
+    }
 }
 
 void GpuObject::destroy()

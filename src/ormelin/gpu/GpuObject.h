@@ -34,6 +34,10 @@ public:
     // These draw the picture, or one button, again after the art has changed. The button loses the back key.
     void updateImage(vec::Container& clip, double imageScale, bool raisesButtons = true);
     void updateButtonVisual(const VectorPtr& child);
+    // For art that has gained or lost children: makes the new buttons, and redraws the picture where it lies.
+    void refreshChildren();
+    // The child is not given back to the clip.
+    void removeButton(std::string_view name);
 
     // Gives the clip its button children back.
     void destroy();
@@ -49,6 +53,7 @@ private:
         std::shared_ptr<ButtonObject> object;
     };
 
+    void takeButtons();
     std::shared_ptr<ButtonObject> makeButton(vec::DisplayObject& child) const;
 
     ContainerPtr clip_;
