@@ -150,7 +150,7 @@ void GpuObject::refreshChildren()
     if (!clip_) {
         return;
     }
-    const int pictureIndex = picture_->getIndex();
+    const int pictureIndex = picture_->getIndex() - picture_->imagesAmount() + 1;
     takeButtons();
     updateImage(*clip_, scale, false);
     picture_->refreshIndex(pictureIndex);
