@@ -52,11 +52,11 @@ BoostersModel::Offer BoostersModel::getBoostersByLevel(const LevelModel& level) 
         return Offer{getBoosterByName(BoosterNames::EXTRA_MOVES), getBoosterByName(second), getBoosterByName(third)};
     };
     if (level.vGoals.front().type == LevelGoalType::ILUSION) {
-        return offer(level.hasBomb ? BoosterNames::EXTRA_BOMB_MOVES : BoosterNames::EXTRA_JOKER,
+        return offer(level.hasBomb() ? BoosterNames::EXTRA_BOMB_MOVES : BoosterNames::EXTRA_JOKER,
                      BoosterNames::EXTRA_ILUSION);
     }
     return offer(BoosterNames::EXTRA_JOKER,
-                 level.hasBomb ? BoosterNames::EXTRA_BOMB_MOVES : BoosterNames::EXTRA_FIREWORKS);
+                 level.hasBomb() ? BoosterNames::EXTRA_BOMB_MOVES : BoosterNames::EXTRA_FIREWORKS);
 }
 
 std::shared_ptr<BoosterModel> BoostersModel::getBoosterByName(std::string_view name) const

@@ -33,6 +33,15 @@ public:
     // After a win: turns the moves left into bonus tiles and scores them, then has the result shown.
     void checkExtraPlays();
 
+    // Discards the hand, but for its illusions, and runs a turn without a word.
+    void onClickChange();
+    // Returns every tile of the open move to its hand slot, the extra tiles or the pouch.
+    void recallPieces();
+    // One more extra tile, flying in from a stage point. A space is a blank, and no letter draws one.
+    void addExtraPiece(Point start, std::string_view letter = "", bool isIllusion = false);
+    // Opens the pouch, in place of one that is open.
+    void createBag();
+
     std::shared_ptr<MobileLevelGridView> grid;
     std::shared_ptr<MobileLevelActionsView> actions;
     std::shared_ptr<MobileLevelBagView> bag;
@@ -48,6 +57,8 @@ public:
     int turn = 0;
     // The gap between hand slots.
     double space = 0;
+    // A change spends no move and no letters of the bag.
+    bool isChangeFree = false;
     bool isExplodingSpecials = false;
 };
 

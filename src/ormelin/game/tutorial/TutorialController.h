@@ -5,6 +5,8 @@
 
 namespace ormelin {
 
+class ITutorialLevel;
+
 // Runs the lessons of the first levels and of the powers.
 class TutorialController : public Singleton<TutorialController> {
 public:
@@ -19,6 +21,8 @@ public:
     void pieceReleased(const std::vector<std::string>& /*words*/) {}
     bool hasTutorial(int /*levelNumber*/) const { return false; }
 
+    // The lesson of the level being played, or null.
+    std::shared_ptr<ITutorialLevel> level;
     bool canReleasePiece = true;
 };
 

@@ -61,7 +61,7 @@ TEST_F(Boosters, TheOfferFollowsTheFirstGoalAndTheBombs)
         {makeLevel(1, {"ilusion"}), true, "extra_bomb_moves", "extra_ilusion"},
     };
     for (const auto& each : cases) {
-        each.level->hasBomb = each.hasBomb;
+        each.level->maxBomb = each.hasBomb ? 1 : 0;
         const auto offer = boosters.model->getBoostersByLevel(*each.level);
         EXPECT_EQ(offer[0]->name, "extra_moves");
         EXPECT_EQ(offer[1]->name, each.second);
@@ -144,12 +144,12 @@ TEST_F(Boosters, NothingActsOrIsSpentAfterThePlayHasEnded)
     boosters.init();
     booster("extra_moves").isActive = true;
     for (const auto& [secondsPlayed, moves, unitsLeft] : {std::tuple{4.9, 10, 3}, {5.15, 11, 2}, {6, 13, 1}}) {
-        level->challengeCurrentValue = 10;
+        level->setChallengeCurrentValue(10);
         boosters.beginPlay(level, {});
         driver.wait(secondsPlayed);
         boosters.endPlay();
         driver.wait(2);
-        EXPECT_EQ(level->challengeCurrentValue, moves);
+        EXPECT_EQ(level->challengeCurrentValue(), moves);
         EXPECT_EQ(units("extra_moves"), unitsLeft);
     }
 }

@@ -23,7 +23,7 @@ struct PlayerTest : support::HostTest {
     {
         SharedObjectPersist::getInstance().init("ormelin_000");
         StageUtil::init();
-        gpu::Engine::current().start(GpuGame::create());
+        gpu::Engine::setRoot(GpuGame::create());
         RankingGlobal::hasFacebookData = false;
         UserDataController::getInstance().model = std::make_shared<UserDataModel>();
         inventory.init({});

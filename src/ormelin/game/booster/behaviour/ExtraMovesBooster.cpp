@@ -13,9 +13,9 @@ constexpr double MOVE_DELAYS[] = {0.1, 0.2, 0.3};
 void addMove(const BoosterTarget& target)
 {
     LevelModel& level = *target.level;
-    ++level.challengeCurrentValue;
+    level.setChallengeCurrentValue(level.challengeCurrentValue() + 1);
     if (const auto hud = target.hud.lock()) {
-        hud->refreshChallenge(std::to_string(level.challengeCurrentValue), level.number, level.isGameOver());
+        hud->refreshChallenge(std::to_string(level.challengeCurrentValue()), level.number, level.isGameOver());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ormelin/game/power/behaviours/HandPowers.h"
 
 #include "ormelin/game/level/LevelController.h"
-#include "ormelin/game/level/MobileLevelView.h"
+#include "ormelin/game/level/LevelView.h"
 #include "ormelin/game/power/MobilePowerItemView.h"
 #include "ormelin/game/power/MobilePowersView.h"
 #include "ormelin/game/power/PowersController.h"
