@@ -10,6 +10,7 @@
 #include "platform/services/sandbox/CoreSandbox.h"
 #include "platform/services/sandbox/ErrorTrackerSandbox.h"
 #include "platform/services/sandbox/GamesSandbox.h"
+#include "platform/services/sandbox/SocialSandbox.h"
 #include "platform/storage/BuildSettings.h"
 #include "platform/storage/SecretStore.h"
 #include "platform/storage/Store.h"
@@ -58,6 +59,7 @@ void startDevice(const DeviceOptions& options)
     DeviceServices& services = deviceServices();
     services.core = sandboxes.core = sandboxes.add<CoreSandbox>(!settings.serverUrl.empty(), options.hasDesktop);
     services.billing = sandboxes.add<BillingSandbox>();
+    services.social = sandboxes.add<SocialSandbox>();
     services.games = sandboxes.add<GamesSandbox>();
     services.attribution = sandboxes.add<AttributionSandbox>();
     services.errorTracker = sandboxes.add<ErrorTrackerSandbox>();
