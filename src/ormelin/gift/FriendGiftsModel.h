@@ -1,24 +1,22 @@
 #pragma once
 
-#include "ormelin/Prelude.h"
+#include "ormelin/gift/FriendGiftModel.h"
 
 namespace ormelin {
 
-// A list of gifts, sent or received.
+// A list of gifts: those that the player has received, or has sent to one friend.
 class FriendGiftsModel {
 public:
-    struct Entry {
-        std::string type;
-        std::string requestId;
-        std::string name;
-        std::optional<Date> date;
-        std::string facebookId;
-        std::string levelId;
-    };
+    // Appends the server's records.
+    void deserialize(const Value& records);
+    void addGiftEntry(FriendGiftModel gift) { vGifts.push_back(std::move(gift)); }
 
-    void addGiftEntry(Entry entry) { entries.push_back(std::move(entry)); }
+    // With a date, only the gifts of that very second count.
+    int getGiftsAmountByType(std::string_view type, std::optional<Date> date = {}) const;
 
-    std::vector<Entry> entries;
+    void stampUndated(Date date);
+
+    std::vector<FriendGiftModel> vGifts;
 };
 
 } // namespace ormelin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ormelin/friend/FriendModel.h"
+#include "velloqengine/display/Displays.h"
 
 namespace ormelin {
 

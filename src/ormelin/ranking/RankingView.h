@@ -1,17 +1,51 @@
 #pragma once
 
-#include "ormelin/mobile/persist/LocalData.h"
-#include "ormelin/ranking/RankingGlobal.h"
+#include "ormelin/display/DragList.h"
 
 namespace ormelin {
 
-// The strip of the friends' ranking.
-class RankingView {
+class ButtonObject;
+class RankingItemView;
+class RankingModel;
+
+// The strip on a level window's ranking panel: the friends' tiles, or in their place a button that connects or asks
+// for the friends permission. It leaves the screen with its last reference.
+class RankingView : public Owner {
 public:
-    static bool shouldCreateFacebookConnectButton()
-    {
-        return !RankingGlobal::hasFacebookData && !LocalData::loadingFacebook && !LocalData::loadedFacebook;
-    }
+    struct Host {
+        SpritePtr container;
+
+        // Draws the panel anew: with the loading mark; with its friends' area even for a guest.
+        Callback<bool, bool> redraw;
+        bool isResultWindow = false;
+    };
+
+    // The player is a guest, and start-up has not tried to log in.
+    static bool shouldCreateFacebookConnectButton();
+
+    explicit RankingView(Host host);
+    ~RankingView() override;
+
+    // Only the first call counts.
+    void createItems(const RankingModel& ranking);
+
+    // Does nothing while a button is there.
+    void createFacebookConnect(bool permissionRequest);
+
+private:
+    void showPrizeLabel(double buttonBottom);
+    void destroyFacebookConnect();
+    void showLoading();
+    void onConnect();
+    void onAskPermission();
+
+    Host host_;
+    std::shared_ptr<ButtonObject> button_;
+    ImagePtr prizeLabel_;
+    Scope prize_{this};
+    DragList strip_;
+    std::vector<std::shared_ptr<RankingItemView>> tiles_;
+    bool hasItems_ = false;
 };
 
 } // namespace ormelin

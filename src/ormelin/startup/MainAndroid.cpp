@@ -12,6 +12,7 @@
 #include "ormelin/game/level/MobileLevelData.h"
 #include "ormelin/gift/GiftController.h"
 #include "ormelin/gpu/GpuGame.h"
+#include "ormelin/invite/InviteController.h"
 #include "ormelin/language/LanguageController.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageUtil.h"
@@ -129,6 +130,7 @@ void MainAndroid::onFeaturesLoaded()
     RankingGlobal::hasRanking = true;
     RankingGlobal::hasFacebookData = false;
     GiftController::getInstance().init();
+    InviteController::getInstance().init();
     SoundController::getInstance().init();
     LanguageController::getInstance().init(LanguageUtil::getPreferredLanguage(), {this, &MainAndroid::initGpu});
 }

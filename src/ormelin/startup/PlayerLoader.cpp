@@ -33,9 +33,6 @@ constexpr double REPLY_PROGRESS = 0.5;
 // Up to here a player is spared the inbox and the invites.
 constexpr int LAST_QUIET_LEVEL = 2;
 
-// Higher ids ask for help at a gate.
-constexpr int LAST_LIFE_GIFT_ID = 6;
-
 GameRequestController& server()
 {
     return GameRequestController::getInstance();
@@ -85,7 +82,7 @@ void PlayerLoader::checkToken()
     LocalData::loadedFacebook = true;
     const Callback<bool> onResponse{this, &PlayerLoader::onFacebookConnectResponse};
     delayedCall(FACEBOOK_CONNECT_TIME, onResponse.with(false));
-    session.connectFacebook(onResponse, "init");
+    session.connectFacebook(onResponse, FacebookSessionController::CONNECT_INIT);
 }
 
 void PlayerLoader::startLocalProfile()
@@ -213,10 +210,7 @@ void PlayerLoader::onFriendsLoaded(const Value& answer)
 void PlayerLoader::onGetFriendsCount(const Value& answer)
 {
     if (!answer.isNone()) {
-        callWhen(hasFriendsModel, {this, [answer] {
-                                       FriendsController::getInstance().model->total = answer["total"].toInt();
-                                       FriendsController::getInstance().model->playing = answer["playing"].toInt();
-                                   }});
+        callWhen(hasFriendsModel, {this, [answer] { FriendsController::getInstance().model->readCounts(answer); }});
     }
 }
 
@@ -225,10 +219,8 @@ void PlayerLoader::onCheckSentGift(const Value& answer)
     if (answer.isNone()) {
         return;
     }
-    const auto isLife = [](const Value& gift) { return gift["gift_id"].toInt() <= LAST_LIFE_GIFT_ID; };
-    const int lives = static_cast<int>(std::ranges::count_if(answer["sent"].list(), isLife));
-    callWhen(hasFriendsModel, {this, [this, lives] {
-                                   FriendsController::getInstance().model->gifts = lives;
+    callWhen(hasFriendsModel, {this, [this, answer] {
+                                   FriendsController::getInstance().model->readSentGifts(answer);
                                    manageInbox();
                                }});
 }
@@ -246,7 +238,7 @@ void PlayerLoader::manageInbox()
     } else if (InviteController::getInstance().hasFriendsToShow()) {
         delayedCall(INVITE_DELAY, {this, [this] {
                                        InviteController::getInstance().loadAndShowInvite(false, !isPrizeReceived_,
-                                                                                         false, isPrizeReceived_);
+                                                                                         isPrizeReceived_);
                                    }});
     }
 }

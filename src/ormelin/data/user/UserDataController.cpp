@@ -1,6 +1,7 @@
 #include "ormelin/data/user/UserDataController.h"
 
 #include "ormelin/data/GameState.h"
+#include "ormelin/friend/FriendsController.h"
 #include "ormelin/mobile/DeviceNetController.h"
 #include "ormelin/mobile/persist/States.h"
 #include "ormelin/net/GameRequestController.h"
@@ -51,6 +52,7 @@ void UserDataController::setData(const Value& user)
 {
     model = std::make_shared<UserDataModel>();
     model->deserialize(user);
+    FriendsController::getInstance().stampGifts(model->sessionStartedAt);
 
     // The device's own balance holds the pending gold already; only the server's lacks it.
     if (!RankingGlobal::hasFacebookData) {

@@ -89,9 +89,9 @@ void UserDataModel::deserializeGiftsReceived(const Value& reply)
     for (const Value& gift : reply["gifts"].list()) {
         const std::string sender = gift["facebook_id"].toText();
         giftsModel->addGiftEntry({.type = gift["gift_id"].toText(),
-                                  .requestId = gift["id"].toText(),
-                                  .name = friends ? friends->getNameByFacebookID(sender) : "",
-                                  .facebookId = sender});
+                                  .requestID = gift["id"].toText(),
+                                  .facebookID = sender,
+                                  .friendName = friends ? friends->getNameByFacebookID(sender) : ""});
     }
 }
 

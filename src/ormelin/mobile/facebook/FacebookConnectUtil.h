@@ -4,10 +4,17 @@
 
 namespace ormelin {
 
-// The connects that the player starts.
+// The connects and the requests for the friends permission that the player starts. Each ends by bringing the running
+// game up to date.
 struct FacebookConnectUtil {
-    static void connect(bool /*unlock*/ = false, bool /*resultView*/ = false) {}
-    static void requestFriendsPermission(const Callback<>& callback) { callback(); }
+    // For a gate, or from the result window, which shows no busy view.
+    static void connect(bool unlock = false, bool resultView = false);
+
+    // The callback runs once, whatever the outcome; it can ask the session. Without one the ranking is loaded again.
+    static void requestFriendsPermission(const Callback<>& callback = {});
+
+    // Takes a connect's busy view away.
+    static void destroy();
 };
 
 } // namespace ormelin

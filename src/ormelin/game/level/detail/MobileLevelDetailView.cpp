@@ -197,7 +197,7 @@ void MobileLevelDetailView::destroy()
     if (isDestroyed()) {
         return;
     }
-    RankingController::getInstance().destroy(false);
+    RankingController::getInstance().destroy();
     BoosterController::getInstance().destroyView();
     DestroyUtil::destroy(secondDimmer_);
     ranking_ = nullptr;
