@@ -29,7 +29,11 @@ public:
     void cleanSpot();
     void resetBombs();
     void resetTimer();
+    void createArrow();
     void destroyArrow();
+
+    // Brings in the first hand and the tiles of the layout.
+    void doFirstAnimation();
     // After a win: turns the moves left into bonus tiles and scores them, then has the result shown.
     void checkExtraPlays();
 

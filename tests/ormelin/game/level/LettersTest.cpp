@@ -11,7 +11,8 @@ namespace {
 
 int countOf(std::string_view letters, std::string_view wanted)
 {
-    return static_cast<int>(std::ranges::count_if(letters, [&](char letter) { return wanted.find(letter) != wanted.npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(letters, [&](char letter) { return wanted.find(letter) != wanted.npos; }));
 }
 
 class LetterBag : public testing::Test {
@@ -63,13 +64,16 @@ TEST_F(LetterBag, UsesUpWhatItMarks)
 TEST(LetterValues, DependOnTheLanguage)
 {
     const std::pair<std::string_view, std::vector<int>> cases[] = {
-        {"pt", {100, 200, 250, 200, 100, 0, 300, 500, 500, 500}},   {"en", {100, 200, 250, 200, 100, 200, 300, 500, 500, 500}},
-        {"fr", {100, 250, 200, 200, 100, 300, 300, 500, 500, 500}}, {"de", {100, 250, 200, 100, 200, 300, 300, 500, 500, 500}},
+        {"pt", {100, 200, 250, 200, 100, 0, 300, 500, 500, 500}},
+        {"en", {100, 200, 250, 200, 100, 200, 300, 500, 500, 500}},
+        {"fr", {100, 250, 200, 200, 100, 300, 300, 500, 500, 500}},
+        {"de", {100, 250, 200, 100, 200, 300, 300, 500, 500, 500}},
     };
     for (const auto& [language, expected] : cases) {
         PieceScoreValue::init(language);
         std::vector<int> values;
-        std::ranges::transform(std::string_view("ACMNOYHZ #"), std::back_inserter(values), PieceScoreValue::getScoreByChar);
+        std::ranges::transform(std::string_view("ACMNOYHZ #"), std::back_inserter(values),
+                               PieceScoreValue::getScoreByChar);
         EXPECT_EQ(values, expected) << language;
     }
 }

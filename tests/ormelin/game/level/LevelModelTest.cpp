@@ -33,9 +33,10 @@ TEST(LevelFile, ReadsCellCodes)
     const struct {
         std::string_view written, code, obstacle;
     } cases[] = {
-        {"l1axn5", "l1axn5", ""},      {"f", "f", "fireworks1"},  {"r", "r", "remove1"},     {"t", "t", "remove1"},
-        {"r|3", "r|3", "remove3"},     {"b|r", "b|r", "remove0"}, {"b|f", "b", "fireworks1"}, {"A|f", "A", "fireworks1"},
-        {"A|r|1", "A|r|1", "remove1"}, {"i|r|4", "i|r|4", "remove4"}, {"q|z", "0", ""},       {"", "0", ""},
+        {"l1axn5", "l1axn5", ""},      {"f", "f", "fireworks1"},   {"r", "r", "remove1"},
+        {"t", "t", "remove1"},         {"r|3", "r|3", "remove3"},  {"b|r", "b|r", "remove0"},
+        {"b|f", "b", "fireworks1"},    {"A|f", "A", "fireworks1"}, {"A|r|1", "A|r|1", "remove1"},
+        {"i|r|4", "i|r|4", "remove4"}, {"q|z", "0", ""},           {"", "0", ""},
     };
     for (const auto& [written, code, obstacle] : cases) {
         const LevelModel level = read(fmt::format(R"({{"layout": [["{}"]]}})", written));
@@ -92,7 +93,8 @@ TEST(LevelFile, IsRefusedWholeWhenItDescribesNoLevel)
 
 TEST(LevelPlay, CountsGoalsAndEnds)
 {
-    LevelModel level = read(R"({"goals": [{"type": "chars", "amount": 1, "char": "A"}, {"type": "boxes", "amount": 1}]})");
+    LevelModel level =
+        read(R"({"goals": [{"type": "chars", "amount": 1, "char": "A"}, {"type": "boxes", "amount": 1}]})");
     EXPECT_FALSE(level.getGoalByType("chars"));
     EXPECT_FALSE(level.addProgressToGoalByType("chars", 1, 'E'));
     EXPECT_TRUE(level.addProgressToGoalByType("chars", 1, 'A'));

@@ -51,7 +51,7 @@ TEST(Hats, FallToTheFirstBoxOrHole)
         int row;
         bool isInHole;
     } cases[] = {
-        {"^/#/_", 0, false}, {"^/././#/./#/_", 2, false}, {"^/-/^/A/#", 3, false},
+        {"^/#/_", 0, false},    {"^/././#/./#/_", 2, false}, {"^/-/^/A/#", 3, false},
         {"^/./A/_/#", 2, true}, {"^/./A/.", 0, false},
     };
     for (const auto& [column, row, isInHole] : cases) {

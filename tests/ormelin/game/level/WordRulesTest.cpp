@@ -32,38 +32,38 @@ void expectVerdicts(const Words& played, const std::vector<MoveCase>& cases)
 TEST(WordRules, JudgeAFirstMove)
 {
     expectVerdicts({}, {
-        {"across the start", "cat/...", "", {"CAT"}, {{2, 0}}},
-        {"down the start", ".g/.o", "", {"GO"}, {{1, 0}}},
-        {"beside the start", "cat/.*.", "first", {"CAT"}},
-        {"a lone tile", "a..", "combine", {}, {{0, 0}}},
-        {"an empty board", ".*.", "multiple", {}},
-        {"only the layout's tiles", "A*#", "size", {}},
-        {"the layout's words are new", "GO../..at", "", {"GO", "AT"}, {{2, 1}}},
-        {"a loose tile beside a word", "go.a", "combine", {"GO"}, {{0, 0}}},
-        {"round a corner", "go/o.", "multiple", {"GO", "GO"}, {{0, 0}}},
-        {"an empty cell in the line", "go.at", "multiple", {"GO", "AT"}, {{0, 0}}},
-        {"a box in the line", "go#at", "multiple", {"GO", "AT"}, {{0, 0}}},
-        {"a hat and a hole bridge the line", "go^_at", "", {"GO", "AT"}, {{0, 0}}},
-        {"rows do not run on", ".aB/CD.", "", {"AB", "CD", "AD"}, {{1, 0}}},
-    });
+                           {"across the start", "cat/...", "", {"CAT"}, {{2, 0}}},
+                           {"down the start", ".g/.o", "", {"GO"}, {{1, 0}}},
+                           {"beside the start", "cat/.*.", "first", {"CAT"}},
+                           {"a lone tile", "a..", "combine", {}, {{0, 0}}},
+                           {"an empty board", ".*.", "multiple", {}},
+                           {"only the layout's tiles", "A*#", "size", {}},
+                           {"the layout's words are new", "GO../..at", "", {"GO", "AT"}, {{2, 1}}},
+                           {"a loose tile beside a word", "go.a", "combine", {"GO"}, {{0, 0}}},
+                           {"round a corner", "go/o.", "multiple", {"GO", "GO"}, {{0, 0}}},
+                           {"an empty cell in the line", "go.at", "multiple", {"GO", "AT"}, {{0, 0}}},
+                           {"a box in the line", "go#at", "multiple", {"GO", "AT"}, {{0, 0}}},
+                           {"a hat and a hole bridge the line", "go^_at", "", {"GO", "AT"}, {{0, 0}}},
+                           {"rows do not run on", ".aB/CD.", "", {"AB", "CD", "AD"}, {{1, 0}}},
+                       });
 }
 
 TEST(WordRules, JudgeALaterMove)
 {
     expectVerdicts({"CAT"}, {
-        {"crossing", "CAT/..o", "", {"TO"}},
-        {"through a played tile", "h../CAT/h..", "", {"HCH"}},
-        {"alongside, rows before columns", "CAT/.to", "", {"TO", "AT", "TO"}},
-        {"crossing a letter that was never played", "CAT../...Sa/...T.", "", {"SA", "ST"}},
-        {"an island", "CAT/.../go.", "combine", {"GO"}},
-        {"an island on a start cell", "CAT/.../go.", "", {"GO"}, {{1, 2}}},
-        {"extending alone", "CATs", "combine", {"CATS"}},
-        {"extending over the start", "CATs", "", {"CATS"}, {{0, 0}}},
-        {"a box makes no corner", "CATs/...#", "combine", {"CATS"}},
-        {"a hat makes no corner", "CATs/...^", "combine", {"CATS"}},
-        {"nothing new", "CAT", "combine", {}, {{0, 0}}},
-        {"a played word again", "CAT/a../t..", "repeated", {"CAT"}},
-    });
+                                {"crossing", "CAT/..o", "", {"TO"}},
+                                {"through a played tile", "h../CAT/h..", "", {"HCH"}},
+                                {"alongside, rows before columns", "CAT/.to", "", {"TO", "AT", "TO"}},
+                                {"crossing a letter that was never played", "CAT../...Sa/...T.", "", {"SA", "ST"}},
+                                {"an island", "CAT/.../go.", "combine", {"GO"}},
+                                {"an island on a start cell", "CAT/.../go.", "", {"GO"}, {{1, 2}}},
+                                {"extending alone", "CATs", "combine", {"CATS"}},
+                                {"extending over the start", "CATs", "", {"CATS"}, {{0, 0}}},
+                                {"a box makes no corner", "CATs/...#", "combine", {"CATS"}},
+                                {"a hat makes no corner", "CATs/...^", "combine", {"CATS"}},
+                                {"nothing new", "CAT", "combine", {}, {{0, 0}}},
+                                {"a played word again", "CAT/a../t..", "repeated", {"CAT"}},
+                            });
     EXPECT_EQ(LevelWordUtil::repeatedWord, "CAT");
 }
 

@@ -11,8 +11,8 @@ struct MobileLevelFireworksUtil {
     // image, LevelFireworksUtil::isActive is cleared.
     static void activate(const ImagePtr& asset);
 
-    // The two frames of a rocket, rasterised once.
-    static std::vector<TexturePtr> createFireworksTextures();
+    // Rasterises the rocket ahead of its first launch.
+    static void createFireworksTextures();
 };
 
 } // namespace ormelin

@@ -1,0 +1,46 @@
+#include "ormelin/game/level/piece/BoardArt.h"
+
+#include "ormelin/data/LevelData.h"
+#include "ormelin/gpu/TextureData.h"
+#include "ormelin/gpu/TextureUtil.h"
+#include "platform/gpu/MovieClip.h"
+#include "platform/vector/Clip.h"
+
+namespace ormelin {
+
+namespace {
+
+TexturePtr frameTexture(vec::Clip& clip, std::string_view clipName, int frame)
+{
+    return TextureData::get(fmt::format("{}_{}", clipName, frame), [&] {
+        const double scale = BoardArt::toPixels(LevelData::MOBILE_ZOOM);
+        clip.gotoAndStop(frame);
+        clip.setScale(scale);
+        return TextureUtil::getTextureWithScaleAndBitmapData(TextureUtil::getBitmapDataWithScale(clip, scale),
+                                                             LevelData::MOBILE_ZOOM);
+    });
+}
+
+} // namespace
+
+double BoardArt::toPixels(double units)
+{
+    return units * LevelData::SCALE_GRID / CELL_UNITS;
+}
+
+ImagePtr BoardArt::image(std::string_view clipName)
+{
+    return gpu::Image::create(frameTexture(*vec::Clip::create(clipName), clipName, 1));
+}
+
+std::shared_ptr<gpu::MovieClip> BoardArt::animation(std::string_view clipName, double framesPerSecond)
+{
+    const auto clip = vec::Clip::create(clipName);
+    gpu::MovieClip::Textures frames;
+    for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+        frames.push_back(frameTexture(*clip, clipName, frame));
+    }
+    return gpu::MovieClip::create(std::move(frames), framesPerSecond);
+}
+
+} // namespace ormelin
