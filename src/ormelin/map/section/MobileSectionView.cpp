@@ -63,6 +63,11 @@ void MobileSectionView::setY(double y)
     sprite_->setY(y);
 }
 
+void MobileSectionView::bringToFront()
+{
+    sprite_->bringToFront();
+}
+
 void MobileSectionView::refreshFriends()
 {
     for (const auto& button : vLevelButton) {

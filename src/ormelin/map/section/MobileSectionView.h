@@ -25,6 +25,7 @@ public:
     int height() const { return height_; }
 
     void refreshFriends();
+    void bringToFront();
 
     std::vector<std::shared_ptr<MobileLevelButtonView>> vLevelButton;
 

@@ -55,6 +55,11 @@ void SectionsView::showSection(const SectionModel& model, int maxLevel)
     if (FriendsController::getInstance().model) {
         dSection_[id]->refreshFriends();
     }
+
+    // An arrow may reach over the buttons of the section above its own.
+    for (auto section = dSection_.rbegin(); section != dSection_.rend(); ++section) {
+        section->second->bringToFront();
+    }
 }
 
 void SectionsView::createUserPic(int prevLevel)

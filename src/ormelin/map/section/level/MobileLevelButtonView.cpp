@@ -99,11 +99,12 @@ TexturePtr arrowTexture()
 
 MobileLevelButtonView::MobileLevelButtonView(SpritePtr section, std::shared_ptr<const LevelButtonModel> model)
     : button(gpu::Button::create(lockedTexture(), lockedTexture())), section_(std::move(section)),
-      model_(std::move(model))
+      model_(std::move(model)), friendsLayer_(gpu::Sprite::create())
 {
     button->setButtonName("level_" + model_->levelID);
     button->setPosition((model_->point + BUTTON_OFFSET) * BitmapDataUtil::SCALE);
     section_->addChild(button);
+    section_->addChildAt(friendsLayer_, 0);
 }
 
 void MobileLevelButtonView::unlock()
@@ -187,20 +188,6 @@ void MobileLevelButtonView::onClick()
 
 void MobileLevelButtonView::refresh()
 {
-    createFriends();
-
-    // A frame later, when the neighbours' pictures are there too.
-    const auto raise = [this] {
-        button->bringToFront();
-        if (arrow_) {
-            arrow_->bringToFront();
-        }
-    };
-    delayedCall(Settings::TIME_STEP, {this, raise});
-}
-
-void MobileLevelButtonView::createFriends()
-{
     const auto& friends = FriendsController::getInstance().model;
     if (!friends) {
         return;
@@ -208,7 +195,7 @@ void MobileLevelButtonView::createFriends()
     destroyFriends();
     const Point location = (model_->point + FRIEND_OFFSET) * BitmapDataUtil::SCALE;
     for (const auto& player : friends->getFriendsByLevelID(model_->levelID)) {
-        friends_.push_back(MobileLevelFriendPicView::create(*section_, player, location, !friends_.empty()));
+        friends_.push_back(MobileLevelFriendPicView::create(*friendsLayer_, player, location, !friends_.empty()));
     }
 }
 
@@ -223,6 +210,7 @@ void MobileLevelButtonView::destroy()
 {
     dropCallbacks();
     destroyFriends();
+    friendsLayer_->dispose();
     DestroyUtil::remove(arrow_);
     button->dispose();
 }

@@ -50,13 +50,15 @@ private:
 
     void onTap();
     void createArrow();
-    void createFriends();
     void destroyFriends();
 
     SpritePtr section_;
     std::shared_ptr<const LevelButtonModel> model_;
     std::optional<Look> look_;
     ImagePtr arrow_;
+
+    // Below all of the section's buttons.
+    SpritePtr friendsLayer_;
     std::vector<std::shared_ptr<MobileLevelFriendPicView>> friends_;
 };
 
