@@ -65,7 +65,7 @@ void HeartsOverController::callInvite()
     invites.forcedInvite = true;
     invites.forceInvite = true;
     if (RankingGlobal::hasFacebookData && invites.hasFriendsToShow()) {
-        invites.loadAndShowInvite(true, true, true);
+        invites.loadAndShowInvite(true, true);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "ormelin/data/Screen.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/friend/FriendsController.h"
+#include "ormelin/game/word/day/WordDayController.h"
+#include "ormelin/heart/HeartGlobal.h"
 #include "ormelin/invite/InviteEvent.h"
 #include "ormelin/invite/InviteModel.h"
 #include "ormelin/invite/InviteView.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr int LIST_LENGTH = 50;
 constexpr double SEND_LIVES_CHANCE = 0.5;
 constexpr double UNLOCK_DELAY = 2;
+constexpr double WORD_WINDOW_DELAY = 0.4;
 
 // In one run.
 constexpr int MAX_RELOADS = 4;
@@ -105,7 +108,10 @@ void InviteController::hide()
         return;
     }
     std::exchange(view_, nullptr)->hide();
-    forcedInvite = false;
+    WordDayController& wordOfTheDay = WordDayController::getInstance();
+    if (!HeartGlobal::isRunOutOfLives && std::exchange(forcedInvite, false) && !wordOfTheDay.isCreated) {
+        delayedCall(WORD_WINDOW_DELAY, {&wordOfTheDay, &WordDayController::createView});
+    }
 }
 
 void InviteController::onInviteRequestComplete(const SocialNetwork::RequestResult& result)

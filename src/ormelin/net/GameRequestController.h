@@ -60,6 +60,7 @@ public:
     void receiveGift(std::string_view requestId, DataCallback callback = {});
     void receiveAllGifts(const Texts& requestIds, DataCallback callback);
     void sendGift(Record gift, DataCallback callback = {});
+    void shareImage(std::string jpeg, std::string_view description, std::string_view word, DataCallback callback);
     void getPointsTotalRankingByLevelID(std::string_view stageID, DataCallback callback = {}, bool useLoader = false);
 
     // The same in any state, and the records of a connect.

@@ -47,6 +47,13 @@ void GameRequestController::sendGift(Record gift, DataCallback callback)
     callSocial(SEND_GIFT, std::move(gift), std::move(callback));
 }
 
+void GameRequestController::shareImage(std::string jpeg, std::string_view description, std::string_view word,
+                                       DataCallback callback)
+{
+    callSocial(SHARE_IMAGE, {{"byteArray", std::move(jpeg)}, {"description", description}, {"word", word}},
+               std::move(callback));
+}
+
 void GameRequestController::getPointsTotalRankingByLevelID(std::string_view stageID, DataCallback callback,
                                                            bool useLoader)
 {

@@ -29,6 +29,7 @@ struct GameServices {
     static constexpr std::string_view MOBILE_SAVE_PLATFORM = "Mobile/save_platform";
     static constexpr std::string_view MOBILE_SAVE_SOURCE = "Mobile/session";
     static constexpr std::string_view METRIC_USER_SHARE = "Metrics/user_share";
+    static constexpr std::string_view SHARE_IMAGE = "Facebook/share_image";
     static constexpr std::string_view LONGEST_WORD_TRACKING = "Facebook/longest_word_tracking";
     static constexpr std::string_view SERVER_DATE = "Mobile/server_date";
     static constexpr std::string_view DAILY_LOG = "Object/save_daily_log";
@@ -52,7 +53,6 @@ struct GameServices {
     static constexpr std::string_view GAME_CONFIG = "game/config";
     static constexpr std::string_view LIKE_BOX = "Facebook/like";
     static constexpr std::string_view SEND_INVITE = "Facebook/invite";
-    static constexpr std::string_view SHARE_IMAGE = "Facebook/share_image";
     static constexpr std::string_view FACEBOOK_API_OG = "facebook/og";
     static constexpr std::string_view FACEBOOK_API_STORY = "facebook/story";
     static constexpr std::string_view LEVEL_UNLOCK_SET_VIEWED = "Unlock/view";

@@ -116,4 +116,27 @@ std::shared_ptr<Bitmap> loadPicture(const std::filesystem::path& file)
     return decodePicture(*bytes);
 }
 
+std::string encodeJpeg(const Bitmap& bitmap, int quality)
+{
+    if (!bitmap.hasPixels()) {
+        return "";
+    }
+    // Even noise at the best quality stays below this.
+    constexpr size_t MAX_BYTES_PER_PIXEL = 6;
+    constexpr size_t HEADER_BYTES = 8192;
+    std::string bytes(HEADER_BYTES + MAX_BYTES_PER_PIXEL * bitmap.width() * bitmap.height(), 0);
+
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.pixels()), bitmap.width(),
+                                                             bitmap.height(), 32, bitmap.width() * 4,
+                                                             SDL_PIXELFORMAT_RGB888),
+                          SDL_FreeSurface);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> target(
+        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (!surface || !target || IMG_SaveJPG_RW(surface.get(), target.get(), SDL_FALSE, quality) != 0) {
+        throw FormatError(std::string("the picture cannot be encoded: ") + SDL_GetError());
+    }
+    bytes.resize(SDL_RWtell(target.get()));
+    return bytes;
+}
+
 } // namespace platform

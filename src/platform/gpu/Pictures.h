@@ -14,4 +14,7 @@ std::shared_ptr<Bitmap> decodePicture(std::string_view bytes);
 // The same from a file; a relative path starts at the share folder. Throws FormatError, also for a missing file.
 std::shared_ptr<Bitmap> loadPicture(const std::filesystem::path& file);
 
+// The quality runs up to 100. Empty for a bitmap without pixels. Throws FormatError.
+std::string encodeJpeg(const Bitmap& bitmap, int quality);
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "ormelin/map/section/SectionsView.h"
 
 #include "ormelin/data/user/UserDataController.h"
+#include "ormelin/friend/FriendPassPointsView.h"
 #include "ormelin/friend/FriendsController.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/detail/LevelDetailEvent.h"
@@ -107,6 +108,10 @@ void SectionsView::centerMapByUserPic(int prevLevel)
 {
     const int maxLevel = onMap(UserDataController::profile().maxLevel());
     moveCameraTo(onMap(prevLevel));
+    if (const auto& played = LevelController::getInstance().currLevelModel;
+        played && FriendPassPointsView::showIfPassed(*played)) {
+        return;
+    }
     if (maxLevel > prevLevel) {
         arriveAtNewLevel(maxLevel, prevLevel);
     } else {
