@@ -1,6 +1,7 @@
 #include "PlayerTest.h"
 #include "ormelin/net/GameRequestController.h"
 #include "platform/net/Amf.h"
+#include "platform/services/Device.h"
 #include "webserver/WebServer.h"
 
 using namespace ormelin;
@@ -16,6 +17,7 @@ struct Inventory : PlayerTest {
 
     void signIn()
     {
+        setDeviceOnline(true);
         RankingGlobal::hasFacebookData = true;
         GameRequestController::getInstance().init(server.url("/gateway"), server.url("/"), "1");
         inventory.create("trick", 3);
