@@ -64,7 +64,7 @@ public:
     void notifyRemoveBroken(Point position, int layers = 1);
 
     // The end test: wins the level, or leads to the offer to continue, or gives the player the input back.
-    void checkLevelEnded();
+    void checkLevelEnded(double delay = 0);
     // The answer to the offer. Refusing gives the level up; with `discountHeart` the lost life has yet to be shown.
     void continueGame(bool isAccepted, bool discountHeart = false);
     void showResult(bool allowHeartDiscount);

@@ -5,6 +5,7 @@
 #include "ormelin/game/level/piece/PieceModel.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/SelfHeld.h"
 #include "velloqengine/display/Displays.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ class PieceDrag;
 
 // A tile: a letter of the hand, the bonus stack, the pouch or the board, or a box, a hat or a hole. Its owner
 // creates it, sets it up, calls createImage(), and in the end destroy(), after which every operation is harmless.
-class PieceView : public Owner, public PieceModel {
+class PieceView : public SelfHeld, public PieceModel {
 public:
     // Called every frame of a drag; and as the finger lifts.
     using MoveHandler = Callback<>;
@@ -119,7 +120,6 @@ private:
     void setPlayable(bool isPlayable);
     void addFixer();
     void layOut(Point size);
-    void removeBomb();
     Point cellCenter() const;
 
     std::unique_ptr<PieceBomb> bomb_;
@@ -131,6 +131,7 @@ private:
     Point size_;
     Scope resizing_{this};
     int countdown_ = 0;
+    bool isAppearing_ = false;
     bool isTarget_ = false;
     bool isPlayable_ = false;
     bool isDestroyed_ = false;
