@@ -10,9 +10,11 @@
 #include "ormelin/game/level/mechanics/LevelMossUtil.h"
 #include "ormelin/game/level/mechanics/MobileLevelFireworksUtil.h"
 #include "ormelin/game/level/piece/PieceCharUtil.h"
+#include "ormelin/game/level/piece/PieceEvent.h"
 #include "ormelin/media/SoundController.h"
 #include "platform/gpu/Image.h"
 #include "platform/tween/Tween.h"
+#include "velloqengine/events/EventBroadcaster.h"
 
 namespace ormelin {
 
@@ -158,6 +160,7 @@ void LevelProgress::hitObstacle(Cell cell)
     }
     obstacle->isRocket() ? launchRocket(*obstacle) : hitMoss(*obstacle);
     obstacle->destroyed = true;
+    EventBroadcaster::broadcastEvent(PieceEvent(PieceEvent::ON_PIECE_OBSTACLE_DESTROYED, cell));
 }
 
 void LevelProgress::hitMoss(LevelObstacleModel& moss)

@@ -28,6 +28,12 @@ PieceDrag::PieceDrag(PieceView& tile, PieceView::MoveHandler onMove, PieceView::
     tile.piece->touched.add({this, &PieceDrag::onTouch});
 }
 
+void PieceDrag::update()
+{
+    const PiecePtr kept = sharedFrom(&tile_);
+    levelView() ? onMove_() : stop();
+}
+
 void PieceDrag::stop()
 {
     dropCallbacks();

@@ -14,7 +14,7 @@ class PieceDrag : public Owner, public IUpdatable {
 public:
     PieceDrag(PieceView& tile, PieceView::MoveHandler onMove, PieceView::ReleaseHandler onRelease);
 
-    void update() override { onMove_(); }
+    void update() override;
     // For good. A drag under way ends without a release.
     void stop();
 

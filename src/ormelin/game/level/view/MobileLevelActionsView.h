@@ -41,6 +41,7 @@ private:
     Callback<> onPlay_;
     Callback<> onChange_;
     std::string goalType_;
+    double buttonsY_ = 0;
 };
 
 } // namespace ormelin

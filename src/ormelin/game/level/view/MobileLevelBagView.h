@@ -28,7 +28,8 @@ public:
     int turns = 0;
 
 private:
-    void createTray(const MobileLevelActionsView& bar);
+    void createTray(const MobileLevelActionsView& bar, int slots);
+    void addTile(const PiecePtr& tile);
     void slideIn();
     void hide();
 

@@ -45,7 +45,6 @@ public:
 
 private:
     void createPicture();
-    void clipWindow();
     void createCrosshair();
     void onTouch(const gpu::Touch& touch);
     Point keptInWindow(Point position, double zoom) const;
@@ -56,6 +55,7 @@ private:
     Point maskSize_;
     Point restingPosition_;
     std::optional<Point> grab_;
+    bool isZoomed_ = false;
 };
 
 } // namespace ormelin

@@ -5,8 +5,6 @@
 
 namespace ormelin {
 
-class MobileTutorialArrowUtil;
-
 // The window in which a blank gets its letter.
 class PieceJokerSelectView : public BasicWindow {
 public:
@@ -40,7 +38,7 @@ private:
     PiecePtr lessonTile_;
     std::shared_ptr<Dimmer> overlay_;
     std::shared_ptr<Dimmer> darkening_;
-    std::shared_ptr<MobileTutorialArrowUtil> arrow_;
+    ImagePtr arrow_;
 };
 
 } // namespace ormelin

@@ -1,0 +1,194 @@
+#include "ormelin/game/level/view/MobileLevelActionsView.h"
+
+#include "ormelin/data/user/UserDataController.h"
+#include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/LevelView.h"
+#include "ormelin/game/level/piece/PieceView.h"
+#include "ormelin/game/level/view/MobilePieceSpot.h"
+#include "ormelin/game/power/MobilePowersView.h"
+#include "ormelin/game/power/PowersController.h"
+#include "ormelin/game/power/PowersModel.h"
+#include "ormelin/game/tutorial/TutorialController.h"
+#include "ormelin/gpu/ButtonUtil.h"
+#include "ormelin/gpu/GpuGlobal.h"
+#include "ormelin/gpu/ImageUtil.h"
+#include "ormelin/language/LanguageData.h"
+#include "ormelin/language/LanguageKey.h"
+#include "ormelin/media/SoundController.h"
+#include "ormelin/ui/MobileUserInterfaceView.h"
+#include "ormelin/ui/UserInterfaceController.h"
+#include "ormelin/util/StageUtil.h"
+#include "platform/gpu/Button.h"
+#include "platform/gpu/Image.h"
+#include "platform/vector/Clip.h"
+#include "platform/vector/TextField.h"
+
+namespace ormelin {
+
+namespace {
+
+// The highest levels from which the player has each of these.
+constexpr int POWERS_LEVEL = 2;
+constexpr int BONUS_TILES_LEVEL = 3;
+constexpr int CHANGE_LEVEL = 5;
+
+constexpr double POWERS_X = 424;
+// From the foot of the stage to a button's top, in heights of the button.
+constexpr double BUTTON_LIFT = 1.05;
+
+Callback<> withClick(const Owner* owner, Callback<> action)
+{
+    return {owner, [action = std::move(action)] {
+                SoundController::getInstance().playSoundFX("sClick");
+                action();
+            }};
+}
+
+void discard(std::shared_ptr<gpu::Button>& button)
+{
+    if (const auto held = std::move(button)) {
+        held->dispose();
+    }
+}
+
+} // namespace
+
+MobileLevelActionsView::MobileLevelActionsView(Callback<> onPlay, Callback<> onChange)
+    : sprite(gpu::Sprite::create()), onPlay_(std::move(onPlay)), onChange_(std::move(onChange))
+{
+}
+
+void MobileLevelActionsView::createImages(const LevelModel& level)
+{
+    const int maxLevel = UserDataController::profile().maxLevel();
+    const auto art = vec::Clip::create("mcLevelActions");
+    const ClipPtr play = art->clip("$play");
+    const ClipPtr change = art->clip("$change");
+    art->removeChild(play);
+    art->removeChild(change);
+    play->text("$text")->setText(LanguageData::localize(LanguageKey::PLAY));
+    change->text("$text")->setText(LanguageData::localize(LanguageKey::CHANGE));
+    if (maxLevel < BONUS_TILES_LEVEL) {
+        const auto tray = art->child("$pieceContainer");
+        tray->setX((art->width() - tray->width()) / 2);
+        art->child("$extra")->setVisible(false);
+    }
+
+    const ImagePtr picture = ImageUtil::getImageAndAplyScaleToDisplay(*art, LevelData::SCALE);
+    sprite->addChild(picture);
+    sprite->setPosition(toInt((StageUtil::STAGE_WIDTH - picture->width()) / 2),
+                        StageUtil::STAGE_HEIGHT - picture->height());
+    GpuGlobal::CONTAINER->addChild(sprite);
+    changeButton = createButton(*change, "change", onChange_);
+    playButton = createButton(*play, "play", onPlay_);
+
+    const auto& topBar = UserInterfaceController::getInstance().view;
+    if (maxLevel >= POWERS_LEVEL) {
+        goalType_ = level.vGoals.at(0).type;
+        createPowersButtons();
+        if (topBar) {
+            topBar->setIndex();
+        }
+    } else if (topBar) {
+        topBar->mobileSettingsButton->setVisible(false);
+    }
+}
+
+std::shared_ptr<gpu::Button> MobileLevelActionsView::createButton(vec::Clip& art, std::string_view name,
+                                                                  Callback<> action)
+{
+    const auto button = ButtonUtil::getButton(art, LevelData::SCALE, name, withClick(this, std::move(action)));
+    buttonsY_ = std::floor(StageUtil::STAGE_HEIGHT - BUTTON_LIFT * button->height());
+    button->setPosition(toInt((sprite->width() - button->width()) / 2), buttonsY_ - sprite->y());
+    sprite->addChild(button);
+    return button;
+}
+
+void MobileLevelActionsView::createPowersButtons()
+{
+    destroyPowersButtons();
+    const auto& powers = PowersController::getInstance().model;
+    const int units = powers ? powers->getTotalAmount(goalType_) : 0;
+    const auto art = vec::Clip::create("mcPowersButton");
+    const auto build = [&](std::string_view frame, bool hasBadge) {
+        art->gotoAndStop(frame);
+        art->clip("$amount")->setVisible(hasBadge);
+        const auto button = ButtonUtil::getButton(*art, LevelData::SCALE, "powers",
+                                                  withClick(this, {this, &MobileLevelActionsView::onTriggeredPowers}));
+        button->setPosition(std::floor(POWERS_X * LevelData::SCALE), buttonsY_);
+        return button;
+    };
+    art->clip("$amount")->text("$text")->setText(std::to_string(units));
+    powersButton = build("closed", units > 0);
+    powersSelectedButton = build("open", false);
+    GpuGlobal::CONTAINER->addChild(powersButton);
+}
+
+void MobileLevelActionsView::destroyPowersButtons()
+{
+    discard(powersButton);
+    discard(powersSelectedButton);
+}
+
+void MobileLevelActionsView::checkVisilibyByLevel(int maxLevel)
+{
+    (maxLevel < CHANGE_LEVEL ? changeButton : playButton)->setVisible(false);
+}
+
+bool MobileLevelActionsView::isPowersOpen() const
+{
+    return powersSelectedButton && powersSelectedButton->parent();
+}
+
+void MobileLevelActionsView::onTriggeredPowers()
+{
+    const auto panel = PowersController::getInstance().view;
+    if (isPowersOpen()) {
+        const bool wasShown = powersButton->visible();
+        powersSelectedButton->removeFromParent();
+        if (panel) {
+            panel->unshow();
+        }
+        createPowersButtons();
+        powersButton->setVisible(wasShown);
+    } else if (panel && powersButton) {
+        powersButton->removeFromParent();
+        panel->show();
+        GpuGlobal::CONTAINER->addChild(powersSelectedButton);
+    }
+    if (TutorialController& lessons = TutorialController::getInstance(); lessons.level) {
+        lessons.reset();
+    }
+}
+
+void MobileLevelActionsView::setIndex()
+{
+    sprite->bringToFront();
+    if (const auto& view = LevelController::getInstance().view) {
+        for (const Pieces* tiles : {&view->vPieces, &view->vPiecesExtra}) {
+            for (const PiecePtr& tile : *tiles) {
+                tile->setIndex();
+            }
+        }
+        for (const auto& spot : view->vSpot) {
+            spot->setIndex();
+        }
+    }
+    if (powersButton) {
+        powersButton->bringToFront();
+        powersSelectedButton->bringToFront();
+    }
+}
+
+void MobileLevelActionsView::destroy()
+{
+    dropCallbacks();
+    destroyPowersButtons();
+    discard(playButton);
+    discard(changeButton);
+    sprite->dispose();
+    sprite->removeChildren();
+}
+
+} // namespace ormelin

@@ -1,0 +1,42 @@
+#include "ormelin/game/level/window/StageWindow.h"
+
+#include "ormelin/display/ClassicButton.h"
+#include "ormelin/util/DestroyUtil.h"
+#include "ormelin/util/StageUtil.h"
+#include "platform/tween/Tween.h"
+#include "platform/vector/Clip.h"
+
+namespace ormelin {
+
+void StageWindow::present(ClipPtr clip, std::string_view name)
+{
+    keepAlive();
+    content = std::move(clip);
+    content->setName(name);
+    content->setScale(StageUtil::STAGE_WIDTH / content->width());
+    StageUtil::centerXY(*content);
+    StageUtil::STAGE->addChild(content);
+    Tween::from(this, content, SLIDE_SECONDS).x(-content->width()).ease(ease::quintOut);
+}
+
+void StageWindow::addButton(std::string_view name, Callback<> onClick, bool useBack)
+{
+    buttons_.push_back(std::make_shared<ClassicButton>(content->clip(name), std::move(onClick), Callback<>{}, useBack));
+}
+
+void StageWindow::releaseButtons()
+{
+    for (const auto& button : buttons_) {
+        button->removeEvents();
+    }
+}
+
+void StageWindow::remove()
+{
+    dropCallbacks();
+    buttons_.clear();
+    DestroyUtil::remove(content);
+    release();
+}
+
+} // namespace ormelin
