@@ -68,7 +68,6 @@ void MobileLevelActionsView::createImages(const LevelModel& level)
     art->removeChild(play);
     art->removeChild(change);
     play->text("$text")->setText(LanguageData::localize(LanguageKey::PLAY));
-    change->text("$text")->setText(LanguageData::localize(LanguageKey::CHANGE));
     if (maxLevel < BONUS_TILES_LEVEL) {
         const auto tray = art->child("$pieceContainer");
         tray->setX((art->width() - tray->width()) / 2);
