@@ -58,7 +58,7 @@ void MobilePieceSpot::openOffer()
     const ClipPtr buttonArt = art->clip("$button");
     art->removeChild(buttonArt);
     const ImagePtr picture = ImageUtil::getImageAndAplyScaleToDisplay(*art, scale);
-    const auto buy = ButtonUtil::getButton(*buttonArt, scale, "buy_seventh_slot",
+    const auto buy = ButtonUtil::getButton(*buttonArt, scale, "buy_slot",
                                            {this, [] { LevelController::getInstance().buySeventhSlot(); }});
     buy->setPosition(buttonArt->position() * scale);
 
