@@ -15,6 +15,8 @@ char letterOf(int table)
 
 Dictionary::Dictionary(const std::filesystem::path& file, Database::Mode mode) : database_(file, mode)
 {
+    // Otherwise every lookup locks the file and checks that it has not changed.
+    database_.execute("PRAGMA locking_mode = EXCLUSIVE");
     for (int table = 0; table < TABLE_COUNT; ++table) {
         lookups_.push_back(database_.prepare(
             fmt::format("SELECT count(rowid) as wordCount FROM words_{} WHERE word = :word", letterOf(table))));
