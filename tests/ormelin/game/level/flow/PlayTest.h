@@ -5,6 +5,7 @@
 #include "ormelin/game/level/LevelModel.h"
 #include "ormelin/game/level/LevelView.h"
 #include "ormelin/game/level/piece/PieceView.h"
+#include "ormelin/reward/daily/DailyRewardView.h"
 #include "platform/core/Json.h"
 #include "platform/storage/Store.h"
 #include "support/HostTest.h"
@@ -34,6 +35,7 @@ struct PlayTest : support::HostTest {
         store->set("ormelin_map_current_section_id", "3");
         store->set("ormelin_user_data_coins", GOLD);
 
+        DailyRewardView::viewed = true;
         driver.start();
         driver.tapWhenReady("level_24", 20);
         driver.tapWhenReady("$play");
