@@ -1,6 +1,7 @@
 #include "LevelWindowsTest.h"
 #include "ormelin/heart/HeartEvent.h"
 #include "ormelin/net/GameRequestController.h"
+#include "platform/services/Device.h"
 #include "support/GameServer.h"
 
 using namespace ormelin;
@@ -95,6 +96,7 @@ TEST_F(LevelResult, TheLostLifeIsShownOnceAndNoRetryStartsWithoutLives)
 TEST_F(LevelResult, AWinThatTheServerDoesNotTakeIsKeptOnTheDevice)
 {
     support::GameServer server;
+    setDeviceOnline(true);
     GameRequestController::getInstance().init(server.gateway(), server.url(), "ormelin");
     RankingGlobal::hasFacebookData = true;
     chooseLevel(false);

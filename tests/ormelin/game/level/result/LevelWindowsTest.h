@@ -13,6 +13,7 @@
 #include "ormelin/mobile/persist/LocalData.h"
 #include "ormelin/mobile/persist/States.h"
 #include "ormelin/ranking/RankingGlobal.h"
+#include "ormelin/ui/UserInterfaceController.h"
 #include "ormelin/ui/UserInterfaceEvent.h"
 #include "ormelin/util/StageUtil.h"
 #include "platform/gpu/Engine.h"
@@ -44,6 +45,7 @@ struct LevelWindowsTest : support::HostTest {
         States::setData(States::USER_DATA_COINS, 1000);
         LocalData::init();
         driver.wait(1);
+        UserInterfaceController::getInstance().init();
         chooseLevel(true);
 
         EventBroadcaster::addEventListener(
