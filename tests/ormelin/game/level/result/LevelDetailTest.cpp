@@ -31,7 +31,7 @@ TEST_F(LevelDetail, PlayNeedsALifeAndThenNothingStopsOrRepeatsIt)
     UserDataController::getInstance().changeHeartsAmount(-5);
     const auto window = MobileLevelDetailView::create(level);
     driver.tapWhenReady("$play");
-    driver.wait(1);
+    closeLivesWindow();
     EXPECT_TRUE(screens.empty());
 
     UserDataController::getInstance().changeHeartsAmount(1);

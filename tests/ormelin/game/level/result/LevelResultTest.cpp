@@ -1,5 +1,5 @@
 #include "LevelWindowsTest.h"
-#include "ormelin/heart/HeartEvent.h"
+#include "ormelin/display/loading/PreloaderEvent.h"
 #include "ormelin/net/GameRequestController.h"
 #include "platform/services/Device.h"
 #include "support/GameServer.h"
@@ -79,17 +79,17 @@ TEST_F(LevelResult, ALossShowsTheMissedGoalAndKeepsNoNewStars)
 
 TEST_F(LevelResult, TheLostLifeIsShownOnceAndNoRetryStartsWithoutLives)
 {
-    int requests = 0;
-    EventBroadcaster::addEventListener(HeartEvent::REQUEST_HEART_BUY_SCREEN, {this, [&] { ++requests; }});
     UserDataController::getInstance().changeHeartsAmount(-4);
     finish(false, 0, 0);
     driver.tapWhenReady("$try_again");
-    EXPECT_EQ(requests, 1);
+    closeLivesWindow();
     driver.tapWhenReady("$close");
     EXPECT_EQ(shown["heart"], -1);
 
+    // The offer to continue has shown this one already.
     finish(false, 0, 0, false);
-    results.destroyResult();
+    EventBroadcaster::broadcastEvent(PreloaderEvent(PreloaderEvent::DESTROY));
+    driver.tapWhenReady("$close");
     EXPECT_EQ(shown["heart"], -1);
 }
 

@@ -70,6 +70,14 @@ struct LevelWindowsTest : support::HostTest {
     bool shows(std::string_view text) const { return std::ranges::count(driver.texts(), text) > 0; }
     auto heard(std::string_view sound) { return std::ranges::count(driver.sounds(), sound); }
 
+    void closeLivesWindow()
+    {
+        driver.wait(1);
+        ASSERT_EQ(driver.windows().size(), 2u);
+        driver.tap("$close");
+        driver.wait(1);
+    }
+
     void tapTwice(std::string_view name)
     {
         const Point middle = driver.findButton(name).value().bounds.center();
