@@ -121,6 +121,13 @@ void MapController::reset()
     delayedCall(RESET_UNLOCK_DELAY, {&visit_, &MobileMapScreen::enable});
 }
 
+void MapController::resetWhenFree()
+{
+    if (screen && isOnMap()) {
+        callWhen([] { return MobileMapScreen::isEnable; }, {&visit_, [this] { reset(); }});
+    }
+}
+
 // The current section, then the neighbour nearer to the newest level, then the other.
 void MapController::showSections()
 {

@@ -24,6 +24,9 @@ public:
     // Builds the map anew, after the profile has been replaced. Does nothing on another screen.
     void reset();
 
+    // The same as soon as no window holds the map, unless the player leaves it first.
+    void resetWhenFree();
+
     // Opens the window of the daily prize in a moment, if today's has not been taken.
     void callDaily();
 

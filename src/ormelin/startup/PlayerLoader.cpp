@@ -8,6 +8,7 @@
 #include "ormelin/friend/FriendsController.h"
 #include "ormelin/inbox/InboxController.h"
 #include "ormelin/invite/InviteController.h"
+#include "ormelin/map/MapController.h"
 #include "ormelin/map/section/SectionController.h"
 #include "ormelin/map/section/SectionsView.h"
 #include "ormelin/mobile/DeviceNetController.h"
@@ -154,8 +155,12 @@ void PlayerLoader::onInitCompleted(const Value& answer)
         return;
     }
     RankingGlobal::hasFacebookData = true;
+    const int levelBefore = hasStartedLocally_ ? profile().maxLevel() : 0;
     UserDataLoaderHelper::loadUserData(answer);
     LevelData::adjust();
+    if (hasStartedLocally_ && profile().maxLevel() != levelBefore) {
+        MapController::getInstance().resetWhenFree();
+    }
     hasPlayerData_ = true;
     offerWindows();
     server().checkSentGift({this, &PlayerLoader::onCheckSentGift});

@@ -12,6 +12,7 @@
 #include "ormelin/map/section/SectionController.h"
 #include "ormelin/map/section/SectionsView.h"
 #include "ormelin/mobile/facebook/FacebookSessionController.h"
+#include "ormelin/mobile/persist/LocalData.h"
 #include "ormelin/mobile/tracking/GameAnalyticsController.h"
 #include "ormelin/net/GameRequestController.h"
 #include "ormelin/ranking/RankingController.h"
@@ -91,7 +92,7 @@ void reloadSection()
                                                  {programOwner(), onLoaded});
 }
 
-void onConnected(bool unlock)
+void onConnected(bool unlock, int levelBefore)
 {
     RankingGlobal::hasFacebookData = true;
     SharedObjectPersist::getInstance().setData("hasFacebookData", "true");
@@ -106,7 +107,13 @@ void onConnected(bool unlock)
                     reloadSection();
                     showFriendsOnMap();
                 }});
-    if (const auto detail = LevelController::getInstance().detail) {
+
+    // A guest's level window has the map drawn anew as it closes.
+    const auto detail = LevelController::getInstance().detail;
+    if (UserDataController::profile().maxLevel() != levelBefore && (!detail || LocalData::loadedFacebook)) {
+        MapController::getInstance().resetWhenFree();
+    }
+    if (detail) {
         detail->remoteClose();
     }
 }
@@ -143,14 +150,14 @@ void FacebookConnectUtil::connect(bool unlock, bool resultView)
         busyView() = std::make_shared<DataLoaderView>();
         busyView()->create(StageUtil::STAGE);
     }
-    const Callback<bool> onAnswer{programOwner(), [unlock](bool isConnected) {
+    const int level = UserDataController::profile().maxLevel();
+    const Callback<bool> onAnswer{programOwner(), [unlock, level](bool isConnected) {
                                       destroy();
                                       if (isConnected) {
-                                          onConnected(unlock);
+                                          onConnected(unlock, level);
                                       }
                                   }};
     const std::string_view type = resultView ? "result" : unlock ? "unlock" : "level";
-    const int level = UserDataController::profile().maxLevel();
     delayedCall(CONNECT_DELAY, {programOwner(), [=] { session().connectFacebook(onAnswer, type, level); }});
 }
 

@@ -3,6 +3,7 @@
 #include "ormelin/friend/FriendModel.h"
 #include "ormelin/gift/GiftEvent.h"
 #include "ormelin/heart/MobileHeartObject.h"
+#include "ormelin/share/ShareController.h"
 #include "platform/gpu/Button.h"
 #include "platform/vector/Clip.h"
 #include "velloqengine/events/EventBroadcaster.h"
@@ -47,8 +48,11 @@ void MobileLevelFriendPicView::redraw()
 void MobileLevelFriendPicView::createHeart()
 {
     if (model_->canSendHeart()) {
-        heart_ = std::make_shared<MobileHeartObject>(*button_, content, model_,
-                                                     Callback<>{this, &MobileLevelFriendPicView::showHeartSent});
+        const Callback<> onSent{this, [this] {
+                                    showHeartSent();
+                                    ShareController::getInstance().autoShareHeartGiven(model_->name);
+                                }};
+        heart_ = std::make_shared<MobileHeartObject>(*button_, content, model_, onSent);
     }
 }
 
