@@ -22,6 +22,8 @@ public:
     virtual void destroySelect();
     // Puts a tile on the board, at its cell times SCALE_GRID.
     virtual void saveParent(const PiecePtr& tile, Point location) = 0;
+    // Drops in the tiles of the layout, the last one first, and gives their number. It does so once.
+    int doFirstAnimation();
     virtual void destroy();
 
     ContainerPtr container;
@@ -30,6 +32,12 @@ public:
     // Whether a cell is selected, and the last one that was.
     bool select = false;
     Cell selectGrid;
+
+private:
+    void createTile(Cell cell);
+
+    std::shared_ptr<LevelModel> level_;
+    Pieces vPiecesAnimate_;
 };
 
 } // namespace ormelin
