@@ -15,6 +15,9 @@ public:
     virtual void reset() = 0;
     // Whether the current step's word is among these.
     virtual bool checkWord(const std::vector<std::string>& words) const = 0;
+
+    // The number of the current step.
+    int current = 0;
 };
 
 } // namespace ormelin

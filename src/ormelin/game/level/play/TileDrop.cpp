@@ -38,7 +38,7 @@ constexpr int BLANK_LESSON = 4;
 
 Point fingerPosition()
 {
-    return vec::Stage::instance().pointerPosition();
+    return vec::Stage::instance()->pointerPosition();
 }
 
 // Both keep the tile's place on the screen.

@@ -11,8 +11,6 @@ namespace ormelin {
 
 namespace {
 
-constexpr std::string_view BLANK = " ";
-
 // The tile flies in from the power's slot, or from the screen's corner where the panel does not show that.
 bool addBlankFrom(MobilePowersView::Slot slot, bool isIllusion)
 {
@@ -23,7 +21,7 @@ bool addBlankFrom(MobilePowersView::Slot slot, bool isIllusion)
     }
     const auto& button = panel->vPower.at(slot)->button;
     const Point start = button && button->parent() ? button->position() + button->parent()->position() : Point{};
-    screen->addExtraPiece(start, BLANK, isIllusion);
+    screen->addExtraPiece(start, PieceModel::BLANK, isIllusion);
     return true;
 }
 
@@ -32,7 +30,6 @@ bool addBlankFrom(MobilePowersView::Slot slot, bool isIllusion)
 bool SwapPower::execute(IPowerExecuteListener* /*listener*/)
 {
     if (const auto screen = LevelController::getInstance().view) {
-        screen->recallPieces();
         screen->isChangeFree = true;
         screen->onClickChange();
         screen->isChangeFree = false;
