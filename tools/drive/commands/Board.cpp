@@ -9,6 +9,7 @@
 #include "ormelin/game/level/view/MobileLevelBagView.h"
 #include "ormelin/game/level/view/MobileLevelGridView.h"
 #include "ormelin/game/level/view/PieceFrogController.h"
+#include "platform/gpu/Sprite.h"
 
 namespace drive {
 
@@ -103,6 +104,30 @@ void touch(Session& session, const Arguments& words)
     session.driver.tap(pointOf(words.text(0)));
 }
 
+PiecePtr findInHand(const LevelView& view, char letter)
+{
+    for (const PiecePtr& tile : view.vPieces) {
+        if (tile->letter == letter && std::ranges::count(view.vPiecesGrid, tile) == 0) {
+            return tile;
+        }
+    }
+    throw std::runtime_error(fmt::format("the hand has no {}", letter));
+}
+
+void place(Session& session, const Arguments& words)
+{
+    words.require(4);
+    const LevelView& view = currentView();
+    Cell cell{toInt(words.number(1)), toInt(words.number(2))};
+    for (const char letter : words.text(0)) {
+        if (std::ranges::count(view.vPiecesGrid, cell, &PieceModel::grid) == 0) {
+            session.driver.drag(centerOfHome(*findInHand(view, letter)), centerOfCell(view, cell));
+            session.driver.wait(0.8);
+        }
+        cell = words.text(3) == "down" ? cell.below() : cell.right();
+    }
+}
+
 Value toValue(Cell cell)
 {
     return fmt::format("{},{}", cell.x, cell.y);
@@ -141,6 +166,7 @@ Value table(Session&)
 }
 
 const Command COMMANDS[] = {
+    {"place", "WORD COL ROW across|down", place},
     {"carry", "PLACE PLACE", carry},
     {"hold", "PLACE PLACE", hold},
     {"touch", "PLACE", touch},
