@@ -140,6 +140,8 @@ void LevelEnding::win()
 void LevelEnding::lose(bool isRetest)
 {
     if (isRetest && !LevelFireworksUtil::isActive) {
+        // The screen lock would keep the finger from the offer too. The board stays locked.
+        EventBroadcaster::broadcastEvent(ScreenEvent(ScreenEvent::UNLOCK));
         const auto answer = [this](bool isAccepted) { levels_.continueGame(isAccepted); };
         LevelResultController::getInstance().createContinue({this, answer}, LevelResultContinueData::getCostValue());
         return;

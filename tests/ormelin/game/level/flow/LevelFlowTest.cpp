@@ -102,6 +102,7 @@ TEST_F(Ending, TheSeventhSlotIsGrantedAfterItsLevelIsGone)
     play("");
     levels.buySeventhSlot();
     levels.continueGame(false, true);
+    driver.wait(3);
     ASSERT_FALSE(levels.view);
     EventBroadcaster::broadcastEvent(TransactionEvent(TransactionEvent::COMPLETE));
     EXPECT_TRUE(UserDataController::profile().boughtPieceHand());
