@@ -141,7 +141,7 @@ void LevelGoal::destroy()
     // The level may have been quit beneath the pop-up.
     const auto& levels = LevelController::getInstance();
     const auto view = view_.lock();
-    if (!view || view != levels.view || levels.isLevelEnded || levels.isQuit) {
+    if (!view || view != levels.view || levels.isLevelEnded) {
         return;
     }
     auto& lessons = TutorialController::getInstance();

@@ -22,7 +22,7 @@ namespace {
 
 constexpr double FUSE_FRAMES_PER_SECOND = 6;
 // The top-left corner of the spark, as shares of the face.
-constexpr Point FUSE_PLACE{0.74, -0.2};
+constexpr Point FUSE_PLACE{0.78, -0.27};
 constexpr double TICK_SECONDS = 1;
 constexpr double FADE_SECONDS = 2;
 // When the booster adds each of its moves.

@@ -34,6 +34,7 @@ ClipPtr draw(const PieceLook& look)
     if (const auto letter = art->findText("$char")) {
         letter->setText(std::string(look.letter == PieceModel::USED_BLANK ? 0 : 1, look.letter));
     }
+    art->child("$fixer")->setVisible(look.isFixed);
     const bool isBomb = look.face == PieceLook::Face::bomb || look.face == PieceLook::Face::ilusionBomb;
     showBadge(*art->clip("$timer"), isBomb, std::to_string(look.countdown));
     showBadge(*art->clip("$turns"), !isBomb && look.countdown > 0, std::to_string(look.countdown));
@@ -45,7 +46,7 @@ ClipPtr draw(const PieceLook& look)
 
 std::string PieceLook::id() const
 {
-    return fmt::format("piece_{}_{}_{}_{}", frameOf(*this), letter, countdown, multiplier);
+    return fmt::format("piece_{}_{}_{}_{}{}", frameOf(*this), letter, countdown, multiplier, isFixed ? "_fixed" : "");
 }
 
 // As large as it is ever shown: what can be dragged at the size of a dragged tile, the rest at that of the zoomed

@@ -20,6 +20,8 @@ struct PieceLook {
     // A bomb's moves or a pouch's words, and the multiplier; 0 shows none.
     int countdown = 0;
     int multiplier = 0;
+    // With the rivets of a tile that the player did not place.
+    bool isFixed = false;
 };
 
 } // namespace ormelin

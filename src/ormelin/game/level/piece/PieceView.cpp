@@ -88,7 +88,6 @@ void PieceView::destroy()
     box_.reset();
     releaseImage();
     highlight_ = nullptr;
-    fixer_ = nullptr;
     piece->dispose();
     piece->removeChildren();
     release();
@@ -118,15 +117,8 @@ void PieceView::turnToGoldComplete()
 void PieceView::setStartedOnGrid()
 {
     isStartedOnGrid = true;
-    delayedCall(STEP_DELAY, {this, &PieceView::addFixer});
-}
-
-void PieceView::addFixer()
-{
-    if (isLetter() && !box_ && !fixer_ && !isDestroyed_) {
-        fixer_ = BoardArt::image("mcPieceFixer");
-        piece->addChild(fixer_);
-        layOut(size_);
+    if (image) {
+        createImage();
     }
 }
 
@@ -137,7 +129,7 @@ PieceLook PieceView::look() const
         return {isHat ? Face::hat : Face::hole};
     }
     if (isGold) {
-        return {Face::gold, letter};
+        return {Face::gold, letter, 0, 0, isStartedOnGrid};
     }
     Face face = isPlayable_ ? Face::playable : Face::plain;
     if (isTarget_) {
@@ -147,7 +139,7 @@ PieceLook PieceView::look() const
     } else if (isIlusion) {
         face = Face::ilusion;
     }
-    return {face, letter, std::max(countdown_, 0), multiplier > 1 ? multiplier : 0};
+    return {face, letter, std::max(countdown_, 0), multiplier > 1 ? multiplier : 0, isStartedOnGrid};
 }
 
 void PieceView::createImage()
@@ -179,10 +171,8 @@ void PieceView::releaseImage()
 void PieceView::layOut(Point size)
 {
     size_ = size;
-    for (const ImagePtr& layer : {image, fixer_}) {
-        if (layer) {
-            layer->setSize(size.x, size.y);
-        }
+    if (image) {
+        image->setSize(size.x, size.y);
     }
     if (bomb_) {
         bomb_->layOut(size.x);

@@ -118,7 +118,6 @@ private:
     PieceLook look() const;
     void releaseImage();
     void setPlayable(bool isPlayable);
-    void addFixer();
     void layOut(Point size);
     Point cellCenter() const;
 
@@ -127,7 +126,6 @@ private:
     std::unique_ptr<PieceDrag> drag_;
     std::string imageId_;
     ImagePtr highlight_;
-    ImagePtr fixer_;
     Point size_;
     Scope resizing_{this};
     int countdown_ = 0;

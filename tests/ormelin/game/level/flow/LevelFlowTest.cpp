@@ -1,6 +1,7 @@
 #include "PlayTest.h"
 #include "ormelin/game/level/mechanics/LevelFireworksUtil.h"
 #include "ormelin/game/level/view/PieceFrogController.h"
+#include "ormelin/transaction/TransactionController.h"
 #include "ormelin/transaction/TransactionEvent.h"
 #include "platform/gpu/Image.h"
 #include "velloqengine/events/EventBroadcaster.h"
@@ -100,6 +101,7 @@ TEST_F(Ending, GivingUpCancelsTheTestsStillToCome)
 TEST_F(Ending, TheSeventhSlotIsGrantedAfterItsLevelIsGone)
 {
     play("");
+    EventBroadcaster::removeEventListeners(TransactionEvent::REQUEST, &TransactionController::getInstance());
     levels.buySeventhSlot();
     levels.continueGame(false, true);
     driver.wait(3);
