@@ -24,6 +24,7 @@
 #include "ormelin/game/power/PowersController.h"
 #include "ormelin/game/tutorial/TutorialController.h"
 #include "ormelin/language/LanguageData.h"
+#include "ormelin/share/LongestWordController.h"
 #include "ormelin/util/StageUtil.h"
 #include "platform/gpu/Button.h"
 #include "platform/gpu/Image.h"
@@ -160,6 +161,7 @@ void LevelView::createLevelGoal()
 
 void LevelView::hide()
 {
+    LongestWordController::getInstance().destroy();
     // From here on nothing is played any more: no touch, and no step that was waiting.
     dropCallbacks();
     arrow_->remove();

@@ -14,6 +14,7 @@
 #include "ormelin/game/level/result/LevelResultView.h"
 #include "ormelin/game/level/result/LevelResultWinView.h"
 #include "ormelin/ranking/RankingController.h"
+#include "ormelin/share/LongestWordController.h"
 #include "ormelin/util/DestroyUtil.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/tween/Tween.h"
@@ -55,6 +56,7 @@ void LevelResultController::showMessage(bool allowHeartDiscount)
 
 void LevelResultController::onBannerGone()
 {
+    LongestWordController::getInstance().destroy();
     auto& levels = LevelController::getInstance();
     if (levels.view && UserDataController::profile().maxLevel() >= FIRST_LEVEL_WITH_BONUS_TILES) {
         levels.view->checkExtraPlays();
