@@ -28,7 +28,7 @@ TEST_F(ContinueOffer, ItAnswersOnceAndNotBeforeItStands)
 {
     offer(1.3);
     pressBack();
-    driver.tap(Point{200, 510});
+    driver.tap(Point{200, 540});
     EXPECT_TRUE(answers.empty());
 
     driver.wait(0.3);
