@@ -33,7 +33,7 @@ std::shared_ptr<LevelModel> LevelsModel::addDetails(const Value& file)
     }
     const std::string id = file["id"].toText();
     if (id.empty()) {
-        throw FormatError("the level has no id");
+        throw FormatError(file.isNone() ? "the file is missing" : "the level has no id");
     }
     const auto level = findOrAdd(id);
     level->deserializeDetails(file);
