@@ -2,6 +2,7 @@
 
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/level/LevelModel.h"
 #include "ormelin/map/MobileMapScreen.h"
 #include "ormelin/mobile/MobileButtonEvent.h"
 #include "ormelin/mobile/facebook/FacebookSessionController.h"
@@ -60,6 +61,9 @@ std::shared_ptr<StoreWindow> StoreController::makeWindow() const
         return std::make_shared<StorePackView>(PackUtil::currentPack());
     }
     if (StoreData::IS_POWER || StoreData::IS_BOOSTER) {
+        const auto& level = LevelController::getInstance().currLevelModel;
+        const LevelGoalModel* goal = level ? level->getGoalByIndex(0) : nullptr;
+        StoreData::goalType = goal ? goal->type : "";
         return std::make_shared<StorePowerView>();
     }
     if (StoreData::IS_PROMOTION) {

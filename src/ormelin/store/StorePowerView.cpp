@@ -5,7 +5,9 @@
 #include "ormelin/game/inventory/InventoryController.h"
 #include "ormelin/game/inventory/InventoryItemModel.h"
 #include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/level/goal/LevelGoalType.h"
 #include "ormelin/game/power/PowerNames.h"
+#include "ormelin/game/power/PowersLevel.h"
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
@@ -48,8 +50,11 @@ constexpr Offer OFFERS[] = {
 // One of those that the power panel shows in such a level.
 std::string_view getPowerNameByGoalType(std::string_view goalType)
 {
-    const std::array powers{goalType == "ilusion" ? PowerNames::ILUSION : PowerNames::TRICK, PowerNames::BAG};
-    return Random::shared().pick(powers);
+    std::vector powers{goalType == LevelGoalType::ILUSION ? PowerNames::ILUSION : PowerNames::TRICK, PowerNames::BAG};
+    std::erase_if(powers, [&](std::string_view name) {
+        return !PowersLevel::isPowerValidByName(StoreData::maxLevel, name, goalType);
+    });
+    return powers.empty() ? "" : Random::shared().pick(powers);
 }
 
 std::string describe(const Offer& offer)
