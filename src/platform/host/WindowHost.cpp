@@ -1,6 +1,7 @@
 #include "platform/host/WindowHost.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Files.h"
 #include "platform/core/Frames.h"
 #include "platform/host/Application.h"
 #include "platform/host/Host.h"
@@ -8,6 +9,7 @@
 #include "platform/host/WindowRenderer.h"
 #include "platform/services/Device.h"
 
+#include <SDL_image.h>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -128,6 +130,10 @@ private:
                       SDL_DestroyWindow);
         if (!window) {
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        }
+        if (SDL_Surface* icon = IMG_Load((Paths::share() / "assets/1x/AppIcon.png").c_str())) {
+            SDL_SetWindowIcon(window.get(), icon);
+            SDL_FreeSurface(icon);
         }
         return window;
     }
