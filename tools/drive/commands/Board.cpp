@@ -1,6 +1,7 @@
 // Touches aimed at the places of a level, and what the state's `level` leaves out.
 
 #include "drive/Session.h"
+#include "drive/TilePlacer.h"
 #include "ormelin/data/LevelData.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/LevelView.h"
@@ -17,15 +18,6 @@ using namespace ormelin;
 
 namespace {
 
-LevelView& currentView()
-{
-    const auto& view = LevelController::getInstance().view;
-    if (!view) {
-        throw std::runtime_error("no level is being played");
-    }
-    return *view;
-}
-
 std::vector<Cell> owlCells(const LevelView& view)
 {
     std::vector<Cell> cells;
@@ -39,31 +31,18 @@ std::vector<Cell> owlCells(const LevelView& view)
     return cells;
 }
 
-Point centerOfCell(const LevelView& view, Cell cell)
-{
-    const double half = LevelData::SCALE_GRID / 2.0;
-    return view.grid->sprite->localToGlobal(view.grid->positionOf(cell) + Point{half, half});
-}
-
 Point centerOfSlot(const LevelView& view, int slot)
 {
     const double half = LevelData::SCALE_NORMAL / 2.0;
-    return {LevelView::PIECE_START_X + slot * (LevelData::SCALE_NORMAL + view.space) + half,
-            LevelView::PIECE_START_Y + half};
-}
-
-Point centerOfHome(const PieceView& tile)
-{
-    const double half = LevelData::SCALE_NORMAL / 2.0;
-    return tile.firstLocation.value() + Point{half, half};
+    return view.slotPosition(slot) + Point{half, half};
 }
 
 // "3,4" is a cell; the others are "hand:SLOT", "pouch:SLOT", "extra" and "owl".
 Point pointOf(const std::string& place)
 {
-    const LevelView& view = currentView();
+    const LevelView& view = TilePlacer::currentView();
     if (const auto cell = text::split(place, ","); cell.size() == 2) {
-        return centerOfCell(view, {toInt(cell[0]), toInt(cell[1])});
+        return TilePlacer::centerOfCell({toInt(cell[0]), toInt(cell[1])});
     }
     const auto parts = text::split(place, ":");
     const int slot = parts.size() == 2 ? toInt(parts[1]) : -1;
@@ -71,13 +50,13 @@ Point pointOf(const std::string& place)
         return centerOfSlot(view, slot);
     }
     if (slot >= 0 && parts[0] == "pouch" && view.bag && slot < std::ssize(view.bag->vPieces)) {
-        return centerOfHome(*view.bag->vPieces[slot]);
+        return TilePlacer::centerOfHome(*view.bag->vPieces[slot]);
     }
     if (place == "extra" && !view.vPiecesExtra.empty()) {
-        return centerOfHome(*view.vPiecesExtra.back());
+        return TilePlacer::centerOfHome(*view.vPiecesExtra.back());
     }
     if (const auto owls = owlCells(view); place == "owl" && !owls.empty()) {
-        return centerOfCell(view, owls.front());
+        return TilePlacer::centerOfCell(owls.front());
     }
     throw std::runtime_error("the level has no place " + place);
 }
@@ -104,28 +83,16 @@ void touch(Session& session, const Arguments& words)
     session.driver.tap(pointOf(words.text(0)));
 }
 
-PiecePtr findInHand(const LevelView& view, char letter)
-{
-    for (const PiecePtr& tile : view.vPieces) {
-        if (tile->letter == letter && std::ranges::count(view.vPiecesGrid, tile) == 0) {
-            return tile;
-        }
-    }
-    throw std::runtime_error(fmt::format("the hand has no {}", letter));
-}
-
 void place(Session& session, const Arguments& words)
 {
     words.require(4);
-    const LevelView& view = currentView();
-    Cell cell{toInt(words.number(1)), toInt(words.number(2))};
-    for (const char letter : words.text(0)) {
-        if (std::ranges::count(view.vPiecesGrid, cell, &PieceModel::grid) == 0) {
-            session.driver.drag(centerOfHome(*findInHand(view, letter)), centerOfCell(view, cell));
-            session.driver.wait(0.8);
-        }
-        cell = words.text(3) == "down" ? cell.below() : cell.right();
+    const std::string& direction = words.word(3);
+    if (direction != "across" && direction != "down") {
+        throw BadUsage();
     }
+    TilePlacer(session.driver)
+        .placeWord(text::toUpper(words.text(0)), {toInt(words.number(1)), toInt(words.number(2))},
+                   direction == "down" ? TilePlacer::Direction::down : TilePlacer::Direction::across);
 }
 
 Value toValue(Cell cell)
@@ -158,7 +125,7 @@ Value table(Session&)
                   {"y", std::lround(board.y())},
                   {"dragging", view->pieceMove != nullptr},
                   {"marker", view->grid->select ? toValue(view->grid->selectGrid) : Value()},
-                  {"placed", static_cast<int>(view->vPiecesGrid.size()) - view->lastPiecesGridLenght},
+                  {"placed", view->openMoveSize()},
                   {"pouch", view->bag ? static_cast<int>(view->bag->vPieces.size()) : 0},
                   {"bombs", countdowns(*view)},
                   {"owls", owls},

@@ -165,6 +165,7 @@ void LevelView::hide()
     // From here on nothing is played any more: no touch, and no step that was waiting.
     dropCallbacks();
     arrow_->remove();
+    LongestWordController::getInstance().destroy();
 
     const double bottom = StageUtil::STAGE_HEIGHT;
     const auto slideDown = [&](const auto& object) {

@@ -27,6 +27,7 @@
 #include "ormelin/mobile/google/AchievementsController.h"
 #include "ormelin/mobile/marketing/AppsFlyerController.h"
 #include "ormelin/mobile/tracking/GameAnalyticsController.h"
+#include "ormelin/share/ShareController.h"
 #include "ormelin/util/StageUtil.h"
 #include "platform/core/Numbers.h"
 #include "platform/gpu/Sprite.h"
@@ -51,6 +52,7 @@ constexpr double BONUS_INTERVAL = 0.1;
 // Every tile of a move beyond these earns a bonus tile.
 constexpr int PLAIN_MOVE_TILES = 3;
 constexpr int FIRST_ID_WITH_BONUS = 3;
+constexpr int STORY_TILES = 5;
 constexpr int FUNNEL_WORDS = 3;
 constexpr int CHANGE_LESSON = 5;
 
@@ -164,6 +166,10 @@ void LevelTurn::nextTurn(Kind kind)
         LevelRealTimeValidationUtil::removeEffects();
     }
     awardBonusTiles(tiles, root);
+    if (tiles >= STORY_TILES && toInt(view_.levelModel->id) >= FIRST_ID_WITH_BONUS) {
+        const std::string& word = LevelWordUtil::lastWord;
+        ShareController::getInstance().autoShareWord(static_cast<int>(word.size()), word);
+    }
     LevelNinjaUtil::move(view_.vPiecesGrid, *view_.levelModel);
     view_.createPieces();
     if (tiles >= MobileLevelCompliment::FEWEST_TILES) {

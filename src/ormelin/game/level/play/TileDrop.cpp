@@ -10,6 +10,7 @@
 #include "ormelin/game/level/play/Unlocks.h"
 #include "ormelin/game/level/rules/LevelRealTimeValidationUtil.h"
 #include "ormelin/game/level/view/MobileLevelActionsView.h"
+#include "ormelin/game/level/view/MobileLevelBagView.h"
 #include "ormelin/game/level/view/MobileLevelGridView.h"
 #include "ormelin/game/level/view/PieceFrogController.h"
 #include "ormelin/game/level/window/PieceJokerSelectView.h"
@@ -77,12 +78,19 @@ void TileDrop::onPieceMove()
     const Point finger = fingerPosition();
     const Cell cell = PieceUtil::validatePieceSnapOnGrid(PieceUtil::getPieceLocationInGrid(grid, finger), *tile, grid,
                                                          finger, view_.vPiecesGrid);
-    if (canSelect(cell)) {
+    if (!isOverTray(*tile, finger) && canSelect(cell)) {
         grid.refreshSelect(cell);
     } else {
         grid.destroySelect();
         tile->grid = tile->firstGrid;
     }
+}
+
+// A zoomed board goes on beneath the hand and the pouch. A tile that is held over them is not meant for its cells.
+bool TileDrop::isOverTray(const PieceView& tile, Point finger) const
+{
+    return finger.y >= view_.actions->sprite->y() ||
+           (tile.isBag && view_.bag && view_.bag->sprite->globalBounds().contains(finger));
 }
 
 bool TileDrop::canSelect(Cell cell) const

@@ -18,6 +18,7 @@ public:
     void takeBackMove();
 
 private:
+    bool isOverTray(const PieceView& tile, Point finger) const;
     bool canSelect(Cell cell) const;
     std::optional<Cell> findDropCell(const PiecePtr& tile) const;
     bool isPlacementForced() const;

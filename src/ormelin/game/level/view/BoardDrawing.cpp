@@ -81,8 +81,10 @@ void BoardDrawing::addSide(Cell cell, Cell outward)
     }
     // Each end leaves room for the corner that follows it.
     const auto shortening = [&](Cell along) {
-        return artScale() *
-               ((isInside(cell + along) ? 0 : CORNER_RADIUS) + (isInside(cell + along + outward) ? RIM : 0));
+        if (isInside(cell + along + outward)) {
+            return artScale() * RIM;
+        }
+        return isInside(cell + along) ? 0 : artScale() * CORNER_RADIUS;
     };
     const bool isUpright = outward.x != 0;
     const double start = shortening(isUpright ? Cell{0, -1} : Cell{-1, 0});
@@ -100,7 +102,11 @@ void BoardDrawing::addCorner(Cell cell, Cell outward)
 {
     const bool hasNeighbourAcross = isInside(cell + Cell{outward.x, 0});
     const bool hasNeighbourDown = isInside(cell + Cell{0, outward.y});
-    if (!hasNeighbourAcross && !hasNeighbourDown) {
+    if (!hasNeighbourAcross && !hasNeighbourDown && isInside(cell + outward)) {
+        // Two cells touch at a corner only. Each closes the rim of the gap beside it.
+        const Cell mirrored{outward.x, -outward.y};
+        onTop_.push_back(add("mcLevelGridBorderCurveInverse", rimPoint(cell + Cell{0, outward.y}, mirrored), mirrored));
+    } else if (!hasNeighbourAcross && !hasNeighbourDown) {
         add("mcLevelGridBorderCurve", rimPoint(cell, outward), outward);
     } else if (hasNeighbourAcross && hasNeighbourDown && !isInside(cell + outward)) {
         onTop_.push_back(add("mcLevelGridBorderCurveInverse", rimPoint(cell, outward), outward));
