@@ -1,15 +1,11 @@
 #pragma once
 
-#include "ormelin/Prelude.h"
-#include "platform/core/SelfHeld.h"
-#include "velloqengine/display/Displays.h"
+#include "ormelin/display/StageWindow.h"
 
 namespace ormelin {
 
-class ClassicButton;
-
-// The base of a small modal box on the vector stage, above every GPU window. It keeps itself alive while it shows.
-class VectorWindow : public SelfHeld {
+// The base of a small modal box: a stage window over a backdrop of its own.
+class VectorWindow : public StageWindow {
 protected:
     enum class Exit { slide, fade };
 
@@ -22,11 +18,8 @@ protected:
     // The buttons die at once. Unlocking the map is the subclass's business.
     void close(Exit exit, Callback<> onGone = {});
 
-    ClipPtr content;
-
 private:
     ContainerPtr backdrop_;
-    std::vector<std::shared_ptr<ClassicButton>> buttons_;
 };
 
 } // namespace ormelin

@@ -1,10 +1,10 @@
 #include "ormelin/game/level/LevelView.h"
 
 #include "ormelin/data/LevelData.h"
-#include "ormelin/data/user/UserDataController.h"
 #include "ormelin/display/loading/PreloaderEvent.h"
 #include "ormelin/game/level/LevelMaker.h"
 #include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/flow/SeventhSlot.h"
 #include "ormelin/game/level/goal/LevelGoal.h"
 #include "ormelin/game/level/mechanics/LevelNinjaUtil.h"
 #include "ormelin/game/level/piece/PieceView.h"
@@ -67,8 +67,7 @@ LevelView::~LevelView() = default;
 
 void LevelView::build()
 {
-    const bool hasSeventhSlot = Unlocks::has(Unlocks::SEVENTH_SLOT) || UserDataController::profile().boughtPieceHand();
-    LevelData::TOTAL_PIECES_HAND = hasSeventhSlot ? SLOTS : SLOTS - 1;
+    LevelData::TOTAL_PIECES_HAND = SeventhSlot::handSize();
     levelModel->currentIlusion = levelModel->maxIlusion;
     levelModel->currentBomb = levelModel->maxBomb;
     LevelWordUtil::reset();

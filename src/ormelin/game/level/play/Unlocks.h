@@ -15,7 +15,6 @@ struct Unlocks {
     static constexpr int CHANGE = 5;
     // A large board starts zoomed out.
     static constexpr int WHOLE_BOARD = 5;
-    static constexpr int SEVENTH_SLOT = 201;
 
     // Up to here every move is reported to the analytics.
     static constexpr int LAST_TRACKED_LEVEL = 6;

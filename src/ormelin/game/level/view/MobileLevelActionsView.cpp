@@ -76,8 +76,9 @@ void MobileLevelActionsView::createImages(const LevelModel& level)
 
     const ImagePtr picture = ImageUtil::getImageAndAplyScaleToDisplay(*art, LevelData::SCALE);
     sprite->addChild(picture);
+    // The picture's last row of pixels may be only partly covered, and is kept off the screen.
     sprite->setPosition(toInt((StageUtil::STAGE_WIDTH - picture->width()) / 2),
-                        StageUtil::STAGE_HEIGHT - picture->height());
+                        StageUtil::STAGE_HEIGHT - std::floor(art->height()));
     GpuGlobal::CONTAINER->addChild(sprite);
     changeButton = createButton(*change, "change", onChange_);
     playButton = createButton(*play, "play", onPlay_);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ormelin/game/level/window/StageWindow.h"
+#include "ormelin/display/StageWindow.h"
 
 namespace ormelin {
 

@@ -1,4 +1,4 @@
-#include "ormelin/game/level/window/StageWindow.h"
+#include "ormelin/display/StageWindow.h"
 
 #include "ormelin/display/ClassicButton.h"
 #include "ormelin/util/DestroyUtil.h"
@@ -8,12 +8,12 @@
 
 namespace ormelin {
 
-void StageWindow::present(ClipPtr clip, std::string_view name)
+void StageWindow::present(ClipPtr clip, std::string_view name, std::optional<double> scale)
 {
     keepAlive();
     content = std::move(clip);
     content->setName(name);
-    content->setScale(StageUtil::STAGE_WIDTH / content->width());
+    content->setScale(scale.value_or(StageUtil::STAGE_WIDTH / content->width()));
     StageUtil::centerXY(*content);
     StageUtil::STAGE->addChild(content);
     Tween::from(this, content, SLIDE_SECONDS).x(-content->width()).ease(ease::quintOut);

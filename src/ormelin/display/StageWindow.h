@@ -11,13 +11,14 @@ namespace ormelin {
 
 class ClassicButton;
 
-// The base of a window of vector art, as wide as the stage, which is drawn above everything on the GPU.
+// The base of a window of vector art, which is drawn above everything on the GPU.
 class StageWindow : public SelfHeld {
 protected:
     static constexpr double SLIDE_SECONDS = 0.4;
 
-    // Slides the clip in from the left. The name is the class's, by which tools know the window.
-    void present(ClipPtr clip, std::string_view name);
+    // Slides the clip in from the left, as wide as the stage unless a scale is given. The name is the class's, by
+    // which tools know the window.
+    void present(ClipPtr clip, std::string_view name, std::optional<double> scale = {});
     void addButton(std::string_view name, Callback<> onClick, bool useBack = false);
     void releaseButtons();
     void remove();
