@@ -1,19 +1,16 @@
 #pragma once
 
-#include "ormelin/game/level/piece/PieceModel.h"
+#include "ormelin/game/level/model/Cell.h"
+
+#include <optional>
 
 namespace ormelin {
 
-// Where the first lessons want their letters.
+// Keeps the letters of the first lessons on their cells.
 struct TutorialHelper {
-    // Whether a tile dropped on the cell goes back to the hand; if not, it goes to `g`.
-    static bool isGoDown(int /*levelNumber*/, const PieceView& /*tile*/, int /*turn*/, Cell cell)
-    {
-        g = cell;
-        return false;
-    }
-
-    static inline Cell g;
+    // Where a tile goes that is dropped on a cell; nowhere means back to the hand. While a turn has a lesson's word to
+    // lay, only its letters are taken, each on or next to its own cell.
+    static std::optional<Cell> findCell(int levelNumber, int turn, char letter, Cell dropped);
 };
 
 } // namespace ormelin

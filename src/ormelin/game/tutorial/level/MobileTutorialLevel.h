@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ormelin/game/level/piece/PieceModel.h"
+#include "ormelin/game/tutorial/ITutorialLevel.h"
+#include "ormelin/game/tutorial/LessonScript.h"
+#include "ormelin/game/tutorial/level/LessonHand.h"
+
+namespace ormelin {
+
+class Dimmer;
+class LevelView;
+
+// Plays a lesson's script. A step darkens the level, lifts what the player needs above the overlay, marks the cells
+// to fill and has the mascot explain. Nothing that was lifted is put back: removing the overlay gives the screen back.
+class MobileTutorialLevel : public ITutorialLevel {
+public:
+    explicit MobileTutorialLevel(const LessonScript& script) : script_(script) {}
+
+    // Does nothing while a step is shown.
+    void create() override;
+    void reset() override;
+    bool checkWord(const std::vector<std::string>& words) const override;
+    void destroy() override;
+
+protected:
+    // What a lesson adds to the step that is being shown, and its removal, which may come at any time.
+    virtual void arrange(LevelView& /*view*/) {}
+    virtual void clear() {}
+
+    bool isStepShown() const { return panel_ != nullptr; }
+    // The overlay, which takes every touch. The settings button is hidden for as long.
+    void lock();
+    void unlock();
+    // The action bar with all that lies on it, and the board.
+    void liftTable(LevelView& view);
+
+    // Owns what the shown step has scheduled.
+    Scope step_{this};
+
+private:
+    void createTargets(LevelView& view, const LessonStep& step);
+    void createMico(LessonStep::Text text);
+    void takeDown();
+
+    const LessonScript& script_;
+    std::shared_ptr<Dimmer> overlay_;
+    Pieces targets_;
+    LessonHand hand_;
+    SpritePtr panel_;
+    bool isBarLifted_ = false;
+};
+
+} // namespace ormelin
