@@ -12,7 +12,6 @@
 #include "ormelin/game/booster/BoosterController.h"
 #include "ormelin/game/inventory/InventoryController.h"
 #include "ormelin/game/level/LevelController.h"
-#include "ormelin/game/tutorial/TutorialController.h"
 #include "ormelin/gpu/BitmapDataUtil.h"
 #include "ormelin/map/MapController.h"
 #include "ormelin/map/MobileMapScreen.h"
@@ -74,7 +73,6 @@ void FirstScreenLoader::initializeGame(Callback<> loadFriends)
     loadFriends_ = std::move(loadFriends);
     dataLoaderView_ = std::make_shared<DataLoaderView>();
     DataLoderController::getInstance().init(StageUtil::STAGE, dataLoaderView_);
-    TutorialController::getInstance().init(root_.lock());
     RewardsController::getInstance().init();
     TransactionController::getInstance().init();
     if (!RankingGlobal::hasFacebookData) {

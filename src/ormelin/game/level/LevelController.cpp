@@ -255,6 +255,7 @@ void LevelController::trackLevelStart()
 void LevelController::destroy()
 {
     PieceJokerSelectView::dismiss();
+    TutorialController::getInstance().endGame();
     if (view) {
         view->hide();
         view = nullptr;

@@ -16,6 +16,7 @@
 #include "ormelin/game/level/result/LevelResultController.h"
 #include "ormelin/game/level/view/MobileLevelActionsView.h"
 #include "ormelin/game/power/PowersController.h"
+#include "ormelin/game/tutorial/TutorialController.h"
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/map/MapController.h"
 #include "ormelin/map/MapModel.h"
@@ -95,6 +96,7 @@ void LevelEnding::stopPlay()
     LevelModel& level = *levels_.currLevelModel;
     MobileLevelDataView& panel = *levels_.data;
     LevelAlmostWinUtil::end(level);
+    TutorialController::getInstance().endGame();
     EventBroadcaster::broadcastEvent(ScreenEvent(ScreenEvent::LOCK));
     setControlsShown(false);
     levels_.view->actions->playButton->setVisible(false);
@@ -205,6 +207,7 @@ void LevelEnding::giveUp(bool discountHeart)
 {
     reset();
     levels_.isLevelEnded = true;
+    TutorialController::getInstance().endGame();
     endPowersAndBoosters();
     forfeitStars();
     EventBroadcaster::broadcastEvent(GameEvent(GameEvent::GAME_OVER, discountHeart));

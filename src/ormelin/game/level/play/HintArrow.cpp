@@ -1,7 +1,6 @@
 #include "ormelin/game/level/play/HintArrow.h"
 
 #include "ormelin/game/level/LevelController.h"
-#include "ormelin/game/level/LevelModel.h"
 #include "ormelin/game/level/LevelView.h"
 #include "ormelin/game/level/play/Unlocks.h"
 #include "ormelin/game/level/view/MobileLevelActionsView.h"
@@ -19,7 +18,6 @@ namespace {
 
 constexpr int64_t IDLE_MILLIS = 600'000;
 constexpr double RETRY_DELAY = 0.1;
-constexpr int CHANGE_LESSON = 5;
 
 } // namespace
 
@@ -60,7 +58,7 @@ void HintArrow::restartIdleTime()
 
 void HintArrow::hide()
 {
-    if (!TutorialController::getInstance().level || view_.levelModel->number != CHANGE_LESSON) {
+    if (TutorialController::getInstance().canReleasePiece) {
         remove();
     }
 }

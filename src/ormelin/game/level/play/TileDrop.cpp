@@ -120,10 +120,11 @@ std::optional<Cell> TileDrop::findDropCell(const PiecePtr& tile) const
     }
     Cell cell = view_.grid->selectGrid;
     if (isPlacementForced()) {
-        if (TutorialHelper::isGoDown(view_.levelModel->number, *tile, view_.turn, cell)) {
+        const auto forced = TutorialHelper::findCell(view_.levelModel->number, view_.turn, tile->letter, cell);
+        if (!forced) {
             return {};
         }
-        cell = TutorialHelper::g;
+        cell = *forced;
     }
     const auto isInTheWay = [&](const PiecePtr& other) { return other != tile && other->grid == cell; };
     if (std::ranges::any_of(view_.vPiecesGrid, isInTheWay)) {
@@ -136,12 +137,12 @@ std::optional<Cell> TileDrop::findDropCell(const PiecePtr& tile) const
 bool TileDrop::isPlacementForced() const
 {
     const int highest = Unlocks::highestLevel();
-    const int number = view_.levelModel->number;
-    if (highest == 1) {
-        return true;
+    if (highest <= Unlocks::FREE_PLAY) {
+        return highest < Unlocks::FREE_PLAY;
     }
-    const bool isLessonAge = highest == 3 || highest == 4 || highest == 6 || (highest == 7 && number == 6);
-    return isLessonAge && view_.turn == 0 && UserDataController::profile().isTutorial(number);
+    // A player who can change the hand may no longer hold the letters once the lesson is over.
+    const bool hasLetters = TutorialController::getInstance().level || !Unlocks::has(Unlocks::CHANGE);
+    return hasLetters && view_.turn == 0 && UserDataController::profile().isTutorial(view_.levelModel->number);
 }
 
 bool TileDrop::isBelowBoard(const PieceView& tile) const

@@ -1,8 +1,8 @@
 #include "ormelin/game/level/window/PieceJokerSelectView.h"
 
-#include "ormelin/data/user/UserDataController.h"
 #include "ormelin/display/Dimmer.h"
 #include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/level/LevelModel.h"
 #include "ormelin/game/level/LevelView.h"
 #include "ormelin/game/level/piece/PieceView.h"
 #include "ormelin/game/level/rules/LevelRealTimeValidationUtil.h"
@@ -106,8 +106,8 @@ void PieceJokerSelectView::createLetters()
     const int pitch = toInt(side + TILE_GAP * LevelData::SCALE);
     const double left = std::floor((gpuObject->container->width() - (pitch * (columns - 1) + side)) / 2);
     const double top = std::floor(GRID_TOP * LevelData::SCALE);
-    const bool isLesson =
-        UserDataController::profile().maxLevel() == LESSON_LEVEL && TutorialController::getInstance().level;
+    const bool isLesson = TutorialController::getInstance().level &&
+                          LevelController::getInstance().currLevelModel->number == LESSON_LEVEL;
 
     for (const char letter : alphabet) {
         const int index = std::ssize(letters_);
@@ -161,7 +161,7 @@ void PieceJokerSelectView::pointAtLessonTile()
     lessonTile_->refreshMobileParent(GpuGlobal::FRONT);
     lessonTile_->piece->setPosition(tile.x, tile.y);
 
-    arrow_ = ImageUtil::getImageAndAplyScaleToDisplay(*vec::Clip::create("mcJokerArrow"), LevelData::SCALE);
+    arrow_ = ImageUtil::getImageAndAplyScaleToDisplay(*vec::Clip::create("mcTutorialArrow"), LevelData::SCALE);
     arrow_->setPosition(tile.center().x - arrow_->width() / 2,
                         tile.y - arrow_->height() - ARROW_GAP * LevelData::SCALE);
     arrow_->setTouchable(false);

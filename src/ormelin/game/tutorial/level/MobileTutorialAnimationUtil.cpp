@@ -40,7 +40,7 @@ void blink()
     if (const auto mascot = shownMascot()) {
         mascot->setCurrentFrame(BLINK_FRAME);
         delayedCall(BLINK_SECONDS, {programOwner(), showGreeting});
-        delayedCall(SHORTEST_PAUSE + Random::shared().next() * PAUSE_SPREAD, {programOwner(), blink});
+        delayedCall(SHORTEST_PAUSE + Random::shared().real() * PAUSE_SPREAD, {programOwner(), blink});
     }
 }
 

@@ -21,7 +21,8 @@ void PlayLesson::reset()
     const auto& view = LevelController::getInstance().view;
     if (view && TutorialController::getInstance().level) {
         lock();
-        play_ = std::make_shared<PointedButton>(view->actions->playButton, view->actions->sprite, *GpuGlobal::CONTAINER);
+        play_ =
+            std::make_shared<PointedButton>(view->actions->playButton, view->actions->sprite, *GpuGlobal::CONTAINER);
     }
 }
 
