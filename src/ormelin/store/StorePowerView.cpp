@@ -8,7 +8,6 @@
 #include "ormelin/game/level/goal/LevelGoalType.h"
 #include "ormelin/game/power/PowerNames.h"
 #include "ormelin/game/power/PowersLevel.h"
-#include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/store/StoreController.h"
@@ -86,7 +85,7 @@ void StorePowerView::show()
     clip->text("$cost_old")->setText(std::to_string(offer.formerPrice));
     clip->clip("$buy")->text("$text")->setText(LanguageData::localize(LanguageKey::BUY));
 
-    open(clip, GpuGlobal::FRONT);
+    open(clip);
     onTap("$buy", {this, &StorePowerView::onBuy});
 }
 

@@ -1,6 +1,5 @@
 #include "ormelin/store/StorePromotionView.h"
 
-#include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/store/StoreCurrencyUtil.h"
 #include "ormelin/transaction/Transaction.h"
@@ -37,7 +36,7 @@ void StorePromotionView::show()
     clip->clip("$buy")->text("$text")->setText(LanguageData::localize(LanguageKey::BUY));
 
     // The transaction flow closes the store once the gold is credited.
-    open(clip, GpuGlobal::CONTAINER);
+    open(clip);
     onTap("$buy",
           {this, [bars = package.quantity] {
                EventBroadcaster::broadcastEvent(TransactionEvent(TransactionEvent::REQUEST, Transaction::COINS, bars));

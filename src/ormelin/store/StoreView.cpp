@@ -1,7 +1,6 @@
 #include "ormelin/store/StoreView.h"
 
 #include "ormelin/data/LevelData.h"
-#include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/GpuObject.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
@@ -9,6 +8,7 @@
 #include "ormelin/mobile/tracking/GameAnalyticsController.h"
 #include "ormelin/store/StoreItemView.h"
 #include "ormelin/transaction/TransactionController.h"
+#include "platform/gpu/Sprite.h"
 #include "platform/vector/Clip.h"
 #include "platform/vector/Picture.h"
 #include "velloqengine/net/content/ResourceLoader.h"
@@ -44,7 +44,7 @@ StoreView::StoreView(const Value& friendsOrder)
 void StoreView::show()
 {
     showFriendsOrder();
-    open(clip_, GpuGlobal::CONTAINER);
+    open(clip_);
     createItems();
     for (size_t i = 0; i < std::min(buyers_.size(), MOST_PICTURES); ++i) {
         const std::string url = FacebookUtil::getPicURL(buyers_[i].facebookId);

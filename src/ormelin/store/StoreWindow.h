@@ -17,8 +17,8 @@ public:
 protected:
     using SlidingWindow::SlidingWindow;
 
-    // Locks the map, dims the layer, and slides the clip in below the top bar with its "$close" bound.
-    void open(const ClipPtr& clip, const SpritePtr& dimmedLayer);
+    // Locks the map, dims all but the top bar, and slides the clip in below the top bar with its "$close" bound.
+    void open(const ClipPtr& clip);
 };
 
 } // namespace ormelin

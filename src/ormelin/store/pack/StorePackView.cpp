@@ -2,7 +2,6 @@
 
 #include "ormelin/data/LevelData.h"
 #include "ormelin/game/power/PowerNames.h"
-#include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/GpuObject.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
@@ -10,6 +9,7 @@
 #include "ormelin/store/StoreData.h"
 #include "ormelin/store/pack/PackGrants.h"
 #include "ormelin/store/pack/StoreStarterPackEvent.h"
+#include "platform/gpu/Sprite.h"
 #include "platform/gpu/TextField.h"
 #include "platform/vector/Clip.h"
 #include "velloqengine/events/EventBroadcaster.h"
@@ -52,7 +52,7 @@ void StorePackView::show()
     clip->clip("$buy")->text("$text")->setText(LanguageData::localize(LanguageKey::BUY));
     fillItems(*clip);
 
-    open(clip, GpuGlobal::CONTAINER);
+    open(clip);
     onTap("$buy", {this, &StorePackView::onBuy});
     if (!pack_.isStarterPack()) {
         startCountdown(clip->text("$timer")->bounds());
