@@ -29,27 +29,9 @@ bool isOnBoard(const PiecePtr& tile)
     return std::ranges::count(TilePlacer::currentView().vPiecesGrid, tile) > 0;
 }
 
-Pieces freeTiles(const LevelView& view)
-{
-    Pieces tiles = view.vPieces;
-    if (view.bag) {
-        tiles.insert(tiles.end(), view.bag->vPieces.begin(), view.bag->vPieces.end());
-    }
-    std::erase_if(tiles, isOnBoard);
-
-    // Of the stack, only the tile on top can be reached.
-    for (const PiecePtr& tile : view.vPiecesExtra) {
-        const auto touched = gpu::Engine::hitTest(TilePlacer::centerOfHome(*tile));
-        if (touched && tile->piece->contains(*touched) && !isOnBoard(tile)) {
-            tiles.push_back(tile);
-        }
-    }
-    return tiles;
-}
-
 PiecePtr findTile(char letter)
 {
-    const Pieces tiles = freeTiles(TilePlacer::currentView());
+    const Pieces tiles = TilePlacer::freeTiles();
     auto found = std::ranges::find(tiles, letter, &PieceModel::letter);
     if (found == tiles.end()) {
         found = std::ranges::find_if(tiles, &PieceView::isJoker);
@@ -96,6 +78,25 @@ LevelView& TilePlacer::currentView()
         throw std::runtime_error("no level is being played");
     }
     return *view;
+}
+
+Pieces TilePlacer::freeTiles()
+{
+    const LevelView& view = currentView();
+    Pieces tiles = view.vPieces;
+    if (view.bag) {
+        tiles.insert(tiles.end(), view.bag->vPieces.begin(), view.bag->vPieces.end());
+    }
+    std::erase_if(tiles, isOnBoard);
+
+    // Of the stack, only the tile on top can be reached.
+    for (const PiecePtr& tile : view.vPiecesExtra) {
+        const auto touched = gpu::Engine::hitTest(centerOfHome(*tile));
+        if (touched && tile->piece->contains(*touched) && !isOnBoard(tile)) {
+            tiles.push_back(tile);
+        }
+    }
+    return tiles;
 }
 
 Point TilePlacer::centerOfCell(Cell cell)

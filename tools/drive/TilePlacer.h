@@ -29,6 +29,9 @@ public:
 
     static ormelin::LevelView& currentView();
 
+    // The tiles that a finger could pick up to lay.
+    static ormelin::Pieces freeTiles();
+
     // On the stage.
     static platform::Point centerOfCell(ormelin::Cell cell);
     static platform::Point centerOfHome(const ormelin::PieceView& tile);

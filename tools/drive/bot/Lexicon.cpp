@@ -3,7 +3,11 @@
 #include "platform/core/Files.h"
 #include "platform/storage/Database.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace drive::bot {

@@ -1,0 +1,175 @@
+#include "drive/bot/Player.h"
+
+#include "drive/Driver.h"
+#include "drive/bot/Judge.h"
+#include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/LevelView.h"
+#include "ormelin/game/level/goal/LevelGoal.h"
+#include "ormelin/game/level/mechanics/LevelFireworksUtil.h"
+#include "ormelin/game/level/piece/PieceView.h"
+#include "ormelin/game/level/rules/LevelWordUtil.h"
+#include "ormelin/game/tutorial/ITutorialLevel.h"
+#if __has_include("ormelin/game/tutorial/LessonScript.h")
+#include "ormelin/game/tutorial/LessonScript.h"
+#define LESSONS
+#endif
+#include "ormelin/game/tutorial/TutorialController.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/tween/Tween.h"
+
+namespace drive::bot {
+
+using namespace ormelin;
+
+namespace {
+
+// By then a turn has dealt its tiles, broken its boxes, moved its owls and regrown its moss.
+constexpr double TURN_SECONDS = 1.2;
+// Hats fall a moment after a rocket has landed.
+constexpr double AFTER_ROCKET = 0.2;
+constexpr double LESSON_SECONDS = 1.5;
+constexpr double PATIENCE = 30;
+constexpr int CHANGE_LESSON = 5;
+
+bool isInMotion(const PiecePtr& tile)
+{
+    return tile->isFalling || (tile->piece && Tween::isTweening(tile->piece));
+}
+
+bool isAtRest()
+{
+    const auto& view = LevelController::getInstance().view;
+    return !view || (LevelGoal::isNull && !LevelFireworksUtil::isActive &&
+                     std::ranges::none_of(view->vPieces, isInMotion) &&
+                     std::ranges::none_of(view->vPiecesExtra, isInMotion) &&
+                     std::ranges::none_of(view->vPiecesGrid, &PieceModel::isFalling));
+}
+
+} // namespace
+
+Player::Player(Driver& driver, const Lexicon& lexicon, Habits habits, uint64_t seed)
+    : driver_(driver), lexicon_(lexicon), habits_(habits), random_(seed), level_(TilePlacer::currentView().levelModel)
+{
+}
+
+bool Player::playToTheEnd()
+{
+    waitForTurn();
+    while (!level_->isGameOver()) {
+        playTurn();
+    }
+    if (!driver_.waitUntil([] { return LevelController::getInstance().isLevelEnded; }, PATIENCE)) {
+        throw std::runtime_error("the level is over, and does not end");
+    }
+    return level_->goalsAchieved();
+}
+
+void Player::playTurn()
+{
+    if (!followLesson()) {
+        const Position position(TilePlacer::currentView());
+        if (const auto move = choose(position)) {
+            for (const Placement& placement : move->placements) {
+                placer_.placeTile(position.rack[placement.tile].piece, placement.cell, placement.letter);
+            }
+            pressPlay(move->word);
+        } else {
+            pressChange();
+        }
+    }
+    ++moves_;
+    waitForTurn();
+}
+
+void Player::waitForTurn()
+{
+    const bool isOpening = !LevelGoal::isNull;
+    driver_.wait(TURN_SECONDS);
+    const bool hasRocket = LevelFireworksUtil::isActive;
+    if (!driver_.waitUntil(isAtRest, PATIENCE)) {
+        throw std::runtime_error("the board does not come to rest");
+    }
+    driver_.wait(isOpening ? TURN_SECONDS : hasRocket ? AFTER_ROCKET : 0);
+}
+
+// True when the lesson has taken the turn.
+bool Player::followLesson()
+{
+#ifdef LESSONS
+    TutorialController& lessons = TutorialController::getInstance();
+    const LessonScript* script = lessons.level ? LessonScript::find(level_->number) : nullptr;
+    const LessonStep* step = script ? script->step(lessons.level->current) : nullptr;
+    if (!step) {
+        return false;
+    }
+    driver_.wait(LESSON_SECONDS);
+    if (step->kind == LessonStep::Kind::letters) {
+        for (const LessonStep::Placement& placement : step->placements()) {
+            const Pieces tiles = TilePlacer::freeTiles();
+            const auto tile = std::ranges::find(tiles, placement.handLetter(), &PieceModel::letter);
+            if (tile == tiles.end()) {
+                throw std::runtime_error(fmt::format("the lesson's {} is not in the hand", placement.letter));
+            }
+            placer_.placeTile(*tile, placement.cell, placement.letter);
+        }
+        pressPlay(step->word());
+        return true;
+    }
+    if (level_->number == CHANGE_LESSON) {
+        pressChange();
+        return true;
+    }
+    if (step->kind == LessonStep::Kind::power) {
+        const auto buttons = driver_.buttonNames();
+        const auto power = std::ranges::find_if(buttons, [](const auto& name) { return name.starts_with("power_"); });
+        habits_.takesLessonPowers && power != buttons.end() ? driver_.tap(*power) : lessons.reset();
+        driver_.wait(LESSON_SECONDS);
+        waitForTurn();
+    }
+#endif
+    return false;
+}
+
+std::optional<Move> Player::choose(const Position& position)
+{
+    // Each move has the same chance to be among those looked at.
+    std::vector<Move> seen;
+    int count = 0;
+    forEachMove(position, lexicon_, [&](const Move& move) {
+        ++count;
+        if (count <= habits_.glances.value_or(count)) {
+            seen.push_back(move);
+        } else if (const int place = random_.below(count); place < *habits_.glances) {
+            seen[place] = move;
+        }
+    });
+
+    const Judge judge(position);
+    std::optional<Move> best;
+    double bestWorth = -1;
+    for (const Move& move : seen) {
+        if (const double worth = judge.worth(move); worth > bestWorth) {
+            best = move;
+            bestWorth = worth;
+        }
+    }
+    return best;
+}
+
+void Player::pressPlay(std::string_view word)
+{
+    const LevelView& view = TilePlacer::currentView();
+    const int turn = view.turn;
+    driver_.tapWhenReady("play");
+    if (!driver_.waitUntil([&] { return view.turn > turn; }, TURN_SECONDS)) {
+        throw std::runtime_error(fmt::format("the game refused {} ({})", word, LevelWordUtil::wrongType));
+    }
+}
+
+void Player::pressChange()
+{
+    driver_.tapWhenReady("change");
+}
+
+} // namespace drive::bot

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "drive/TilePlacer.h"
+#include "drive/bot/MoveSearch.h"
+#include "platform/core/Random.h"
+
+namespace ormelin {
+class LevelModel;
+}
+
+namespace drive::bot {
+
+// Plays the level that is on the screen, by touches. A game that does not go along throws std::runtime_error.
+class Player {
+public:
+    struct Habits {
+        // How many of its legal moves, drawn at random, it looks at; none for all of them.
+        std::optional<int> glances;
+        // Otherwise a lesson that asks for a power is dismissed.
+        bool takesLessonPowers = false;
+    };
+
+    static constexpr int CASUAL_GLANCES = 30;
+
+    Player(Driver& driver, const Lexicon& lexicon, Habits habits, uint64_t seed);
+
+    // Until the level is won, or the offer to continue is due. True for a win.
+    bool playToTheEnd();
+
+    // One word or one Change, then waits until the board is at rest.
+    void playTurn();
+
+    // Those that it has spent.
+    int moves() const { return moves_; }
+
+private:
+    void waitForTurn();
+    bool followLesson();
+    std::optional<Move> choose(const Position& position);
+    void pressPlay(std::string_view word);
+    void pressChange();
+
+    Driver& driver_;
+    TilePlacer placer_{driver_};
+    const Lexicon& lexicon_;
+    const Habits habits_;
+    platform::Random random_;
+    const std::shared_ptr<ormelin::LevelModel> level_;
+    int moves_ = 0;
+};
+
+} // namespace drive::bot
