@@ -66,7 +66,9 @@ std::optional<int> BotOptions::parse(std::vector<std::string> arguments)
     line.addOption("--seed", "N", "The same seed gives the same plays",
                    [this](Text text) { seed = readNumber(text, 0, INT_MAX); });
     line.addOption("--player", "casual|strong", "Common words and 30 moves looked at (the default), or all of both",
-                   [this](Text text) { isStrong = oneOf(text, std::array{"casual", "strong"}) == "strong"; });
+                   [this](Text text) {
+                       isStrong = oneOf(text, std::array{"casual", "strong"}) == "strong";
+                   });
     line.addOption("--jobs", "N", "Levels played side by side", [this](Text text) { jobs = readNumber(text, 1, 256); });
     line.addOption("--level-dir", "DIR", "Takes the level files from there", [this](Text text) { levelFolder = text; });
     line.addOption("--until-stars", "N", "Leaves a level after the first win with that many stars",

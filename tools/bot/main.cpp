@@ -1,9 +1,13 @@
 #include "bot/LevelTrial.h"
 #include "drive/ChildProcess.h"
+#include "platform/audio/Sound.h"
+#include "platform/core/Files.h"
 #include "platform/core/Json.h"
+#include "platform/vector/ClipLibrary.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <deque>
 
 #include <unistd.h>
@@ -19,7 +23,17 @@ void showProgress(size_t done, size_t total)
 {
     if (::isatty(STDERR_FILENO)) {
         const std::string bar(done * BAR_WIDTH / total, '#');
-        fmt::print(stderr, "\r\033[K{}", done < total ? fmt::format("[{:<{}}] {}/{}", bar, BAR_WIDTH, done, total) : "");
+        fmt::print(stderr, "\r\033[K{}",
+                   done < total ? fmt::format("[{:<{}}] {}/{}", bar, BAR_WIDTH, done, total) : "");
+    }
+}
+
+// What is read here, no fork has to read again.
+void readArtAndSounds()
+{
+    std::ranges::for_each(vec::ClipLibrary::names(), vec::ClipLibrary::find);
+    for (const auto& file : std::filesystem::directory_iterator(Paths::share() / "assets/sounds")) {
+        Sound::find(file.path().stem().string());
     }
 }
 
@@ -37,6 +51,7 @@ bool report(ChildProcess& trial, int level, size_t total)
 bool playLevels(const bot::BotOptions& options)
 {
     const auto lexicon = (options.isStrong ? bot::Lexicon::whole : bot::Lexicon::common)(options.language);
+    readArtAndSounds();
     const size_t total = options.levels.size();
     std::deque<ChildProcess> trials;
     bool isSound = true;

@@ -10,10 +10,7 @@
 #include "ormelin/game/level/piece/PieceView.h"
 #include "ormelin/game/level/rules/LevelWordUtil.h"
 #include "ormelin/game/tutorial/ITutorialLevel.h"
-#if __has_include("ormelin/game/tutorial/LessonScript.h")
 #include "ormelin/game/tutorial/LessonScript.h"
-#define LESSONS
-#endif
 #include "ormelin/game/tutorial/TutorialController.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/tween/Tween.h"
@@ -40,10 +37,10 @@ bool isInMotion(const PiecePtr& tile)
 bool isAtRest()
 {
     const auto& view = LevelController::getInstance().view;
-    return !view || (LevelGoal::isNull && !LevelFireworksUtil::isActive &&
-                     std::ranges::none_of(view->vPieces, isInMotion) &&
-                     std::ranges::none_of(view->vPiecesExtra, isInMotion) &&
-                     std::ranges::none_of(view->vPiecesGrid, &PieceModel::isFalling));
+    return !view ||
+           (LevelGoal::isNull && !LevelFireworksUtil::isActive && std::ranges::none_of(view->vPieces, isInMotion) &&
+            std::ranges::none_of(view->vPiecesExtra, isInMotion) &&
+            std::ranges::none_of(view->vPiecesGrid, &PieceModel::isFalling));
 }
 
 } // namespace
@@ -96,7 +93,6 @@ void Player::waitForTurn()
 // True when the lesson has taken the turn.
 bool Player::followLesson()
 {
-#ifdef LESSONS
     TutorialController& lessons = TutorialController::getInstance();
     const LessonScript* script = lessons.level ? LessonScript::find(level_->number) : nullptr;
     const LessonStep* step = script ? script->step(lessons.level->current) : nullptr;
@@ -123,11 +119,10 @@ bool Player::followLesson()
     if (step->kind == LessonStep::Kind::power) {
         const auto buttons = driver_.buttonNames();
         const auto power = std::ranges::find_if(buttons, [](const auto& name) { return name.starts_with("power_"); });
-        habits_.takesLessonPowers && power != buttons.end() ? driver_.tap(*power) : lessons.reset();
+        habits_.takesLessonPowers&& power != buttons.end() ? driver_.tap(*power) : lessons.reset();
         driver_.wait(LESSON_SECONDS);
         waitForTurn();
     }
-#endif
     return false;
 }
 

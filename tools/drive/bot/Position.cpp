@@ -88,9 +88,8 @@ void Position::readPieces(const Pieces& pieces)
 void Position::readRack()
 {
     std::ranges::transform(TilePlacer::freeTiles(), std::back_inserter(rack), tileOf);
-    std::ranges::stable_sort(rack, {}, [](const Tile& tile) {
-        return std::tuple(tile.countdown == 0, tile.countdown, !tile.isIllusion);
-    });
+    std::ranges::stable_sort(
+        rack, {}, [](const Tile& tile) { return std::tuple(tile.countdown == 0, tile.countdown, !tile.isIllusion); });
 }
 
 } // namespace drive::bot
