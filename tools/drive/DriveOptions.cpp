@@ -15,14 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-uint64_t readSeed(const std::string& text)
+uint64_t readWholeNumber(const std::string& text)
 {
-    uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || *end != '\0') {
         throw std::invalid_argument("expected a whole number");
     }
-    return seed;
+    return number;
 }
 
 Date readDate(const std::string& text)
@@ -83,7 +83,7 @@ std::optional<int> DriveOptions::parse(const std::vector<std::string>& arguments
                             "Plays Ormelin without a window. The command \"help\" lists the commands.");
     addTo(commandLine);
     commandLine.addOption("--seed", "N", "The seed of all chance",
-                          [this](const std::string& text) { seed = readSeed(text); });
+                          [this](const std::string& text) { seed = readWholeNumber(text); });
     commandLine.addOption("--now", "TIME", "The wall clock at the start, such as 2026-03-01T12:00:00",
                           [this](const std::string& text) { now = readDate(text); });
     commandLine.addOption("--level-file", "ID=PATH", "Play this file in place of a shipped level",
@@ -95,6 +95,8 @@ std::optional<int> DriveOptions::parse(const std::vector<std::string>& arguments
     commandLine.addFlag("--pixels", "Draw, even in a journey", drawsPixels);
     commandLine.addFlag("--journey", "Take the script's own options, draw nothing, stop at the first failure",
                         isJourney);
+    commandLine.addOption("--monkey", "STEPS", "Play at random after the script, if any; print the script of the run",
+                          [this](const std::string& text) { monkeySteps = readWholeNumber(text); });
     commandLine.addArgument("SCRIPT", "One command a line; by default standard input", script);
 
     const auto status = commandLine.parse(arguments);

@@ -16,6 +16,9 @@ struct DriveOptions : platform::HeadlessOptions {
     // A journey stops at its first failure.
     bool isJourney = false;
 
+    // How many random steps follow the script; none without --monkey.
+    std::optional<uint64_t> monkeySteps;
+
     // Where the stand-in server writes its calls, once a script has started one.
     std::filesystem::path serverLog;
 

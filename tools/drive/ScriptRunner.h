@@ -19,6 +19,9 @@ public:
     // Carries out one command and gives its answer.
     Value run(const std::string& line);
 
+    // Whether the game has been started, and its process has neither been ended nor died since.
+    bool isLaunched() const { return isLaunched_; }
+
 private:
     Value dispatch(const std::string& line);
     Value askGame(const std::string& line);

@@ -1,4 +1,5 @@
 #include "drive/ScriptRunner.h"
+#include "drive/monkey/Monkey.h"
 
 #include <fmt/core.h>
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv)
         std::ifstream file(options.script);
         if (!options.script.empty() && (!file || std::filesystem::is_directory(options.script))) {
             throw std::runtime_error("cannot read " + options.script);
+        }
+        if (options.monkeySteps) {
+            return drive::Monkey(options).run();
         }
         return drive::ScriptRunner(options).runScript(options.script.empty() ? std::cin : file);
     } catch (const std::exception& error) {
