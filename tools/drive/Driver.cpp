@@ -43,13 +43,13 @@ void Driver::start(const std::function<void()>& launch)
     if (std::exchange(isStarted_, true)) {
         throw std::runtime_error("the game has been started already");
     }
-    launch();
+    observer_->input(launch);
 }
 
 void Driver::runFrames(int count)
 {
     for (int frame = 0; frame < count && !hasExited(); ++frame) {
-        host_.runFrame();
+        observer_->frame([this] { host_.runFrame(); });
     }
 }
 
@@ -76,13 +76,14 @@ void Driver::tap(Point point)
 
 void Driver::drag(Point from, Point to, int moves)
 {
-    host_.press(from);
+    observer_->input([&] { host_.press(from); });
     runFrames();
     for (int step = 1; step <= moves; ++step) {
-        host_.move(step == moves ? to : from + (to - from) * (double(step) / moves));
+        const Point point = step == moves ? to : from + (to - from) * (double(step) / moves);
+        observer_->input([&] { host_.move(point); });
         runFrames();
     }
-    host_.release(to);
+    observer_->input([&] { host_.release(to); });
     runFrames();
 }
 

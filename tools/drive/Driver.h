@@ -11,6 +11,16 @@ namespace drive {
 
 using platform::Point;
 
+// Is handed the game's work, and carries it out: a benchmark times it so.
+class WorkObserver {
+public:
+    virtual ~WorkObserver() = default;
+
+    // A touch, or the launch.
+    virtual void input(const std::function<void()>& work) { work(); }
+    virtual void frame(const std::function<void()>& work) { work(); }
+};
+
 // Plays the game on a headless host, through real touches. What cannot be done throws std::runtime_error.
 class Driver : public platform::Owner {
 public:
@@ -62,7 +72,12 @@ public:
 
     void saveShot(const std::filesystem::path& file);
 
+    // The observer must outlive the driver.
+    void setObserver(WorkObserver& observer) { observer_ = &observer; }
+
 private:
+    WorkObserver plainObserver_;
+    WorkObserver* observer_ = &plainObserver_;
     platform::HeadlessHost host_;
     bool isStarted_ = false;
     std::vector<std::string> sounds_;

@@ -13,6 +13,12 @@ const Whims::Lines SANDBOXES = {"core", "billing", "social", "games", "attributi
 // In the order of trying.
 const Whims::Lines WAYS_OUT = {"sandbox_cancel", "$close", "close", "$ok", "$button", "continue"};
 
+bool leadsToPlay(const std::string& button)
+{
+    return button.starts_with("level_") || button.starts_with("power") || button == "$play" || button == "$try_again" ||
+           button == "$continue" || button == "change";
+}
+
 } // namespace
 
 Whims::Lines Whims::next(const Glance& glance)
@@ -128,7 +134,9 @@ Whims::Lines Whims::wayOut(const Glance& glance)
 // Left to even odds, the monkey would seldom get as far as a level.
 std::string Whims::tapButton(const Glance& glance)
 {
-    return "tap " + (glance.offers("$play") && chance(35) ? "$play" : oneOf(glance.buttons));
+    Lines onward;
+    std::ranges::copy_if(glance.buttons, std::back_inserter(onward), leadsToPlay);
+    return "tap " + oneOf(!onward.empty() && chance(50) ? onward : glance.buttons);
 }
 
 std::string Whims::pause()

@@ -101,6 +101,8 @@ void UserDataController::saveCoins(int difference, Callback<const Value&> callba
 void UserDataController::changeHeartsAmount(int difference, bool updateInterface, bool sync)
 {
     UserDataModel& player = profile();
+    // A new player is sent into the first level at every launch, even without a life to pay for it.
+    difference = std::max(difference, -player.hearts.amount);
     const int added = std::min(difference, MAX_HEARTS - player.hearts.amount);
     player.hearts.amount += added;
     player.refreshEnergyMobile();
