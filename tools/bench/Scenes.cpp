@@ -1,0 +1,215 @@
+#include "bench/Scenes.h"
+
+#include "drive/ScriptRunner.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+
+namespace bench {
+
+using namespace platform;
+
+namespace {
+
+constexpr StageSize SCREEN{1080, 1920};
+constexpr int LEVEL = 24;
+constexpr int BOARD_SIDE = 15;
+constexpr int MOST_SWIPES = 1000;
+
+// Bruno, at level 24, rich, and with a gift waiting.
+constexpr std::string_view PLAYER = R"(server start
+server account 1002 {"coins": 5000, "hearts": 4, "max_level": 24}
+server gift 1003 1002 4
+start
+sandbox social signin 1002
+wait 0.1
+stop)";
+
+constexpr std::string_view GREETINGS = R"(start
+until windows contains "DailyRewardView"
+press $button
+until windows contains "InviteView"
+press $close
+until windows []
+wait 2)";
+
+constexpr std::string_view ENTER_LEVEL = R"(press level_24
+press $play
+until level.hand != null
+until busy false
+wait 7)";
+
+constexpr std::string_view MAP_WINDOWS = R"(press settings
+wait 1
+press language
+wait 1
+press en
+wait 1
+press $close
+press gold
+press $close
+press pack
+press $close
+press lives
+press $close
+press inbox
+press $close
+press invite
+press $close
+link ormelin://redeem?id=WELCOME
+press $button
+until windows [])";
+
+// The level has two moves, and wants three words.
+constexpr std::string_view LEVEL_WINDOWS = R"(press powers
+wait 1
+press powers_backdrop
+wait 1
+press seventh_slot
+press $close
+wait 1
+carry hand:0 0,0
+wait 1
+press play
+press $ok
+wait 1
+place AT 7 7 across
+wait 1)";
+
+Value makeLevel(bool isFull)
+{
+    List rows;
+    for (int y = 0; y < BOARD_SIDE; ++y) {
+        List row;
+        for (int x = 0; x < BOARD_SIDE; ++x) {
+            const bool isCentre = x == BOARD_SIDE / 2 && y == BOARD_SIDE / 2;
+            const std::string letter(1, static_cast<char>('A' + (x + y * BOARD_SIDE) % 26));
+            row.push_back(isCentre ? Value("s") : isFull ? Value(letter) : Value(0));
+        }
+        rows.emplace_back(row);
+    }
+    return Record{{"id", std::to_string(LEVEL)},
+                  {"goals", List{Record{{"type", "words"}, {"amount", 3}}}},
+                  {"challenge_type", "plays"},
+                  {"challenge_value", 2},
+                  {"stars_points", List{100, 200, 300}},
+                  {"chars", "CATS RONDLIPMUGHEB"},
+                  {"layout", rows}};
+}
+
+// A run of the game, with a level of the benchmark's own.
+class Scene {
+public:
+    Scene(bool listsSteps, bool isBoardFull = false) : listsSteps_(listsSteps), runner_(makeOptions(isBoardFull)) {}
+
+    void prepare(std::string_view script)
+    {
+        for (const std::string& line : text::split(script, "\n")) {
+            ask(line);
+        }
+    }
+
+    void measure(std::string_view script)
+    {
+        for (const std::string& line : text::split(script, "\n")) {
+            ask("lap");
+            const Value answer = ask(line);
+            note(line, answer.has("times") ? answer : ask("lap"));
+        }
+    }
+
+    bool holds(const std::string& expectation) { return runner_.run("expect " + expectation)["ok"].toBool(); }
+
+    Times finish()
+    {
+        prepare("expect errors []\nstop");
+        return times_;
+    }
+
+private:
+    drive::DriveOptions makeOptions(bool isBoardFull) const
+    {
+        drive::DriveOptions options;
+        options.size = SCREEN;
+        options.levelFiles[LEVEL] = folder_.path() / "level.json";
+        std::ofstream(options.levelFiles[LEVEL]) << toJson(makeLevel(isBoardFull));
+        return options;
+    }
+
+    Value ask(const std::string& line)
+    {
+        Value answer = runner_.run(line);
+        if (!answer["ok"].toBool()) {
+            throw std::runtime_error(fmt::format("{}: {}", line, answer["error"].toText()));
+        }
+        return answer;
+    }
+
+    void note(const std::string& line, const Value& answer)
+    {
+        double worst = 0;
+        for (const Value& time : answer["times"].list()) {
+            worst = std::max(worst, times_.emplace_back(time.toReal()));
+        }
+        if (listsSteps_) {
+            fmt::print(stderr, "{:9.3f}  {}\n", worst, line);
+        }
+    }
+
+    bool listsSteps_;
+    TemporaryFolder folder_;
+    drive::ScriptRunner runner_;
+    Times times_;
+};
+
+void scrollWholeMap(Scene& scene)
+{
+    for (int swipe = 0; !scene.holds("buttons contains \"level_1\""); ++swipe) {
+        scene.measure("drag 540 1600 540 500\nwait 0.2");
+    }
+}
+
+} // namespace
+
+Times startUp(bool listsSteps)
+{
+    Scene scene(listsSteps);
+    scene.measure("start\nuntil buttons.length > 0");
+    return scene.finish();
+}
+
+Times dragOnFullBoard(bool listsSteps)
+{
+    Scene scene(listsSteps, true);
+    for (const std::string_view script : {PLAYER, GREETINGS, ENTER_LEVEL}) {
+        scene.prepare(script);
+    }
+    scene.measure("roam");
+    return scene.finish();
+}
+
+Times tour(bool listsSteps)
+{
+    Scene scene(listsSteps);
+    scene.prepare(PLAYER);
+    scene.prepare("start\nuntil screen \"map\"\nuntil busy false");
+    for (const std::string_view script : {GREETINGS, MAP_WINDOWS, ENTER_LEVEL, LEVEL_WINDOWS}) {
+        scene.measure(script);
+    }
+    scrollWholeMap(scene);
+    return scene.finish();
+}
+
+Times checkWords(bool listsSteps)
+{
+    Scene scene(listsSteps);
+    scene.prepare(PLAYER);
+    scene.prepare(GREETINGS);
+    scene.measure("check-words");
+    return scene.finish();
+}
+
+} // namespace bench
