@@ -28,13 +28,39 @@ sandbox social signin 1002
 wait 0.1
 stop)";
 
-constexpr std::string_view GREETINGS = R"(start
-until windows contains "DailyRewardView"
+constexpr std::string_view LAUNCH = R"(start
+until screen "map"
+until busy false)";
+
+constexpr std::string_view GREETINGS = R"(until windows contains "DailyRewardView"
 press $button
 until windows contains "InviteView"
 press $close
 until windows []
 wait 2)";
+
+// Closing the lives window opens the invitations.
+constexpr std::string_view MAP_WINDOWS = R"(press settings
+press language
+press settings
+wait 3
+press gold
+press $close
+until windows []
+press pack
+press $close
+until windows []
+press lives
+press $close
+until windows ["InviteView"]
+press $close
+until windows []
+press inbox
+press $close
+until windows []
+link ormelin://redeem?id=WELCOME
+press $play
+until windows [])";
 
 constexpr std::string_view ENTER_LEVEL = R"(press level_24
 press $play
@@ -42,42 +68,43 @@ until level.hand != null
 until busy false
 wait 7)";
 
-constexpr std::string_view MAP_WINDOWS = R"(press settings
-wait 1
-press language
-wait 1
-press en
-wait 1
-press $close
-press gold
-press $close
-press pack
-press $close
-press lives
-press $close
-press inbox
-press $close
-press invite
-press $close
-link ormelin://redeem?id=WELCOME
-press $button
-until windows [])";
-
-// The level has two moves, and wants three words.
-constexpr std::string_view LEVEL_WINDOWS = R"(press powers
-wait 1
+// The level allows two moves and wants three words, so it is won after a continue. The U is a blank.
+constexpr std::string_view PLAY_LEVEL = R"(press powers
 press powers_backdrop
 wait 1
-press seventh_slot
-press $close
+press settings
+press quit
+press $cancel
 wait 1
-carry hand:0 0,0
-wait 1
+place C 7 7 across
 press play
 press $ok
 wait 1
-place AT 7 7 across
-wait 1)";
+place CAT 7 7 across
+press play
+until level.moves 1
+wait 3
+place CATS 7 7 across
+press play
+until windows contains "LevelResultContinueView"
+wait 2
+press $continue
+wait 3
+place SUN 10 7 down
+press play
+until windows contains "LevelResultView"
+wait 3
+press $continue
+until screen "map"
+wait 5)";
+
+// A guest at the last level, who takes the day's prize.
+constexpr std::string_view END_OF_MAP = R"(set ormelin_user_data_max_level 540
+start
+until windows contains "DailyRewardView"
+press $button
+until buttons contains "level_540"
+wait 3)";
 
 Value makeLevel(bool isFull)
 {
@@ -165,11 +192,17 @@ private:
     Times times_;
 };
 
-void scrollWholeMap(Scene& scene)
+Times scrollWholeMap(bool listsSteps)
 {
+    Scene scene(listsSteps);
+    scene.prepare(END_OF_MAP);
     for (int swipe = 0; !scene.holds("buttons contains \"level_1\""); ++swipe) {
+        if (swipe == MOST_SWIPES) {
+            throw std::runtime_error("the map does not scroll to its beginning");
+        }
         scene.measure("drag 540 1600 540 500\nwait 0.2");
     }
+    return scene.finish();
 }
 
 } // namespace
@@ -184,7 +217,7 @@ Times startUp(bool listsSteps)
 Times dragOnFullBoard(bool listsSteps)
 {
     Scene scene(listsSteps, true);
-    for (const std::string_view script : {PLAYER, GREETINGS, ENTER_LEVEL}) {
+    for (const std::string_view script : {PLAYER, LAUNCH, GREETINGS, ENTER_LEVEL}) {
         scene.prepare(script);
     }
     scene.measure("roam");
@@ -195,18 +228,20 @@ Times tour(bool listsSteps)
 {
     Scene scene(listsSteps);
     scene.prepare(PLAYER);
-    scene.prepare("start\nuntil screen \"map\"\nuntil busy false");
-    for (const std::string_view script : {GREETINGS, MAP_WINDOWS, ENTER_LEVEL, LEVEL_WINDOWS}) {
+    scene.prepare(LAUNCH);
+    for (const std::string_view script : {GREETINGS, MAP_WINDOWS, ENTER_LEVEL, PLAY_LEVEL}) {
         scene.measure(script);
     }
-    scrollWholeMap(scene);
-    return scene.finish();
+    Times times = scene.finish();
+    std::ranges::copy(scrollWholeMap(listsSteps), std::back_inserter(times));
+    return times;
 }
 
 Times checkWords(bool listsSteps)
 {
     Scene scene(listsSteps);
     scene.prepare(PLAYER);
+    scene.prepare(LAUNCH);
     scene.prepare(GREETINGS);
     scene.measure("check-words");
     return scene.finish();
