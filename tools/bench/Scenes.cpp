@@ -210,7 +210,7 @@ Times scrollWholeMap(bool listsSteps)
 Times startUp(bool listsSteps)
 {
     Scene scene(listsSteps);
-    scene.measure("start\nuntil buttons.length > 0");
+    scene.measure("start\nuntil level != null\nuntil busy false");
     return scene.finish();
 }
 

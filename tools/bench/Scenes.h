@@ -8,7 +8,7 @@ namespace bench {
 
 using Times = std::vector<double>;
 
-// The launch and every frame of a fresh install, up to the first that offers a button.
+// The launch and every frame of a fresh install, until the first level is in view.
 Times startUp(bool listsSteps);
 
 // The frames of dragging tiles about a full board of 15 by 15.

@@ -25,7 +25,8 @@ public:
     static Lexicon common(std::string_view language);
     static Lexicon whole(std::string_view language);
 
-    static uint32_t bitOf(char letter) { return 1U << (letter - 'A'); }
+    // None for a blank that has not been given its letter.
+    static uint32_t bitOf(char letter) { return letter >= 'A' && letter <= 'Z' ? 1U << (letter - 'A') : 0; }
 
     const Node* root() const { return nodes_.data(); }
 

@@ -33,6 +33,7 @@ Glance Glance::take(const std::function<Value(const std::string&)>& ask)
             .hasExited = field("exited").toBool(),
             .board = namesIn(level["board"]),
             .handSize = static_cast<int>(level["hand"].toText().size()),
+            .hasOpenMove = field("table.placed").toInt() > 0,
             .hasProfile = !profile.isNone(),
             .isSignedIn = profile["signedIn"].toBool(),
             .gold = profile["gold"].toInt(),

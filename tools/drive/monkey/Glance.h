@@ -19,6 +19,7 @@ struct Glance {
     // The board has no rows outside a level.
     std::vector<std::string> board;
     int handSize = 0;
+    bool hasOpenMove = false;
 
     bool hasProfile = false;
     bool isSignedIn = false;

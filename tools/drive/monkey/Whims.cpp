@@ -52,7 +52,8 @@ Whims::Lines Whims::touch(const Glance& glance)
 
 Whims::Lines Whims::play(const Glance& glance)
 {
-    if (chance(2)) {
+    // The bot would take the tiles of an open move for fixed ones.
+    if (!glance.hasOpenMove && chance(8)) {
         return {"finger up " + point(), "autoplay"};
     }
     if (chance(12)) {
