@@ -102,7 +102,7 @@ TEST_F(Turn, ALongMoveEarnsBonusTiles)
 
 TEST_F(Turn, EachMoveLeftBecomesTwoTilesOfFiveHundred)
 {
-    play(std::string(WIDE) + R"(, "goals": [{"type": "words", "amount": 1}])");
+    play(std::string(WIDE).append(R"(, "goals": [{"type": "words", "amount": 1}])"));
     playWord("CAT");
     driver.wait(1);
     const int points = level().currentPoints;
