@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "platform/storage/Store.h"
 
 #include <fmt/core.h>
 
@@ -45,6 +46,8 @@ Value Session::run(std::string_view line)
             arguments.require(0);
         }
         Value answer = command->action(*this, arguments);
+        // The stepped clock outruns the disk, so what `kill` leaves would otherwise be a matter of luck.
+        Store::syncAll();
         if (answer.size() > 0) {
             lastAnswer = answer;
         }
