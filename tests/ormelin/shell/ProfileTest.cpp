@@ -1,0 +1,156 @@
+#include "ShellFixture.h"
+#include "ormelin/data/LevelData.h"
+#include "ormelin/data/user/UserDataLoaderHelper.h"
+#include "ormelin/map/MapController.h"
+#include "ormelin/map/MapModel.h"
+#include "ormelin/net/GameRequestController.h"
+#include "ormelin/ranking/RankingGlobal.h"
+#include "velloqengine/utils/ServerDateUtils.h"
+
+using namespace ormelin;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+namespace {
+
+struct Profile : ShellFixture {
+    static void load(Record user, List levels = {})
+    {
+        UserDataLoaderHelper::loadUserData(Record{{"user", List{std::move(user)}}, {"level", std::move(levels)}});
+    }
+
+    // Starts with some lives, and the next one due in 5 s.
+    void startCounting(int lives)
+    {
+        start(
+            {{std::string(States::USER_DATA_HEARTS), lives},
+             {std::string(States::USER_DATA_HEARTS_DATE), toInt(ServerDateUtils::dateToSeconds(Date::now())) - 1795}});
+    }
+
+    bool comesToShow(const std::string& text, double seconds = 1)
+    {
+        return driver.waitUntil([&] { return std::ranges::count(driver.texts(), text) > 0; }, seconds);
+    }
+};
+
+TEST_F(Profile, ALoadedProfileIsMovedPastAWonGateAndOntoASectionThatExists)
+{
+    start();
+    // In rising order, because the highest level never falls.
+    const struct {
+        int level;
+        int stars;
+        Value section;
+        int expectedLevel;
+        const char* expectedSection;
+    } cases[] = {
+        {12, 0, {}, 12, "2"},  {1, 0, "0", 12, "2"},   {30, 3, "3", 30, "3"},     {40, 0, "4", 40, "4"},
+        {40, 2, "4", 41, "5"}, {75, 0, "99", 75, "8"}, {540, 1, "54", 541, "54"},
+    };
+    for (const auto& each : cases) {
+        Record user{{"max_level", each.level}};
+        if (!each.section.isNone()) {
+            user["map"] = Record{{"current_section_id", each.section}};
+        }
+        load(user, {Record{{"level_id", std::to_string(each.level)}, {"stars", each.stars}}});
+        LevelData::adjust();
+        EXPECT_EQ(profile().maxLevel(), each.expectedLevel) << each.level;
+        EXPECT_EQ(MapController::getInstance().model->currentSectionID(), each.expectedSection) << each.level;
+    }
+}
+
+TEST_F(Profile, OverlappingLoadsAndGoldSavesEachAnswerTheirOwnCaller)
+{
+    start();
+    GameRequestController& client = GameRequestController::getInstance();
+    std::map<std::string, Value> replies;
+    const auto keepAs = [&](const char* name) {
+        return Callback<const Value&>{this, [&replies, name](const Value& reply) { replies[name] = reply; }};
+    };
+    States::setData(States::USER_DATA_ACCESS_TOKEN, "sandbox-1002-1");
+    client.saveToken("sandbox-1002-1", keepAs("log-in"));
+    takeCalls();
+    RankingGlobal::hasFacebookData = true;
+
+    client.getGameInit(keepAs("whole"));
+    client.getOptimizedGameInit(keepAs("short"));
+    server.control("fail object/save 2");
+    player().changeCoinsAmount(30, true, true, "", 0, keepAs("first"));
+    player().changeCoinsAmount(-10, true);
+    player().changeCoinsAmount(7, true, true, "", 0, keepAs("third"));
+    takeCalls();
+
+    EXPECT_TRUE(replies.at("whole").has("inventory"));
+    EXPECT_FALSE(replies.at("short").has("inventory"));
+    EXPECT_TRUE(replies.at("first").isNone());
+    EXPECT_EQ(replies.at("third")["saved"], 1);
+    EXPECT_EQ(States::getData(States::USER_DATA_COINS_TO_SAVE), 20);
+}
+
+TEST_F(Profile, TheTokenStaysOutOfTheStore)
+{
+    start();
+    States::setData(States::USER_DATA_ACCESS_TOKEN, "a-secret");
+    EXPECT_EQ(States::getData(States::USER_DATA_ACCESS_TOKEN), "a-secret");
+    EXPECT_TRUE(Store::open("ormelin_000")->get(States::USER_DATA_ACCESS_TOKEN).isNone());
+}
+
+using TopBar = Profile;
+
+TEST_F(TopBar, CountsGoldAndTakesBothNumbersFromANewProfile)
+{
+    start();
+    player().changeCoinsAmount(600, true);
+    driver.wait(0.3);
+    EXPECT_THAT(driver.texts(), Contains(testing::MatchesRegex("1,[23]..")));
+    EXPECT_TRUE(comesToShow("1,600"));
+
+    load({{"coins", 42}, {"hearts", 1}});
+    EXPECT_THAT(driver.texts(), IsSupersetOf({"42", "1", "30:00"}));
+    player().changeHeartsAmount(1, true);
+    EXPECT_TRUE(comesToShow("2"));
+    EXPECT_EQ(profile().hearts.amount, 2);
+}
+
+TEST_F(TopBar, ACountdownBringsALifeAndStartsAgain)
+{
+    startCounting(1);
+    EXPECT_TRUE(comesToShow("00:01", 5));
+    EXPECT_TRUE(comesToShow("29:59", 4));
+    EXPECT_THAT(driver.texts(), Contains("2"));
+    EXPECT_EQ(profile().hearts.amount, 2);
+}
+
+TEST_F(TopBar, TheFifthLifeDisablesThePlusAndIsAnnouncedInTheLanguageChosenMeanwhile)
+{
+    startCounting(4);
+    EXPECT_TRUE(driver.hasButton("lives"));
+    for (const char* button : {"settings", "language", "de_DE"}) {
+        driver.tapWhenReady(button);
+    }
+    EXPECT_EQ(profile().hearts.amount, 4);
+
+    EXPECT_TRUE(comesToShow("Voll", 6));
+    EXPECT_TRUE(driver.waitUntil([&] { return driver.hasButton("gold"); }));
+    EXPECT_FALSE(driver.hasButton("lives"));
+}
+
+TEST_F(TopBar, ALevelsSpentLifeStaysUnshownOverAnAbsenceAndIsRefundedOnce)
+{
+    start();
+    player().changeHeartsAmount(-3, true);
+    player().changeHeartsAmount(-1);
+    host.setInBackground(true);
+    driver.wait(1);
+    host.setInBackground(false);
+    driver.wait(1);
+    EXPECT_EQ(profile().hearts.amount, 1);
+    EXPECT_THAT(driver.texts(), Contains("2"));
+
+    player().changeHeartsAmount(1);
+    driver.wait(1);
+    EXPECT_EQ(profile().hearts.amount, 2);
+    EXPECT_THAT(driver.texts(), Contains("2"));
+}
+
+} // namespace
