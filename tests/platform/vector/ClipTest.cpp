@@ -217,5 +217,16 @@ TEST_F(ClipTest, MalformedFilesAreRefusedEveryTime)
     EXPECT_THROW(Clip::create("mcTwin"), FormatError);
 }
 
+TEST_F(ClipTest, TranslucentGroupsCanBeMirroredAndTurned)
+{
+    const auto clip = make("<g opacity='.5'><rect width='40' height='10'/><rect width='10' height='10'/></g>");
+    const Matrix toCentre = Matrix::translation(50, 50);
+    const std::pair<Matrix, Rect> cases[] = {{Matrix::scaling(1, -1), {50, 40, 40, 10}},
+                                             {Matrix::rotation(std::numbers::pi / 2), {40, 50, 10, 40}}};
+    for (const auto& [matrix, expected] : cases) {
+        EXPECT_THAT(inkOf(*rasterize(*clip, 100, 100, matrix.then(toCentre))), EdgesNear(expected, 1));
+    }
+}
+
 } // namespace
 } // namespace platform::vec
