@@ -20,6 +20,7 @@
 #include "ormelin/mobile/tracking/GameAnalyticsController.h"
 #include "ormelin/mobile/tracking/MobileTrackingRequest.h"
 #include "ormelin/net/GameRequestController.h"
+#include "ormelin/ranking/RankingGlobal.h"
 #include "ormelin/ui/UserInterfaceEvent.h"
 #include "ormelin/ui/UserInterfaceType.h"
 #include "platform/core/Frames.h"
@@ -131,7 +132,8 @@ void MobileApplication::catchUp()
 
 void MobileApplication::onReloaded(const Value& answer)
 {
-    if (answer.has("error") || answer["user"][0].isNone()) {
+    // A log-in can outlast a start that fell back on the device's profile. The account's would then be saved nowhere.
+    if (!RankingGlobal::hasFacebookData || answer.has("error") || answer["user"][0].isNone()) {
         return;
     }
     UserDataLoaderHelper::loadUserData(answer);
