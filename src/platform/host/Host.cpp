@@ -13,8 +13,8 @@ namespace platform {
 
 namespace {
 
-// Long enough for what the game puts off by half a second when it is sent away.
-constexpr int64_t WIND_UP_MILLIS = 600;
+// Long enough for the reminders, the last of which the game plans 0.7 s after it is sent away.
+constexpr int64_t WIND_UP_MILLIS = 800;
 constexpr int WIND_UP_FRAME_RATE = 60;
 
 } // namespace
