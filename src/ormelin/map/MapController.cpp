@@ -183,8 +183,9 @@ void MapController::createDaily()
 
 void MapController::reallyCreateDaily()
 {
+    // A player who has entered a level meanwhile gets the prize on coming back.
     const auto streak = dailyStreak();
-    if (streak && !DailyRewardView::viewed) {
+    if (streak && !DailyRewardView::viewed && isOnMap()) {
         DailyRewardView::create(streak->days);
     }
 }

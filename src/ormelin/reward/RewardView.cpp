@@ -19,6 +19,7 @@ namespace {
 
 // Where the text stands when there is no prize to show.
 constexpr double APOLOGY_Y = 220;
+constexpr double APOLOGY_FONT_SIZE = 27;
 
 } // namespace
 
@@ -57,6 +58,7 @@ void RewardView::fill(vec::Clip& clip) const
     if (isGone) {
         amount->setHtmlText(LanguageData::localize(code_ == RewardType::USED ? LanguageKey::ALREADY_CLAIMED_PRIZE
                                                                              : LanguageKey::PRIZE_HAS_EXPIRED));
+        amount->setFontSize(APOLOGY_FONT_SIZE);
         amount->setBoxHeight(amount->bounds().bottom() - APOLOGY_Y);
         amount->setY(APOLOGY_Y);
     } else {

@@ -36,7 +36,7 @@ void DailyRewardController::getDaily()
 
 void DailyRewardController::onServerDate(const Value& date)
 {
-    if (date.isNone() || date.has("error")) {
+    if (!date.has("day") || date.has("error")) {
         return;
     }
     load();

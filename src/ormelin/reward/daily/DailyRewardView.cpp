@@ -31,9 +31,12 @@ struct Look {
     Color color;
     vec::Outline outline;
     std::optional<vec::Shadow> shadow;
+
+    // A dark rim would drown small orange letters.
+    bool outlinesCaptions = true;
 };
 
-const Look LATER{1, 0xCF6104, {0x582C00, 0.5}};
+const Look LATER{1, 0xCF6104, {0x582C00, 1}, std::nullopt, false};
 const Look TODAY{2, 0xFFFFFF, {0xD96D00, 2}, vec::Shadow{}};
 const Look EARLIER{3, 0xFFFFFF, {0x686F00, 2}, vec::Shadow{}};
 
@@ -43,6 +46,14 @@ void write(vec::TextField& field, std::string_view text, const Look& look)
     field.setColor(look.color);
     field.setOutline(look.outline);
     field.setShadow(look.shadow);
+}
+
+void writeCaption(vec::TextField& field, std::string_view text, const Look& look)
+{
+    write(field, text, look);
+    if (!look.outlinesCaptions) {
+        field.setOutline(std::nullopt);
+    }
 }
 
 std::string onOneLine(std::string_view key)
@@ -88,16 +99,16 @@ void DailyRewardView::fillSlot(vec::Clip& slot, int number) const
     const Look& look = daysFromToday < 0 ? EARLIER : daysFromToday == 0 ? TODAY : LATER;
     slot.clip("$bg")->gotoAndStop(look.frame);
     slot.child("$check")->setVisible(daysFromToday < 0);
-    write(*slot.text("$day"), DailyRewardData::getDayName(daysFromToday), look);
+    writeCaption(*slot.text("$day"), DailyRewardData::getDayName(daysFromToday), look);
 
     if (number < LAST_SLOT) {
         slot.clip("$gold")->gotoAndStop(number);
         write(*slot.text("$gold_amount"), std::to_string(amounts_.at(number - 1)), look);
-        write(*slot.text("$gold_bars"), onOneLine(LanguageKey::GOLD_BARS_ORM), look);
+        writeCaption(*slot.text("$gold_bars"), onOneLine(LanguageKey::GOLD_BARS_ORM), look);
     } else {
         slot.clip("$mico")->gotoAndStop(daysFromToday == 0 ? 2 : 1);
         slot.clip("$mico")->setAlpha(daysFromToday == 0 ? 1 : CLOSED_BOX_ALPHA);
-        write(*slot.text("$gold_bars"), onOneLine(LanguageKey::MYSTERY_BOX), look);
+        writeCaption(*slot.text("$gold_bars"), onOneLine(LanguageKey::MYSTERY_BOX), look);
     }
 }
 

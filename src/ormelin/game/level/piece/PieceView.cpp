@@ -336,7 +336,8 @@ bool PieceView::unbox()
     keepAlive();
     box_->shatter({this, &PieceView::destroy});
     levels().notifyBoxBroken(cellCenter());
-    delayedCall(STEP_DELAY, {this, [] { AchievementsController::getInstance().addDestroyedBoxes(1); }});
+    // It counts even if the level ends, and takes this tile with it, in the meantime.
+    delayedCall(STEP_DELAY, {programOwner(), [] { AchievementsController::getInstance().addDestroyedBoxes(1); }});
     return true;
 }
 
