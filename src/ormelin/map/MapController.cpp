@@ -6,6 +6,7 @@
 #include "ormelin/event/chest/ChestEventController.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/detail/LevelDetailEvent.h"
+#include "ormelin/game/level/detail/MobileLevelDetailView.h"
 #include "ormelin/inbox/InboxController.h"
 #include "ormelin/map/MobileMapScreen.h"
 #include "ormelin/map/section/SectionController.h"
@@ -42,6 +43,13 @@ bool isOnMap()
 {
     const ScreenManager& screens = ScreenManager::getInstance();
     return screens.getCurrentScreenId() == Screen::MAP && !screens.isSwitching();
+}
+
+// Play has been pressed, and the screen is about to change.
+bool isEnteringLevel()
+{
+    const auto& detail = LevelController::getInstance().detail;
+    return detail && !detail->allowHide;
 }
 
 // The server keeps the streak of a player who is logged in, and the device that of any other. May be null.
@@ -185,7 +193,7 @@ void MapController::reallyCreateDaily()
 {
     // A player who has entered a level meanwhile gets the prize on coming back.
     const auto streak = dailyStreak();
-    if (streak && !DailyRewardView::viewed && isOnMap()) {
+    if (streak && !DailyRewardView::viewed && isOnMap() && !isEnteringLevel()) {
         DailyRewardView::create(streak->days);
     }
 }
