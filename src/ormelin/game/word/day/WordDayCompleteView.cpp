@@ -32,7 +32,7 @@ void WordDayCompleteView::create(const WordDayModel& model)
     banner->setScale(LevelData::SCALE);
     banner->setTouchable(false);
     StageUtil::centerX(*banner);
-    banner->setY(BANNER_Y);
+    banner->setY(BANNER_Y * LevelData::SCALE);
     StageUtil::STAGE->addChild(banner);
 
     vec::Clip* shown = banner.get();
