@@ -33,8 +33,10 @@ void VectorWindow::close(Exit exit, Callback<> onGone)
     exit == Exit::slide ? leaving.x(-content->width()) : leaving.alpha(0);
     const auto finish = [this, onGone] {
         DestroyUtil::remove(backdrop_);
-        remove();
+
+        // In this order, since the removal drops the window's callbacks.
         onGone();
+        remove();
     };
     Tween::to(this, backdrop_, SLIDE_SECONDS).alpha(0).ease(ease::quintOut).onComplete({this, finish});
 }
