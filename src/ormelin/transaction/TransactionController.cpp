@@ -185,9 +185,11 @@ void TransactionController::payHearts()
 
 void TransactionController::purchase()
 {
+    // A request that comes while another waits here takes its place.
+    waitingOrder_.dropCallbacks();
     if (!model_) {
         loadStoreData();
-        delayedCall(CATALOGUE_DELAY, {this, &Flow::purchase});
+        delayedCall(CATALOGUE_DELAY, {&waitingOrder_, [this] { purchase(); }});
         return;
     }
     const Order order = findOrder(*model_, kind_, value_);

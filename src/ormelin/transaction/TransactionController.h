@@ -46,6 +46,7 @@ private:
     std::string complement_;
     int packageGold_ = 0;
     bool isPurchasing_ = false;
+    Scope waitingOrder_{this};
 };
 
 } // namespace ormelin

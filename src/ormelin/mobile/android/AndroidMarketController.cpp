@@ -94,7 +94,6 @@ void AndroidMarketController::onPurchaseSucceeded(const std::vector<Purchase>& p
         return;
     }
     purchase_ = purchases.front();
-    States::setData(States::USER_PAYING, true);
     answer(TransactionEvent::MOBILE_COMPLETE);
     DataLoaderEvent::lower();
 }
@@ -110,6 +109,8 @@ void AndroidMarketController::onPurchaseFailed()
 void AndroidMarketController::markGranted()
 {
     if (purchase_) {
+        // Not sooner: a paying player is offered no starter pack, and could not claim one that was cut short.
+        States::setData(States::USER_PAYING, true);
         States::setData(States::key(GRANTED_TOKEN, purchase_->productId), purchase_->purchaseToken);
         Store::syncAll();
         consuming_ = Consuming::grantedPurchase;
