@@ -109,6 +109,12 @@ Value ScriptRunner::dispatch(const std::string& line)
         killGameProcess();
         return success();
     }
+    if (command == "device") {
+        arguments.require(1);
+        endGameProcess();
+        options_.dataDir = scratch_.path() / ("device-" + text::md5(arguments.text(0)));
+        return success();
+    }
     if (command == "include") {
         arguments.require(1);
         return include(scripts_.back().parent_path() / arguments.text(0));

@@ -209,7 +209,7 @@ void PlayerLoader::onFriendsLoaded(const Value& answer)
                                        UserDataLoaderHelper::loadUserDataInventory(items);
                                    }
                                }});
-    FriendsController::getInstance().loadNonPlayingFriendsData();
+    FriendsController::getInstance().loadNonPlayingFriendsData({this, [this] { hasFriends_ = true; }});
 }
 
 void PlayerLoader::onGetFriendsCount(const Value& answer)
@@ -237,7 +237,7 @@ void PlayerLoader::manageInbox()
         return;
     }
     const InboxController& inbox = InboxController::getInstance();
-    if (!inbox.model || inbox.view || inbox.isLoading || !profile().hasReceivedDaily()) {
+    if (!hasFriends_ || !inbox.model || inbox.view || inbox.isLoading || !profile().hasReceivedDaily()) {
         log::debug("[MainAndroid] delaying manageInbox");
         delayedCall(RETRY_SECONDS, {this, &PlayerLoader::manageInbox});
     } else if (InviteController::getInstance().hasFriendsToShow()) {

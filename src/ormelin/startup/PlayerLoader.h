@@ -38,6 +38,7 @@ private:
     bool hasStartedLocally_ = false;
     bool hasPlayerData_ = false;
     bool hasGifts_ = false;
+    bool hasFriends_ = false;
     bool isPrizeReceived_ = false;
 };
 

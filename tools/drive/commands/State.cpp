@@ -114,7 +114,7 @@ Record state(Session& session, const Arguments& words)
 
 Record help(Session&, const Arguments&)
 {
-    List usages = {"restart", "stop", "kill", "include FILE", "server start|stop"};
+    List usages = {"restart", "stop", "kill", "device NAME", "include FILE", "server start|stop"};
     for (const auto& [name, command] : Command::all()) {
         usages.emplace_back(text::trim(name + " " + command->usage));
     }
