@@ -18,6 +18,17 @@ struct PlayTest : support::HostTest {
     static constexpr int LEVEL = 24;
     static constexpr int GOLD = 5000;
 
+    void startOnMap()
+    {
+        const auto store = Store::open("ormelin_000");
+        store->set("ormelin_user_data_max_level", LEVEL);
+        store->set("ormelin_map_current_section_id", "3");
+        store->set("ormelin_user_data_coins", GOLD);
+
+        DailyRewardView::viewed = true;
+        driver.start();
+    }
+
     // The fields are JSON members that add to, or replace, those of an empty level of five moves.
     void play(std::string_view fields)
     {
@@ -30,13 +41,7 @@ struct PlayTest : support::HostTest {
             merged[key] = value;
         }
         ResourceManager::getInstance().store("level_024", merged);
-        const auto store = Store::open("ormelin_000");
-        store->set("ormelin_user_data_max_level", LEVEL);
-        store->set("ormelin_map_current_section_id", "3");
-        store->set("ormelin_user_data_coins", GOLD);
-
-        DailyRewardView::viewed = true;
-        driver.start();
+        startOnMap();
         driver.tapWhenReady("level_24", 20);
         driver.tapWhenReady("$play");
         driver.wait(9);
