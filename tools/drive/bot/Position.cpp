@@ -15,7 +15,7 @@ namespace {
 
 Tile tileOf(const PiecePtr& piece)
 {
-    return {.letter = piece->isJoker ? PieceModel::BLANK : piece->letter,
+    return {.letter = piece->isJoker && !piece->isGrid ? PieceModel::BLANK : piece->letter,
             .isIllusion = piece->isIlusion && !piece->isGold,
             .countdown = piece->isBomb() && !piece->isGold ? std::max(1, piece->countdown()) : 0,
             .multiplier = piece->multiplier,
