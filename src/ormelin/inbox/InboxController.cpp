@@ -2,6 +2,7 @@
 
 #include "ormelin/data/Screen.h"
 #include "ormelin/data/user/UserDataController.h"
+#include "ormelin/game/level/LevelController.h"
 #include "ormelin/gift/FriendGiftsModel.h"
 #include "ormelin/inbox/InboxEvent.h"
 #include "ormelin/inbox/InboxModel.h"
@@ -50,7 +51,8 @@ void InboxController::loadAndShowInbox(bool /*usingButton*/)
 
 void InboxController::show()
 {
-    if (!model || ScreenManager::getInstance().getCurrentScreenId() != Screen::MAP) {
+    if (!model || ScreenManager::getInstance().getCurrentScreenId() != Screen::MAP ||
+        LevelController::getInstance().detail) {
         delayedCall(RETRY_SECONDS, {this, &InboxController::show});
         return;
     }

@@ -129,10 +129,15 @@ void MapController::reset()
     delayedCall(RESET_UNLOCK_DELAY, {&visit_, &MobileMapScreen::enable});
 }
 
+bool MapController::isFree()
+{
+    return isOnMap() && MobileMapScreen::isEnable && !LevelController::getInstance().detail;
+}
+
 void MapController::resetWhenFree()
 {
     if (screen && isOnMap()) {
-        callWhen([] { return MobileMapScreen::isEnable; }, {&visit_, [this] { reset(); }});
+        callWhen(isFree, {&visit_, [this] { reset(); }});
     }
 }
 
@@ -180,13 +185,13 @@ void MapController::callDaily()
     }
     const auto streak = dailyStreak();
     if (streak && !streak->received.empty() && streak->received != "true") {
-        delayedCall(WINDOW_DELAY, {this, &MapController::createDaily});
+        delayedCall(WINDOW_DELAY, {&visit_, [this] { createDaily(); }});
     }
 }
 
 void MapController::createDaily()
 {
-    callWhen(isInboxOutOfTheWay, {this, &MapController::reallyCreateDaily});
+    callWhen([] { return isFree() && isInboxOutOfTheWay(); }, {&visit_, [this] { reallyCreateDaily(); }});
 }
 
 void MapController::reallyCreateDaily()

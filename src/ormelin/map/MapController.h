@@ -27,7 +27,10 @@ public:
     // The same as soon as no window holds the map, unless the player leaves it first.
     void resetWhenFree();
 
-    // Opens the window of the daily prize in a moment, if today's has not been taken.
+    // Whether a window may open unasked: the map is on screen, and no other window holds it.
+    static bool isFree();
+
+    // Opens the window of the daily prize in a moment, or once the map is free, if today's has not been taken.
     void callDaily();
 
     std::shared_ptr<MapModel> model;

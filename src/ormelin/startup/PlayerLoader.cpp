@@ -241,10 +241,10 @@ void PlayerLoader::manageInbox()
         log::debug("[MainAndroid] delaying manageInbox");
         delayedCall(RETRY_SECONDS, {this, &PlayerLoader::manageInbox});
     } else if (InviteController::getInstance().hasFriendsToShow()) {
-        delayedCall(INVITE_DELAY, {this, [this] {
-                                       InviteController::getInstance().loadAndShowInvite(false, !isPrizeReceived_,
-                                                                                         isPrizeReceived_);
-                                   }});
+        const auto showInvite = [this] {
+            InviteController::getInstance().loadAndShowInvite(false, !isPrizeReceived_, isPrizeReceived_);
+        };
+        delayedCall(INVITE_DELAY, {this, [this, showInvite] { callWhen(MapController::isFree, {this, showInvite}); }});
     }
 }
 
