@@ -5,6 +5,7 @@
 #include "ormelin/display/Dimmer.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/data/MobileLevelDataView.h"
 #include "ormelin/game/level/goal/LevelGoalType.h"
 #include "ormelin/game/power/MobilePowerItemView.h"
 #include "ormelin/game/power/PowerNames.h"
@@ -42,6 +43,14 @@ bool isUnlocked(std::string_view power)
 bool hasIllusionGoal(const LevelModel& level)
 {
     return std::ranges::any_of(level.vGoals, [](const auto& goal) { return goal.type == LevelGoalType::ILUSION; });
+}
+
+// The top bar would cover the upper half of the level's moves and goals.
+void makeRoomForTopBar(double height)
+{
+    if (const auto& hud = LevelController::getInstance().data) {
+        hud->makeRoom(height);
+    }
 }
 
 } // namespace
@@ -93,6 +102,7 @@ void MobilePowersView::show()
     GpuGlobal::CONTAINER->addChild(sprite);
     Tween::to(this, sprite, SLIDE_SECONDS).y(corner_.y).ease(ease::quintOut);
     UserInterfaceController::getInstance().show();
+    makeRoomForTopBar(UserInterfaceController::getInstance().barHeight());
 }
 
 void MobilePowersView::unshow()
@@ -101,6 +111,7 @@ void MobilePowersView::unshow()
         return;
     }
     UserInterfaceController::getInstance().hide();
+    makeRoomForTopBar(0);
     removeBackdrop();
     const auto leave = [this] {
         sprite->removeFromParent();

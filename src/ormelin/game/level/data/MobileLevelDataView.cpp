@@ -34,6 +34,8 @@ constexpr int FIRST_LEVEL_WITH_WARNING = 5;
 constexpr int FEW_MOVES = 3;
 constexpr int FEW_SECONDS = 10;
 constexpr double HIDE_SECONDS = 1;
+// In step with the top bar.
+constexpr double MAKE_ROOM_SECONDS = 0.6;
 
 // Only the English label is short enough to stand whole.
 std::string limitLabel(const LevelModel& level)
@@ -156,8 +158,16 @@ int MobileLevelDataView::getStarsAmount() const
     return stars ? stars->amount : 0;
 }
 
+void MobileLevelDataView::makeRoom(double height)
+{
+    if (sprite && !isHidden_) {
+        Tween::to(this, sprite, MAKE_ROOM_SECONDS).y(height).ease(ease::quintOut);
+    }
+}
+
 void MobileLevelDataView::hide()
 {
+    isHidden_ = true;
     if (sprite) {
         Tween::to(this, sprite, HIDE_SECONDS).y(-sprite->height()).ease(ease::quintInOut);
     }

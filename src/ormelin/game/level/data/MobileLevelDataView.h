@@ -30,6 +30,9 @@ public:
     // Final as soon as refreshStars() returns, while the bar is still filling.
     int getStarsAmount() const;
 
+    // Moves down under a top bar of this height, or back up with 0. A hidden panel stays away.
+    void makeRoom(double height);
+
     // Slides out; the values stay.
     void hide();
     void setIndex();
@@ -49,6 +52,7 @@ private:
     std::shared_ptr<LevelModel> level_;
     std::shared_ptr<gpu::TextField> score_;
     std::map<std::string, std::shared_ptr<MobileLevelDataGoalView>, std::less<>> goals_;
+    bool isHidden_ = false;
 };
 
 } // namespace ormelin
