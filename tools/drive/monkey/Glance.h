@@ -31,7 +31,7 @@ struct Glance {
     int purchases = 0;
 
     bool isInLevel() const { return !board.empty(); }
-    bool shows(std::string_view window) const { return std::ranges::count(windows, window) > 0; }
+    bool isOnGameScreen() const { return screen == "game"; }
     bool offers(std::string_view button) const { return std::ranges::count(buttons, button) > 0; }
 
     // `ask` answers a command. None that it is given changes the game.

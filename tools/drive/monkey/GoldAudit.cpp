@@ -30,7 +30,7 @@ void GoldAudit::check(const Glance& now)
         throw std::runtime_error(
             fmt::format("no rule explains that the gold went from {} to {}", last_.gold, now.gold));
     }
-    spentInLevel_ = now.isInLevel() ? spentInLevel_ + std::max(-change, 0) : 0;
+    spentInLevel_ = now.isOnGameScreen() ? spentInLevel_ + std::max(-change, 0) : 0;
     last_ = now;
 }
 
@@ -46,7 +46,7 @@ void GoldAudit::collectGrounds(const Glance& now)
 
 bool GoldAudit::explainsGain(int gain, const Glance& now)
 {
-    if ((last_.isInLevel() || now.isInLevel()) && gain <= MOST_FOR_STARS + spentInLevel_) {
+    if ((last_.isOnGameScreen() || now.isOnGameScreen()) && gain <= MOST_FOR_STARS + spentInLevel_) {
         return true;
     }
     return unpaidGrounds_ > 0 && unpaidGrounds_--;
@@ -54,7 +54,7 @@ bool GoldAudit::explainsGain(int gain, const Glance& now)
 
 bool GoldAudit::explainsLoss(const Glance& now) const
 {
-    return last_.isInLevel() || !last_.windows.empty() || now.isInLevel() || !now.windows.empty();
+    return last_.isOnGameScreen() || !last_.windows.empty() || now.isOnGameScreen() || !now.windows.empty();
 }
 
 } // namespace drive
