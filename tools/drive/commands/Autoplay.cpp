@@ -7,12 +7,20 @@ namespace drive {
 
 namespace {
 
+// Making one takes longer than playing a level.
+const bot::Lexicon& lexiconOf(const std::string& language)
+{
+    static std::map<std::string, bot::Lexicon> made;
+    const auto found = made.find(language);
+    return found != made.end() ? found->second : made.emplace(language, bot::Lexicon::whole(language)).first->second;
+}
+
 Record autoplay(Session& session, const Arguments&)
 {
     // The level may still be on its way to the screen.
     session.driver.waitUntil([] { return ormelin::LevelController::getInstance().view != nullptr; });
-    const auto lexicon = bot::Lexicon::whole(ormelin::LanguageData::LANGUAGE);
-    bot::Player player(session.driver, lexicon, {.glances = {}, .takesLessonPowers = true}, session.options.seed);
+    bot::Player player(session.driver, lexiconOf(ormelin::LanguageData::LANGUAGE),
+                       {.glances = {}, .takesLessonPowers = true}, session.options.seed);
     const bool isWon = player.playToTheEnd();
     return {{"won", isWon}, {"moves", player.moves()}};
 }
