@@ -17,7 +17,7 @@ namespace {
 constexpr StageSize SCREEN{1080, 1920};
 constexpr int LEVEL = 24;
 constexpr int BOARD_SIDE = 15;
-constexpr int MOST_SWIPES = 1000;
+constexpr int MOST_SWIPES = 300;
 
 // Bruno, at level 24, rich, and with a gift waiting.
 constexpr std::string_view PLAYER = R"(server start
@@ -200,7 +200,8 @@ Times scrollWholeMap(bool listsSteps)
         if (swipe == MOST_SWIPES) {
             throw std::runtime_error("the map does not scroll to its beginning");
         }
-        scene.measure("drag 540 1600 540 500\nwait 0.2");
+        // Level 1 lies in the bottom right corner.
+        scene.measure("drag 700 1600 500 500\nwait 0.2");
     }
     return scene.finish();
 }
