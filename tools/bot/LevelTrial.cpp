@@ -2,6 +2,7 @@
 
 #include "drive/ChildProcess.h"
 #include "drive/bot/Player.h"
+#include "ormelin/data/user/UserDataController.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/LevelModel.h"
 #include "ormelin/mobile/persist/States.h"
@@ -16,8 +17,11 @@ using namespace ormelin;
 
 namespace {
 
-constexpr double LAUNCH_SECONDS = 8;
-constexpr double WINDOW_SECONDS = 4;
+// A player this far begins on the map, and no window opens by itself.
+constexpr int QUIET_MAP_LEVEL = 2;
+// By then the dictionary has been copied.
+constexpr double LAUNCH_SECONDS = 20;
+constexpr double WINDOW_SECONDS = 2;
 constexpr double END_BONUS_SECONDS = 120;
 
 HeadlessOptions hostOptions(const BotOptions& options)
@@ -28,25 +32,72 @@ HeadlessOptions hostOptions(const BotOptions& options)
     return host;
 }
 
-} // namespace
-
-LevelTrial::LevelTrial(const BotOptions& options, const Lexicon& lexicon, int level)
-    : options_(options), lexicon_(lexicon), level_(level), driver_(hostOptions(options))
+// Gives the work's result or, when it throws or crashes, a record with "error".
+Value inFork(const std::function<Value()>& work)
 {
+    // A fork has none of its parent's threads.
+    Store::syncAll();
+    ChildProcess fork([&](ChildProcess::Channel& channel) -> int {
+        try {
+            channel.writeLine(toJson(work()));
+        } catch (const std::exception& error) {
+            channel.writeLine(toJson(Record{{"error", error.what()}}));
+        }
+        // The data folder is the parent's to close.
+        std::_Exit(EXIT_SUCCESS);
+    });
+    const auto answer = fork.channel().readLine();
+    const std::string failure = fork.end();
+    return answer ? parseJson(*answer) : Record{{"error", failure}};
 }
 
-Value LevelTrial::run()
+} // namespace
+
+LevelTrial::LevelTrial(const BotOptions& options, const Lexicon& lexicon)
+    : options_(options), lexicon_(lexicon), driver_(hostOptions(options))
 {
-    launch();
+    Store::open("ormelin_000")->set(States::USER_DATA_MAX_LEVEL, QUIET_MAP_LEVEL);
+    driver_.start();
+    driver_.wait(LAUNCH_SECONDS);
+}
+
+Value LevelTrial::run(int level)
+{
+    const Value line = inFork([&] {
+        openDetail(level);
+        return playRepeatedly(level);
+    });
+    return line["error"].isText() ? Record{{"level", level}, {"errors", List{line["error"]}}} : line;
+}
+
+void LevelTrial::openDetail(int level)
+{
+    if (!options_.levelFolder.empty()) {
+        const std::string name = fmt::format("level_{:03}", level);
+        const auto file = readFile(options_.levelFolder / (name + ".json"));
+        velloqengine::ResourceManager::getInstance().store(name, parseJson(file.value_or("")));
+    }
+    States::setData(States::USER_DATA_MAX_LEVEL, level);
+    UserDataController::profile().setMaxLevel(level);
+    // The map stays where it is, so the level is listed here, as its section would do.
+    LevelController::getInstance().setData(List{Record{{"id", std::to_string(level)}, {"number", level}}});
+    LevelController::getInstance().showDetail(std::to_string(level));
+    driver_.wait(WINDOW_SECONDS);
+}
+
+Value LevelTrial::playRepeatedly(int level)
+{
     List results;
     List errors;
     std::array<int, 4> stars{};
     int wins = 0;
     int plays = 0;
+    Random seeds(Random(options_.seed).next() ^ Random(level).next() * 3);
     for (bool isEnough = false; plays < options_.plays && !isEnough;) {
-        const Value result = playInFork(plays++);
+        const Value result = inFork([this, seed = seeds.next()] { return play(seed); });
+        ++plays;
         if (result["error"].isText()) {
-            errors.push_back(result["error"]);
+            errors.emplace_back(fmt::format("play {}: {}", plays, result["error"].toText()));
             continue;
         }
         results.push_back(result);
@@ -57,7 +108,7 @@ Value LevelTrial::run()
         }
     }
 
-    Value line = Record{{"level", level_}, {"plays", plays}, {"wins", wins}};
+    Value line = Record{{"level", level}, {"plays", plays}, {"wins", wins}};
     line.set("stars", List(stars.begin(), stars.end()));
     if (options_.listsPlays) {
         line.set("results", results);
@@ -68,65 +119,14 @@ Value LevelTrial::run()
     return line;
 }
 
-void LevelTrial::launch()
-{
-    if (!options_.levelFolder.empty()) {
-        const std::string name = fmt::format("level_{:03}", level_);
-        const auto file = readFile(options_.levelFolder / (name + ".json"));
-        velloqengine::ResourceManager::getInstance().store(name, parseJson(file.value_or("")));
-    }
-    const auto store = Store::open("ormelin_000");
-    if (level_ > 1) {
-        store->set(States::USER_DATA_MAX_LEVEL, level_);
-        store->set(States::MAP_CURRENT_SECTION_ID, std::to_string(LevelData::sectionOf(level_)));
-    }
-    driver_.start();
-    driver_.wait(LAUNCH_SECONDS);
-    // A new player is taken straight into the first level.
-    if (!LevelController::getInstance().view) {
-        openDetail();
-    }
-    // A fork has none of its parent's threads.
-    Store::syncAll();
-}
-
-void LevelTrial::openDetail()
-{
-    if (std::ranges::count(driver_.windows(), "DailyRewardView") > 0) {
-        driver_.tapWhenReady("$button");
-        driver_.wait(WINDOW_SECONDS);
-    }
-    LevelController::getInstance().showDetail(std::to_string(level_));
-    driver_.wait(WINDOW_SECONDS);
-}
-
-Value LevelTrial::playInFork(int index)
-{
-    const uint64_t seed = Random(Random(Random(options_.seed).next() + level_).next() + index).next();
-    ChildProcess fork([&](ChildProcess::Channel& channel) -> int {
-        try {
-            channel.writeLine(toJson(play(seed)));
-        } catch (const std::exception& error) {
-            channel.writeLine(toJson(Record{{"error", fmt::format("play {}: {}", index + 1, error.what())}}));
-        }
-        // The data folder is the parent's to close.
-        std::_Exit(EXIT_SUCCESS);
-    });
-    const auto answer = fork.channel().readLine();
-    const std::string failure = fork.end();
-    return answer ? parseJson(*answer) : Record{{"error", fmt::format("play {}: {}", index + 1, failure)}};
-}
-
 Value LevelTrial::play(uint64_t seed)
 {
     Random::shared() = Random(seed);
     const LevelController& levels = LevelController::getInstance();
-    if (!levels.view) {
-        driver_.tapWhenReady("$play");
-        driver_.waitUntil([&] { return levels.view != nullptr; });
-    }
+    driver_.tapWhenReady("$play");
+    driver_.waitUntil([&] { return levels.view != nullptr; });
     const auto glances = options_.isStrong ? std::nullopt : std::optional(Player::CASUAL_GLANCES);
-    Player player(driver_, lexicon_, {.glances = glances}, ~seed);
+    Player player(driver_, lexicon_, glances, ~seed);
     const bool isWon = player.playToTheEnd();
 
     const LevelModel& level = *levels.currLevelModel;

@@ -5,26 +5,26 @@
 #include "drive/bot/Lexicon.h"
 #include "platform/core/Value.h"
 
+#include <algorithm>
+
 namespace drive::bot {
 
-// The plays of one level. It launches the game, so a process can hold only one. Every play runs in a fork of the
-// game as it stands before the level, which spares the launch and keeps the plays apart.
+// Launches the game, so a process can hold only one. Every level, and every play of it, runs in a fork of the game as
+// it stands before, which spares a launch and keeps the plays apart.
 class LevelTrial {
 public:
-    LevelTrial(const BotOptions& options, const Lexicon& lexicon, int level);
+    LevelTrial(const BotOptions& options, const Lexicon& lexicon);
 
     // The level's line of the report. Plays that crash or get stuck are listed under "errors".
-    platform::Value run();
+    platform::Value run(int level);
 
 private:
-    void launch();
-    void openDetail();
-    platform::Value playInFork(int index);
+    void openDetail(int level);
+    platform::Value playRepeatedly(int level);
     platform::Value play(uint64_t seed);
 
     const BotOptions& options_;
     const Lexicon& lexicon_;
-    const int level_;
     Driver driver_;
 };
 

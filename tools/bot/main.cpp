@@ -37,34 +37,39 @@ void readArtAndSounds()
     }
 }
 
-// Prints the trial's line. False when anything went wrong in it.
-bool report(ChildProcess& trial, int level, size_t total)
-{
-    const auto line = trial.channel().readLine();
-    const std::string failure = trial.end();
-    showProgress(total, total);
-    fmt::print("{}\n", line.value_or(toJson(Record{{"level", level}, {"errors", List{Value(failure)}}})));
-    std::fflush(stdout);
-    return line && parseJson(*line)["errors"].size() == 0;
-}
-
+// The jobs take the levels in turn.
 bool playLevels(const bot::BotOptions& options)
 {
     const auto lexicon = (options.isStrong ? bot::Lexicon::whole : bot::Lexicon::common)(options.language);
     readArtAndSounds();
     const size_t total = options.levels.size();
-    std::deque<ChildProcess> trials;
+    const size_t jobCount = std::min<size_t>(options.jobs, total);
+    std::deque<ChildProcess> jobs;
+    for (size_t first = 0; first < jobCount; ++first) {
+        jobs.emplace_back([&](ChildProcess::Channel& channel) {
+            bot::LevelTrial trial(options, lexicon);
+            for (size_t index = first; index < total; index += jobCount) {
+                channel.writeLine(toJson(trial.run(options.levels[index])));
+            }
+            return EXIT_SUCCESS;
+        });
+    }
+
     bool isSound = true;
     for (size_t done = 0; done < total; ++done) {
-        while (std::ssize(trials) < options.jobs && done + trials.size() < total) {
-            trials.emplace_back([&, level = options.levels[done + trials.size()]](ChildProcess::Channel& channel) {
-                channel.writeLine(toJson(bot::LevelTrial(options, lexicon, level).run()));
-                return EXIT_SUCCESS;
-            });
-        }
         showProgress(done, total);
-        isSound &= report(trials.front(), options.levels[done], total);
-        trials.pop_front();
+        ChildProcess& job = jobs[done % jobCount];
+        const auto line = job.channel().readLine();
+        showProgress(total, total);
+        if (!line) {
+            throw std::runtime_error("the game did not launch: " + job.end());
+        }
+        fmt::print("{}\n", *line);
+        std::fflush(stdout);
+        isSound &= parseJson(*line)["errors"].size() == 0;
+    }
+    for (ChildProcess& job : jobs) {
+        job.end();
     }
     return isSound;
 }

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""Writes, tunes and measures the levels. docs/levels.md tells how the steps fit together."""
+"""Writes, tunes and measures the levels. docs/level-design.md tells how the steps fit together."""
 
 import argparse
 import os
 from pathlib import Path
 
-from levels import LEVEL_FOLDER, PLAYABLE, ROOT, maker, tuner
+from levels import LEVEL_FOLDER, PLAYABLE, ROOT, maker, report, tuner
 from levels.bot import Bot
 
 TUNING_SEED = 100
@@ -38,6 +38,12 @@ def main():
         write(maker.read_tunings())
     elif options.step == "tune":
         tuner.tune(bot, maker.read_tunings(), options.levels, options.plays, options.seed or TUNING_SEED, write)
+    elif options.step == "measure":
+        report.measure(bot, options.levels, options.plays, options.seed or MEASURING_SEED)
+    else:
+        table = report.read_table()
+        report.write_plot(table)
+        print(report.summary(table))
 
 
 if __name__ == "__main__":

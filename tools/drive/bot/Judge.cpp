@@ -15,6 +15,8 @@ constexpr int FAR = 12;
 constexpr double POINT_WORTH = 1e-6;
 constexpr double APPROACH_WORTH = 0.6;
 constexpr double BOMB_WORTH = 3;
+// What is left of the pull of a moss, by the number of tiles beside it: they have to make words with the one on it.
+constexpr double MOSS_ACCESS[] = {1, 0.6, -1, -2, -2.5};
 
 int stepsBetween(Cell one, Cell other)
 {
@@ -147,7 +149,13 @@ double Judge::approach(const Outcome& outcome) const
         for (const Cell cell : outcome.cells) {
             distance = std::min(distance, stepsBetween(cell, target.cell));
         }
-        total += target.weight * APPROACH_WORTH * (1.0 / (1 + distance) - 1.0 / (1 + target.distance));
+        double nearness = 1.0 / (1 + distance);
+        if (distance == 1 && position_[target.cell].hasMoss) {
+            nearness *= MOSS_ACCESS[std::ranges::count_if(target.cell.neighbours(), [&](Cell side) {
+                return position_[side].tile.letter || std::ranges::count(outcome.cells, side) > 0;
+            })];
+        }
+        total += target.weight * APPROACH_WORTH * nearness;
     }
     return total;
 }

@@ -9,7 +9,7 @@ class Judge {
 public:
     explicit Judge(const Position& position);
 
-    // 1 is about one whole goal.
+    // To be compared among the moves of the position. A difference of 1 is about one whole goal.
     double worth(const Move& move) const;
 
 private:

@@ -15,6 +15,8 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/tween/Tween.h"
 
+#include <fmt/format.h>
+
 namespace drive::bot {
 
 using namespace ormelin;
@@ -45,8 +47,8 @@ bool isAtRest()
 
 } // namespace
 
-Player::Player(Driver& driver, const Lexicon& lexicon, Habits habits, uint64_t seed)
-    : driver_(driver), lexicon_(lexicon), habits_(habits), random_(seed), level_(TilePlacer::currentView().levelModel)
+Player::Player(Driver& driver, const Lexicon& lexicon, std::optional<int> glances, uint64_t seed)
+    : driver_(driver), lexicon_(lexicon), glances_(glances), random_(seed), level_(TilePlacer::currentView().levelModel)
 {
 }
 
@@ -117,9 +119,8 @@ bool Player::followLesson()
         return true;
     }
     if (step->kind == LessonStep::Kind::power) {
-        const auto buttons = driver_.buttonNames();
-        const auto power = std::ranges::find_if(buttons, [](const auto& name) { return name.starts_with("power_"); });
-        habits_.takesLessonPowers&& power != buttons.end() ? driver_.tap(*power) : lessons.reset();
+        // Closing the menu ends the lesson, and uses no power.
+        driver_.tapWhenReady("powers");
         driver_.wait(LESSON_SECONDS);
         waitForTurn();
     }
@@ -133,18 +134,18 @@ std::optional<Move> Player::choose(const Position& position)
     int count = 0;
     forEachMove(position, lexicon_, [&](const Move& move) {
         ++count;
-        if (count <= habits_.glances.value_or(count)) {
+        if (count <= glances_.value_or(count)) {
             seen.push_back(move);
-        } else if (const int place = random_.below(count); place < *habits_.glances) {
+        } else if (const int place = random_.below(count); place < *glances_) {
             seen[place] = move;
         }
     });
 
     const Judge judge(position);
     std::optional<Move> best;
-    double bestWorth = -1;
+    double bestWorth = 0;
     for (const Move& move : seen) {
-        if (const double worth = judge.worth(move); worth > bestWorth) {
+        if (const double worth = judge.worth(move); !best || worth > bestWorth) {
             best = move;
             bestWorth = worth;
         }
@@ -158,7 +159,8 @@ void Player::pressPlay(std::string_view word)
     const int turn = view.turn;
     driver_.tapWhenReady("play");
     if (!driver_.waitUntil([&] { return view.turn > turn; }, TURN_SECONDS)) {
-        throw std::runtime_error(fmt::format("the game refused {} ({})", word, LevelWordUtil::wrongType));
+        throw std::runtime_error(fmt::format("the game refused {} ({}), reading {}", word, LevelWordUtil::wrongType,
+                                             fmt::join(LevelWordUtil::aCurrentWords, " ")));
     }
 }
 

@@ -13,16 +13,10 @@ namespace drive::bot {
 // Plays the level that is on the screen, by touches. A game that does not go along throws std::runtime_error.
 class Player {
 public:
-    struct Habits {
-        // How many of its legal moves, drawn at random, it looks at; none for all of them.
-        std::optional<int> glances;
-        // Otherwise a lesson that asks for a power is dismissed.
-        bool takesLessonPowers = false;
-    };
-
     static constexpr int CASUAL_GLANCES = 30;
 
-    Player(Driver& driver, const Lexicon& lexicon, Habits habits, uint64_t seed);
+    // It looks at `glances` of its legal moves, drawn at random; without a number, at all of them.
+    Player(Driver& driver, const Lexicon& lexicon, std::optional<int> glances, uint64_t seed);
 
     // Until the level is won, or the offer to continue is due. True for a win.
     bool playToTheEnd();
@@ -43,7 +37,7 @@ private:
     Driver& driver_;
     TilePlacer placer_{driver_};
     const Lexicon& lexicon_;
-    const Habits habits_;
+    const std::optional<int> glances_;
     platform::Random random_;
     const std::shared_ptr<ormelin::LevelModel> level_;
     int moves_ = 0;

@@ -19,8 +19,7 @@ Record autoplay(Session& session, const Arguments&)
 {
     // The level may still be on its way to the screen.
     session.driver.waitUntil([] { return ormelin::LevelController::getInstance().view != nullptr; });
-    bot::Player player(session.driver, lexiconOf(ormelin::LanguageData::LANGUAGE),
-                       {.glances = {}, .takesLessonPowers = true}, session.options.seed);
+    bot::Player player(session.driver, lexiconOf(ormelin::LanguageData::LANGUAGE), std::nullopt, session.options.seed);
     const bool isWon = player.playToTheEnd();
     return {{"won", isWon}, {"moves", player.moves()}};
 }

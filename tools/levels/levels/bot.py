@@ -9,7 +9,7 @@ from pathlib import Path
 
 from . import LANGUAGES
 
-LEVELS_A_RUN = 30
+LEVELS_A_RUN = 60
 
 
 @dataclass

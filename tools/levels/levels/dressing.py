@@ -1,8 +1,9 @@
 """Turns a plan and its drawing into a level. `load` scales how much the goals ask for."""
 
 import random
+from dataclasses import replace
 
-from .drawing import ACCENT, BOX, CHAINED, EMPTY, HAT, START, TARGET, is_box, is_letter, is_moss, sides
+from .drawing import ACCENT, BOX, CHAINED, EMPTY, HAT, HOLE, START, TARGET, is_box, is_letter, is_moss, sides
 from .level import Goal, Level, count_all
 from .progression import DEBUTS, SEED
 
@@ -23,11 +24,18 @@ RAINS = {
 }
 MOSS = "r"
 
+# From this variant on, a level sheds its second goal and its twists.
+PLAIN_VARIANT = 2
+
+# Letters to build on, which differ each time that a board comes back.
+KEEPSAKES = ("", "l1 l1", "A E", "R N", "l1 l1 l1 l1", "E E", "S T", "l2 l2", "I O", "A A")
+
 
 class Dresser:
-    def __init__(self, plan, load):
+    def __init__(self, plan, load, variant):
         self.plan = plan
-        self.dice = random.Random(f"{SEED}/dress/{plan.number}")
+        self.seed = f"{SEED + variant}/dress/{plan.number}"
+        self.dice = random.Random(self.seed)
         self.grid = plan.board.grid(mirrored=self.dice.random() < 0.5)
         self.level = Level(plan.number, plan.board.name, self.grid, plan.moves)
         self.effort = plan.moves * load * (SHARE_OF_TWO_GOALS if len(plan.goals) > 1 else 1)
@@ -45,7 +53,7 @@ class Dresser:
         """The same for the cells that mirror each other, so that what is put down forms a pattern."""
         x, y = cell
         twin = min(x, self.grid.width - 1 - x), min(y, self.grid.height - 1 - y)
-        return random.Random(f"{SEED}/cell/{self.plan.number}/{twin}").random()
+        return random.Random(f"{self.seed}/{twin}").random()
 
     def dress(self):
         for twist in self.plan.twists:
@@ -53,8 +61,7 @@ class Dresser:
         self.level.goals = [self.add_goal(goal_type) for goal_type in self.plan.goals]
         if "chains" in self.plan.twists:
             self.chain_boxes()
-        if self.plan.number not in DEBUTS and self.style < 0.6:
-            self.put(["l1"] * 2, ACCENT, self.suits_letter)
+        self.put(KEEPSAKES[self.plan.visit % len(KEEPSAKES)].split(), ACCENT, self.suits_letter)
         return self.level
 
     def put(self, codes, mark, suits, reach=3):
@@ -72,12 +79,21 @@ class Dresser:
     def is_under_hat(self, cell):
         return any(self.grid[cell[0], y] == HAT for y in range(cell[1]))
 
+    def is_over_hole(self, cell):
+        return any(self.grid[cell[0], y] == HOLE for y in range(cell[1], self.grid.height))
+
     def is_open(self, cell):
         return sum(map(self.grid.is_usable, sides(cell))) >= 2
 
     def suits_letter(self, cell):
-        near = [self.grid[side] for side in sides(cell)]
-        return self.is_open(cell) and not any(is_letter(code) or code == START for code in near)
+        """A letter at a corner of a start cell or of another letter would be in the way of most words."""
+        x, y = cell
+        around = [self.grid[x + dx, y + dy] for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
+        is_clear = not any(is_letter(code) or code == START for code in around)
+        return self.is_open(cell) and is_clear and not any(is_moss(self.grid[side]) for side in sides(cell))
+
+    def suits_moss(self, cell):
+        return self.is_open(cell) and not any(is_letter(self.grid[side]) for side in sides(cell))
 
     def suits_box(self, cell):
         return self.steps[cell] > 1 and self.is_open(cell)
@@ -123,7 +139,7 @@ class Dresser:
         if "layers" in self.plan.twists:
             thick = ["r|3"] if self.style > 0.6 and hits > 4 else ["r|2"] * (2 if hits > 4 else 1)
         thin = hits - sum(int(code[-1]) for code in thick)
-        self.put(thick + [MOSS] * max(1, thin), TARGET, self.is_open, reach=2)
+        self.put(thick + [MOSS] * max(1, thin), TARGET, self.suits_moss, reach=2)
         if "boxes" in self.plan.goals:
             for cell in [cell for cell in self.grid.cells_of(MOSS) if self.suits_box(cell)][:2]:
                 self.grid[cell] = "b|r|1"
@@ -138,6 +154,13 @@ class Dresser:
 
     def hats(self):
         count = count_all(self.grid, "holes")
+        shafts = [
+            (x, y)
+            for x, y in self.grid.cells_of(EMPTY)
+            if self.is_under_hat((x, y)) and self.suits_box((x, y)) and self.is_over_hole((x, y))
+        ]
+        for cell in sorted(shafts, key=self.luck.get)[: max(0, round((self.load - 1) * (count + 3)))]:
+            self.grid[cell] = BOX
         return max(1, min(count, round(count * self.load)))
 
     def illusions(self):
@@ -169,5 +192,7 @@ class Dresser:
             self.grid[cell] = CHAINED
 
 
-def build(plan, load):
-    return Dresser(plan, load).dress()
+def build(plan, load, variant):
+    if variant >= PLAIN_VARIANT and plan.number not in DEBUTS:
+        plan = replace(plan, goals=plan.goals[:1], twists=plan.twists[: variant == PLAIN_VARIANT])
+    return Dresser(plan, load, variant).dress()

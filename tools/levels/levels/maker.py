@@ -18,6 +18,8 @@ class Tuning:
     load: float = 1
     moves: int = 0
     stars: tuple = ()
+    # How many dressings of its board have been thrown out as unfair.
+    variant: int = 0
 
 
 def read_tunings():
@@ -34,7 +36,7 @@ def make(number, tuning):
     if number in set_pieces.set_pieces():
         level = set_pieces.build(number, tuning.load)
     else:
-        level = dressing.build(plans()[number], tuning.load)
+        level = dressing.build(plans()[number], tuning.load, tuning.variant)
     level.moves = tuning.moves or level.moves
     usual = level.moves * POINTS_A_MOVE
     level.stars = level.stars or tuning.stars or (usual // 2, usual, usual * 5 // 4)

@@ -47,7 +47,7 @@ SERVES = {
 }
 
 # The share of plays that the casual bot should win: at a band's first level, at its last, and the least in a language.
-BANDS = {(1, 10): (1, 1, 1), (11, 50): (0.86, 0.78, 0.65), (51, 200): (0.66, 0.58, 0.4), (201, TOTAL): (0.52, 0.42, 0.33)}
+BANDS = {(1, 10): (1, 1, 1), (11, 50): (0.84, 0.77, 0.62), (51, 200): (0.62, 0.53, 0.36), (201, TOTAL): (0.46, 0.39, 0.27)}
 
 # How much easier than its band's line a level is, by its last digit: each hard one is followed by an easy one.
 RHYTHM = (-0.08, 0.14, 0.02, -0.03, -0.09, 0.12, 0.0, -0.1, 0.09, -0.02)
@@ -63,6 +63,8 @@ class Plan:
     board: Drawing = None
     twists: tuple = ()
     moves: int = 0
+    # How many earlier levels have its board.
+    visit: int = 0
 
 
 @cache
@@ -143,6 +145,7 @@ def plans():
         if number not in set_pieces():
             plan.twists = choose_twists(number, plan.goals, dice)
             plan.board = choose_board(plan, made, dice)
+            plan.visit = sum(other.board is plan.board for other in made)
             cells = len(plan.board.grid().distances())
             plan.moves = min(dice.randint(8, 12) + (number > 200), max(7, cells // 6))
         made.append(plan)

@@ -13,9 +13,14 @@ from . import LANGUAGES, MOST_MOVES, is_boss
 from .bot import in_every_language
 from .maker import Tuning, make, write_level
 from .progression import win_rates
+from .set_pieces import set_pieces
 
+MOST_ROUNDS = 20
+GROWING_ROUNDS = 3
+LEAST_LOAD = 0.4
+FRESH_LOAD = 0.7
 SPARE_MOVES = 5
-FEWEST_MOVES = 5
+FEWEST_MOVES = 4
 BONUS_A_MOVE = 1000
 # A language's few plays are pulled toward the rate of all five, as if by this many more.
 PULL = 5
@@ -30,12 +35,14 @@ def quantile(values, share):
 
 
 class Probe:
-    def __init__(self, number, load):
-        self.load = load
-        self.level = make(number, Tuning(load))
+    def __init__(self, number, load, variant):
+        self.load, self.variant = load, variant
+        self.level = make(number, Tuning(load, variant=variant))
         self.designed = self.level.moves
         if "moves" not in self.level.fixed:
-            self.level.moves = min(MOST_MOVES, self.designed + SPARE_MOVES)
+            # The last moss takes the longest.
+            has_moss = any(goal.type == "remove" for goal in self.level.goals)
+            self.level.moves = MOST_MOVES if has_moss else min(MOST_MOVES, self.designed + SPARE_MOVES)
         self.plays = {language: [] for language in LANGUAGES}
         self.target, self.least = win_rates(number)
 
@@ -70,9 +77,21 @@ class Probe:
         if moves is None:
             needed = [play["moves"] / max(0.1, play["progress"]) for play in self.all_plays()] or [math.inf]
             return round(self.load * max(0.6, min(0.8, self.designed / quantile(needed, self.target))), 2)
-        if may_grow and moves < max(FEWEST_MOVES + 1, self.designed - 3):
+        if may_grow and moves < max(FEWEST_MOVES + 3, self.designed - 3):
             return round(self.load * min(1.5, (self.designed / moves) ** 0.7), 2)
         return self.load
+
+    def next_try(self, may_grow):
+        """The probe to go on with: this one, one with another load, or one with another dressing."""
+        load = self.better_load(may_grow)
+        if load == self.load:
+            return self
+        if load < LEAST_LOAD and self.level.number not in set_pieces():
+            return Probe(self.level.number, FRESH_LOAD, self.variant + 1)
+        retry = Probe(self.level.number, max(load, LEAST_LOAD), self.variant)
+        if retry.level.record() == self.level.record():
+            retry.plays = self.plays
+        return retry
 
     def stars(self, moves):
         if is_boss(self.level.number):
@@ -89,7 +108,7 @@ class Probe:
         moves = self.best_moves() or self.level.moves
         if "moves" not in self.level.fixed:
             moves = max(moves, FEWEST_MOVES)
-        return Tuning(self.load, moves, self.stars(moves))
+        return Tuning(self.load, moves, self.stars(moves), self.variant)
 
 
 def run_probes(bot, probes, plays, seed):
@@ -103,21 +122,18 @@ def run_probes(bot, probes, plays, seed):
 
 def tune(bot, tunings, levels, plays, seed, save):
     """A quarter of the plays find each level's load; the whole number then decide its moves and stars."""
-    probes = {number: Probe(number, tunings[number].load) for number in levels}
+    probes = {number: Probe(number, tunings[number].load, tunings[number].variant) for number in levels}
     batch = max(1, plays // 4)
-    for round_index in range(12):
-        waiting = {number: probe for number, probe in probes.items() if len(probe.plays["en"]) < plays * 0.75 + 1}
+    for round_index in range(MOST_ROUNDS):
+        waiting = {number: probe for number, probe in probes.items() if len(probe.plays["en"]) < plays}
         if not waiting:
             break
         run_probes(bot, waiting, batch, seed + round_index)
         changed = 0
         for number, probe in waiting.items():
             tunings[number] = probe.tuning()
-            retry = Probe(number, probe.better_load(may_grow=round_index < 2))
-            if retry.level.record() != probe.level.record() or (retry.load < probe.load and retry.load > 0.2):
-                retry.plays = probe.plays if retry.level.record() == probe.level.record() else retry.plays
-                probes[number] = retry
-                changed += 1
+            probes[number] = probe.next_try(may_grow=round_index < GROWING_ROUNDS)
+            changed += probes[number] is not probe
         save(tunings)
         rate = mean(probe.rate(tunings[number].moves) for number, probe in waiting.items())
         print(f"round {round_index + 1}: {len(waiting)} levels, {changed} loads changed, {rate:.0%} won", flush=True)
