@@ -19,6 +19,7 @@
 #include "ormelin/game/level/result/LevelResultController.h"
 #include "ormelin/game/level/rules/LevelPieceUtil.h"
 #include "ormelin/game/level/view/MobileLevelActionsView.h"
+#include "ormelin/game/level/window/LevelWrongWordView.h"
 #include "ormelin/game/level/window/PieceJokerSelectView.h"
 #include "ormelin/game/power/PowersController.h"
 #include "ormelin/game/tutorial/TutorialController.h"
@@ -255,6 +256,7 @@ void LevelController::trackLevelStart()
 void LevelController::destroy()
 {
     PieceJokerSelectView::dismiss();
+    LevelWrongWordView::dismiss();
     TutorialController::getInstance().endGame();
     if (view) {
         view->hide();

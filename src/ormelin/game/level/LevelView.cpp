@@ -160,7 +160,6 @@ void LevelView::createLevelGoal()
 
 void LevelView::hide()
 {
-    LongestWordController::getInstance().destroy();
     // From here on nothing is played any more: no touch, and no step that was waiting.
     dropCallbacks();
     arrow_->remove();

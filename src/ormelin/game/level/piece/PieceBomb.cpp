@@ -28,17 +28,12 @@ constexpr double FADE_SECONDS = 2;
 // When the booster adds each of its moves.
 constexpr double COUNT_UP_DELAYS[] = {3, 3.5, 4};
 
-// Takes a tile out of the level, and leaves the tiles of the open move at the end of the board's list.
+// Takes a tile out of the level, from the board or from the hand.
 void discard(PieceView& tile)
 {
     if (const auto& view = LevelController::getInstance().view) {
         const PiecePtr listed = sharedFrom(&tile);
-        Pieces& board = view->vPiecesGrid;
-        if (std::ranges::find(board, listed) - board.begin() <
-            std::min<ptrdiff_t>(view->lastPiecesGridLenght, std::ssize(board))) {
-            --view->lastPiecesGridLenght;
-        }
-        std::erase(board, listed);
+        view->removeFromBoard(listed);
         std::erase(view->vPieces, listed);
     }
     tile.destroy();

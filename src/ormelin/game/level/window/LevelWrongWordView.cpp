@@ -36,7 +36,16 @@ constexpr std::pair<std::string_view, std::string_view> REASONS[] = {
 void LevelWrongWordView::create(std::string_view type, std::string_view word)
 {
     if (!std::exchange(isOpened, true)) {
-        std::make_shared<LevelWrongWordView>()->open(type, word);
+        const auto window = std::make_shared<LevelWrongWordView>();
+        current_ = window;
+        window->open(type, word);
+    }
+}
+
+void LevelWrongWordView::dismiss()
+{
+    if (const auto window = current_.lock()) {
+        window->destroy();
     }
 }
 

@@ -9,6 +9,8 @@ class LevelWrongWordView : public StageWindow {
 public:
     // The type is a LevelWrongWordType. Does nothing while one is open or fading out.
     static void create(std::string_view type, std::string_view word = "");
+    // Removes the one that is open at once, and leaves the map lock as it is.
+    static void dismiss();
     // As markup.
     static std::string describe(std::string_view type, std::string_view word);
 
@@ -18,6 +20,8 @@ private:
     void open(std::string_view type, std::string_view word);
     void hide();
     void destroy();
+
+    static inline std::weak_ptr<LevelWrongWordView> current_;
 
     VectorPtr dimmer_;
     bool isClosing_ = false;
