@@ -139,6 +139,13 @@ public:
         }
     }
 
+    void enterLevel()
+    {
+        for (const std::string_view script : {PLAYER, LAUNCH, GREETINGS, ENTER_LEVEL}) {
+            prepare(script);
+        }
+    }
+
     void measure(std::string_view script)
     {
         for (const std::string& line : text::split(script, "\n")) {
@@ -218,9 +225,7 @@ Times startUp(bool listsSteps)
 Times dragOnFullBoard(bool listsSteps)
 {
     Scene scene(listsSteps, true);
-    for (const std::string_view script : {PLAYER, LAUNCH, GREETINGS, ENTER_LEVEL}) {
-        scene.prepare(script);
-    }
+    scene.enterLevel();
     scene.measure("roam");
     return scene.finish();
 }
@@ -241,9 +246,7 @@ Times tour(bool listsSteps)
 Times checkWords(bool listsSteps)
 {
     Scene scene(listsSteps);
-    scene.prepare(PLAYER);
-    scene.prepare(LAUNCH);
-    scene.prepare(GREETINGS);
+    scene.enterLevel();
     scene.measure("check-words");
     return scene.finish();
 }
