@@ -9,6 +9,7 @@
 #include "ormelin/transaction/TransactionEvent.h"
 #include "ormelin/transaction/TransactionOptionsModel.h"
 #include "ormelin/util/DestroyUtil.h"
+#include "platform/core/Text.h"
 #include "platform/gpu/Button.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
@@ -28,7 +29,7 @@ void showBadge(vec::Clip& badge, bool isShown, std::string_view key)
 {
     badge.setVisible(isShown);
     badge.gotoAndStop(LanguageData::LANGUAGE == "pt" ? 1 : 2);
-    badge.text("$text")->setHtmlText(LanguageData::localize(key));
+    badge.text("$text")->setHtmlText(text::replaceFirst(LanguageData::localize(key), "<br>", " "));
 }
 
 } // namespace
