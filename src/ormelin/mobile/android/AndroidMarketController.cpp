@@ -76,9 +76,16 @@ void AndroidMarketController::callPurchase(const std::string& productId, const s
         buy();
         return;
     }
-    const bool wasGranted = States::getData(States::key(GRANTED_TOKEN, productId)) == owned->purchaseToken;
-    consuming_ = wasGranted ? Consuming::grantedLeftover : Consuming::ungrantedLeftover;
-    billing_->consume(productId);
+    if (States::getData(States::key(GRANTED_TOKEN, productId)) == owned->purchaseToken) {
+        consuming_ = Consuming::grantedLeftover;
+        billing_->consume(productId);
+        return;
+    }
+
+    // Paid for earlier and never granted. Like a new purchase, it is consumed only after its grant.
+    purchase_ = *owned;
+    isFromEarlierOrder_ = true;
+    answer(TransactionEvent::MOBILE_COMPLETE);
 }
 
 void AndroidMarketController::buy()
@@ -94,6 +101,7 @@ void AndroidMarketController::onPurchaseSucceeded(const std::vector<Purchase>& p
         return;
     }
     purchase_ = purchases.front();
+    isFromEarlierOrder_ = false;
     answer(TransactionEvent::MOBILE_COMPLETE);
     DataLoaderEvent::lower();
 }
@@ -131,8 +139,6 @@ void AndroidMarketController::onConsumeSucceeded(const std::string& productId)
         sendRecords(*purchase);
     } else if (ended == Consuming::grantedLeftover) {
         buy();
-    } else if (ended == Consuming::ungrantedLeftover) {
-        answer(TransactionEvent::MOBILE_COMPLETE);
     }
 }
 
@@ -150,6 +156,9 @@ void AndroidMarketController::onConsumeFailed()
 
 void AndroidMarketController::sendRecords(const Purchase& purchase) const
 {
+    if (isFromEarlierOrder_) {
+        return;
+    }
     MobileTracking::getInstance().saveOrder(purchase.productId, reason_, purchase.orderId, purchase.purchaseToken);
     if (!item_) {
         return;

@@ -27,7 +27,7 @@ private:
     using Purchase = Billing::Purchase;
 
     // Why a product is being consumed.
-    enum class Consuming { nothing, grantedPurchase, grantedLeftover, ungrantedLeftover };
+    enum class Consuming { nothing, grantedPurchase, grantedLeftover };
 
     void buy();
     void onPurchaseSucceeded(const std::vector<Purchase>& purchases);
@@ -44,6 +44,7 @@ private:
     std::string reason_;
     std::optional<TransactionOptionModel> item_;
     std::optional<Purchase> purchase_;
+    bool isFromEarlierOrder_ = false;
     Consuming consuming_ = Consuming::nothing;
 };
 
