@@ -247,13 +247,16 @@ void TransactionController::complete()
     if (!isProduct) {
         AndroidMarketController::getInstance().markGranted();
     }
-    if (kind_ != Transaction::HEARTS) {
-        StoreController::getInstance().hide();
-    } else {
+    if (kind_ == Transaction::HEARTS) {
         if (StoreData::heartsValue > 0 && canPayHearts(kind_)) {
             payHearts();
         }
         StoreData::heartsValue = 0;
+    } else if (kind_ == Transaction::SEVENTH_PIECE) {
+        // No store is open, and closing it would bring the top bar down over the level's moves and goals.
+        StoreData::transactionReason.clear();
+    } else {
+        StoreController::getInstance().hide();
     }
     delayedCall(ANSWER_DELAY, {this, [this, isProduct, value = value_] { answerComplete(value, isProduct); }});
     DataLoaderEvent::lower();
