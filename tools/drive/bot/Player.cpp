@@ -8,6 +8,7 @@
 #include "ormelin/game/level/goal/LevelGoal.h"
 #include "ormelin/game/level/mechanics/LevelFireworksUtil.h"
 #include "ormelin/game/level/piece/PieceView.h"
+#include "ormelin/game/level/play/Unlocks.h"
 #include "ormelin/game/level/rules/LevelWordUtil.h"
 #include "ormelin/game/tutorial/ITutorialLevel.h"
 #include "ormelin/game/tutorial/LessonScript.h"
@@ -56,7 +57,9 @@ bool Player::playToTheEnd()
 {
     waitForTurn();
     while (!level_->isGameOver()) {
-        playTurn();
+        if (!playTurn()) {
+            return false;
+        }
     }
     if (!driver_.waitUntil([] { return LevelController::getInstance().isLevelEnded; }, PATIENCE)) {
         throw std::runtime_error("the level is over, and does not end");
@@ -64,7 +67,7 @@ bool Player::playToTheEnd()
     return level_->goalsAchieved();
 }
 
-void Player::playTurn()
+bool Player::playTurn()
 {
     if (!followLesson()) {
         const Position position(TilePlacer::currentView());
@@ -73,12 +76,15 @@ void Player::playTurn()
                 placer_.placeTile(position.rack[placement.tile].piece, placement.cell, placement.letter);
             }
             pressPlay(move->word);
-        } else {
+        } else if (Unlocks::has(Unlocks::CHANGE)) {
             pressChange();
+        } else {
+            return false;
         }
     }
     ++moves_;
     waitForTurn();
+    return true;
 }
 
 void Player::waitForTurn()

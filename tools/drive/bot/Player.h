@@ -18,11 +18,12 @@ public:
     // It looks at `glances` of its legal moves, drawn at random; without a number, at all of them.
     Player(Driver& driver, const Lexicon& lexicon, std::optional<int> glances, uint64_t seed);
 
-    // Until the level is won, or the offer to continue is due. True for a win.
+    // Until the level is won, the offer to continue is due, or the player is stuck. True for a win.
     bool playToTheEnd();
 
-    // One word or one Change, then waits until the board is at rest.
-    void playTurn();
+    // One word or one Change, then waits until the board is at rest. False when it has no move in the first levels,
+    // which offer no Change.
+    bool playTurn();
 
     // Those that it has spent.
     int moves() const { return moves_; }
