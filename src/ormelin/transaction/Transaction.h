@@ -21,6 +21,9 @@ struct Transaction {
     static constexpr std::string_view SUPER_PACK = "super_pack";
     static constexpr std::string_view CHAMPIONS_PACK = "champions_pack";
 
+    // The app store's id of the starter pack.
+    static constexpr std::string_view STARTER_PACK_PRODUCT = "spen_1";
+
     // In gold.
     static constexpr int HEART_PRICE = 240;
 

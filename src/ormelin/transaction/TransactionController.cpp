@@ -11,6 +11,7 @@
 #include "ormelin/ranking/RankingGlobal.h"
 #include "ormelin/store/StoreController.h"
 #include "ormelin/store/StoreData.h"
+#include "ormelin/store/pack/PackGrants.h"
 #include "ormelin/transaction/Transaction.h"
 #include "ormelin/transaction/TransactionData.h"
 #include "ormelin/transaction/TransactionEvent.h"
@@ -46,7 +47,7 @@ Order findOrder(const TransactionOptionsModel& catalogue, std::string_view kind,
         return {catalogue.getOptionById("PCEN_1"), "pcen_1"};
     }
     if (kind == Transaction::STARTER_PACK) {
-        return {catalogue.getOptionById("SPEN_1"), "spen_1"};
+        return {catalogue.getOptionById("SPEN_1"), std::string(Transaction::STARTER_PACK_PRODUCT)};
     }
     if (kind == Transaction::SUPER_PACK) {
         return {catalogue.getOptionById(isBrazilian ? "SPBR_2" : "SPEN_2"), "gen_2"};
@@ -90,6 +91,7 @@ void TransactionController::init()
     EventBroadcaster::addEventListener(LanguageEvent::CHANGE_LANGUAGE, {this, &Flow::dropModel});
     EventBroadcaster::addEventListener(TransactionEvent::COMPLETE,
                                        {this, [] { SoundController::getInstance().playSoundFX("sPurchase"); }});
+    AndroidMarketController::getInstance().inventoryLoaded.add({this, &PackGrants::grantCutShort});
 }
 
 const TransactionOptionsModel& TransactionController::loadStoreData()

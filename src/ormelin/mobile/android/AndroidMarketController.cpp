@@ -40,7 +40,10 @@ void AndroidMarketController::create()
                                     available_ = true;
                                     billing_->loadInventory();
                                 }});
-    billing_->inventoryLoaded.add({this, [this](const std::vector<Purchase>& owned) { myPurchases_ = owned; }});
+    billing_->inventoryLoaded.add({this, [this](const std::vector<Purchase>& owned) {
+                                       myPurchases_ = owned;
+                                       inventoryLoaded.emit();
+                                   }});
     billing_->purchaseSucceeded.add({this, &Market::onPurchaseSucceeded});
     billing_->purchaseFailed.add({this, &Market::onPurchaseFailed});
     billing_->consumeSucceeded.add({this, &Market::onConsumeSucceeded});
@@ -71,7 +74,7 @@ void AndroidMarketController::callPurchase(const std::string& productId, const s
         GameAnalyticsController::getInstance().trackDesignEvent("StoreWindow:Buy " + item_->title);
     }
 
-    const auto owned = std::ranges::find(myPurchases_, productId, &Purchase::productId);
+    const auto owned = findOwned(productId);
     if (owned == myPurchases_.end()) {
         buy();
         return;
@@ -126,9 +129,33 @@ void AndroidMarketController::markGranted()
     }
 }
 
+bool AndroidMarketController::isOwed(std::string_view productId) const
+{
+    const auto owned = findOwned(productId);
+    return owned != myPurchases_.end() &&
+           States::getData(States::key(GRANTED_TOKEN, productId)) != owned->purchaseToken;
+}
+
+void AndroidMarketController::settleOwed(std::string_view productId)
+{
+    if (isSettling() || !isOwed(productId)) {
+        return;
+    }
+    purchase_ = *findOwned(productId);
+    isFromEarlierOrder_ = true;
+    markGranted();
+}
+
+std::vector<Billing::Purchase>::const_iterator AndroidMarketController::findOwned(std::string_view productId) const
+{
+    return std::ranges::find(myPurchases_, productId, &Purchase::productId);
+}
+
 void AndroidMarketController::onConsumeSucceeded(const std::string& productId)
 {
     billing_->loadInventory();
+    // Until the new list comes, the old one must not offer it as owed.
+    std::erase_if(myPurchases_, [&](const Purchase& owned) { return owned.productId == productId; });
 
     // The token is forgotten only when the store has booked the consumption.
     Store::syncAll();

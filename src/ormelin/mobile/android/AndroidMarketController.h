@@ -23,6 +23,18 @@ public:
     // The player has got what the latest purchase was for.
     void markGranted();
 
+    // Whether a purchase of the product is owned, paid for and never granted.
+    bool isOwed(std::string_view productId) const;
+
+    // Books such a purchase as granted by somebody other than its next order, and consumes it.
+    void settleOwed(std::string_view productId);
+
+    // Whether a purchase is between its payment and its consumption.
+    bool isSettling() const { return purchase_ || consuming_ != Consuming::nothing; }
+
+    // After each load of what the player owns.
+    Signal<> inventoryLoaded;
+
 private:
     using Purchase = Billing::Purchase;
 
@@ -35,6 +47,7 @@ private:
     void onConsumeSucceeded(const std::string& productId);
     void onConsumeFailed();
     void sendRecords(const Purchase& purchase) const;
+    std::vector<Purchase>::const_iterator findOwned(std::string_view productId) const;
 
     Billing* billing_ = nullptr;
     bool available_ = false;

@@ -4,12 +4,18 @@
 
 namespace ormelin {
 
-// Gives the player what a paid pack holds. Units that the server has not confirmed stay on the device until it does.
+// Gives the player what a paid pack holds. Gold and units that the server has not confirmed stay on the device until
+// it does.
 struct PackGrants {
     static void grant(const Pack& pack);
 
     // For after the inventory of a signed-in player has loaded.
     static void sendPending();
+
+    // A starter pack that was paid for but cut short before its grant is granted by its next order, through its
+    // button. A paying player has no button, and is given the pack as soon as the profile, the inventory and the
+    // list of owned purchases allow.
+    static void grantCutShort();
 };
 
 } // namespace ormelin

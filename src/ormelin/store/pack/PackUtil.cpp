@@ -54,6 +54,12 @@ Pack PackUtil::currentPack()
                 price(9.99, 4.99),
                 price(19.99, 9.99)};
     }
+    return starterPack();
+}
+
+Pack PackUtil::starterPack()
+{
+    const auto price = StoreCurrencyUtil::getOfferPrice;
     return {Transaction::STARTER_PACK,
             "mcStarterPackButton",
             LanguageKey::STARTER_PACK_LOWER,

@@ -36,6 +36,7 @@ struct PackUtil {
     static inline int daysWithoutSpend = 1;
 
     static Pack currentPack();
+    static Pack starterPack();
 
     // Picks a richer pack for a player who has paid before, on every third day without spending. False on others.
     static bool choosePack(double hoursSincePurchase);
