@@ -13,6 +13,7 @@
 #include "ormelin/map/section/SectionsView.h"
 #include "ormelin/mobile/persist/LocalData.h"
 #include "ormelin/store/pack/MobileStoreStarterPackButton.h"
+#include "ormelin/store/pack/PackGrants.h"
 #include "ormelin/ui/MobileUserInterfaceView.h"
 #include "ormelin/ui/UserInterfaceController.h"
 #include "ormelin/util/DestroyUtil.h"
@@ -94,6 +95,7 @@ void MobileMapScreen::destroy()
 
 void MobileMapScreen::createStarterPack()
 {
+    PackGrants::grantCutShort();
     const UserDataModel& profile = UserDataController::profile();
     if (!starterPack && profile.maxLevel() >= FIRST_STARTER_PACK_LEVEL && !profile.isPayingUser() &&
         !LocalData::loadingFacebook) {

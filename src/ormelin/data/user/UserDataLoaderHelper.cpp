@@ -75,7 +75,6 @@ void UserDataLoaderHelper::loadUserDataInventory(const Value& reply)
         BoosterController::getInstance().init();
         PackGrants::sendPending();
     }
-    PackGrants::grantCutShort();
 }
 
 void UserDataLoaderHelper::loadUserDataFriend(const Value& reply)

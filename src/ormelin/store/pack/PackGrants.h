@@ -13,8 +13,8 @@ struct PackGrants {
     static void sendPending();
 
     // A starter pack that was paid for but cut short before its grant is granted by its next order, through its
-    // button. A paying player has no button, and is given the pack as soon as the profile, the inventory and the
-    // list of owned purchases allow.
+    // button. A paying player has no button, and is given such a pack when the map shows or the owned purchases
+    // have loaded, unless an order or the store is open.
     static void grantCutShort();
 };
 
