@@ -319,7 +319,7 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     // Lessons and warnings.
     {"tutorial_001_1_orm", "Olá! Arraste as letras<br>para o tabuleiro e<br>forme a palavra LAR."},
     {"tutorial_001_2_orm", "Muito bem! Agora toque<br>no botão para jogar<br>a sua palavra."},
-    {"tutorial_001_3_orm", "Boa! As palavras precisam<br>se cruzar. Aproveite uma<br>letra do tabuleiro!"},
+    {"tutorial_001_3_orm", "Boa! As palavras precisam<br>se cruzar. Use o L e<br>forme a palavra OLA."},
     {"tutorial_002_1_orm", "Que letras difíceis!<br>Toque no botão e troque<br>todas por uma jogada."},
     {"tutorial_002_3_orm", "Agora sim! Forme uma<br>palavra com as letras novas."},
     {"tutorial_003_1_orm", "A peça em branco vale<br>qualquer letra! Use-a como<br>O para formar OURO."},
@@ -328,7 +328,7 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     {"tutorial_005_1_orm", "Fique de olho no objetivo<br>e nas jogadas que restam!"},
     {"tutorial_005_2_orm", "Agora é com você!<br>Forme uma palavra que<br>cruze com as outras."},
     {"tutorial_006_1_orm", "Jogue palavras sobre o<br>musgo para removê-lo.<br>Comece com MAR!"},
-    {"tutorial_010_1_orm", "Uma coruja desafiou você!<br>Cada ponto que você faz<br>tira energia dela."},
+    {"tutorial_010_1_orm", "Uma coruja desafiou você!<br>Encha a barra dela com<br>pontos para vencê-la."},
     {"tutorial_022_1_orm", "Novo poder! O Truque<br>dá um curinga que vale<br>qualquer letra. Experimente!"},
     {"tutorial_023_1_orm", "Novo poder! A Bolsa dá<br>uma segunda mão de<br>letras. Experimente!"},
     {"tutorial_035_1_orm", "Novo poder! A Varinha<br>cria um curinga de ilusão.<br>Experimente!"},
