@@ -154,7 +154,12 @@ void RankingView::onConnect()
         return;
     }
     showLoading();
-    FacebookConnectUtil::connect(false, host_.isResultWindow);
+    // A cancelled or failed log-in gives the button back, rather than leaving the panel loading.
+    FacebookConnectUtil::connect(false, host_.isResultWindow, {this, [this] {
+                                                                   if (shouldCreateFacebookConnectButton()) {
+                                                                       createFacebookConnect(false);
+                                                                   }
+                                                               }});
 }
 
 void RankingView::onAskPermission()

@@ -144,17 +144,19 @@ void reloadFriends(const Callback<>& then)
 
 } // namespace
 
-void FacebookConnectUtil::connect(bool unlock, bool resultView)
+void FacebookConnectUtil::connect(bool unlock, bool resultView, const Callback<>& onFailed)
 {
     if (!busyView() && !resultView) {
         busyView() = std::make_shared<DataLoaderView>();
         busyView()->create(StageUtil::STAGE);
     }
     const int level = UserDataController::profile().maxLevel();
-    const Callback<bool> onAnswer{programOwner(), [unlock, level](bool isConnected) {
+    const Callback<bool> onAnswer{programOwner(), [unlock, level, onFailed](bool isConnected) {
                                       destroy();
                                       if (isConnected) {
                                           onConnected(unlock, level);
+                                      } else if (onFailed) {
+                                          onFailed();
                                       }
                                   }};
     const std::string_view type = resultView ? "result" : unlock ? "unlock" : "level";
