@@ -22,9 +22,13 @@ TEST(Goals, AreSaidInOneSentence)
     } cases[] = {
         {"en", 30, {{"points", "", 900}}, "Outscore the owl"},
         {"en", 31, {{"chars", "s", 4}}, "Play 4 letters S"},
-        {"en", 31, {{"words", "", 8}, {"holes", "", 2}}, "Play 8 words of 5+ letters and collect 2 top hats"},
+        {"en",
+         31,
+         {{"words", "", 8}, {"holes", "", 2}},
+         "Play 8 words of 5+ letters and collect 2 top hats"},
         {"es", 31, {{"remove", "", 3}, {"chars", "", 9}}, "Quita todo el musgo y juega 9 letras"},
-        {"fr", 31, {{"chars", "", 9}, {"remove", "", 3}}, "Pose 9 lettres and enlève toute la mousse"},
+        {"fr", 31, {{"chars", "", 9}, {"remove", "", 3}}, "Pose 9 lettres et enlève toute la mousse"},
+        {"de", 31, {{"remove", "", 3}, {"boxes", "", 4}}, "Entferne das ganze Moos und knacke die Kisten"},
         {"en", 31, {}, ""},
     };
     for (const auto& [language, number, goals, sentence] : cases) {
