@@ -7,8 +7,6 @@
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 
-#include <utility>
-
 namespace ormelin {
 
 namespace {
@@ -69,17 +67,9 @@ std::string sentenceOf(const LevelGoalModel& goal, const LevelModel& level)
     return goal.type == Type::CHARS && !goal.letter.empty() ? sentence + " " + text::toUpper(goal.letter) : sentence;
 }
 
-// Joins the two goals of a sentence, in the language of the sentence.
 std::string_view andWord()
 {
-    static constexpr std::pair<std::string_view, std::string_view> WORDS[] = {
-        {"pt", "e"}, {"es", "y"}, {"de", "und"}, {"fr", "et"}};
-    for (const auto& [language, word] : WORDS) {
-        if (language == LanguageData::LANGUAGE) {
-            return word;
-        }
-    }
-    return "and";
+    return LanguageData::LANGUAGE == "pt" ? "e" : LanguageData::LANGUAGE == "es" ? "y" : "and";
 }
 
 } // namespace
