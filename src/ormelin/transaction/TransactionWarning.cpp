@@ -2,6 +2,8 @@
 
 #include "ormelin/data/LevelData.h"
 #include "ormelin/data/user/UserDataController.h"
+#include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/level/detail/MobileLevelDetailView.h"
 #include "ormelin/language/LanguageGenderUtil.h"
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/store/StoreController.h"
@@ -21,6 +23,14 @@ constexpr double FADE_SECONDS = 1;
 constexpr double OVERLAP = 0.1;
 
 ClipPtr banner;
+
+// The level window that asked for the gold, or whose boosters did, gives way to the store while the banner shows.
+void showLevelDetail(bool isVisible)
+{
+    if (const auto& detail = LevelController::getInstance().detail) {
+        detail->changeVisible(isVisible);
+    }
+}
 
 std::string actionText(std::string_view action, const std::string& label)
 {
@@ -48,6 +58,7 @@ void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::
     if (banner || missing < 0 || !StoreController::getInstance().isGoldOpen) {
         return;
     }
+    showLevelDetail(false);
     UserInterfaceController::getInstance().show();
 
     std::string message = LanguageData::localize(LanguageKey::GOLD_WARNING_TEXT);
@@ -67,7 +78,10 @@ void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::
 
 void TransactionWarning::destroyGoldWarning()
 {
-    DestroyUtil::remove(banner);
+    if (banner) {
+        showLevelDetail(true);
+        DestroyUtil::remove(banner);
+    }
 }
 
 void TransactionWarning::refreshIndex()

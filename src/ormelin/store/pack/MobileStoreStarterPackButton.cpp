@@ -3,6 +3,7 @@
 #include "ormelin/data/LevelData.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/event/chest/ChestEventController.h"
+#include "ormelin/game/power/PowersController.h"
 #include "ormelin/gpu/ButtonUtil.h"
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/TextureUtil.h"
@@ -84,6 +85,8 @@ void MobileStoreStarterPackButton::onClick()
 {
     MobileMapScreen::disable();
     StoreData::IS_STARTER_PACK = true;
+    // The powers that the pack holds are then in the inventory, at their starting units, to be added to.
+    PowersController::getInstance().setPowers();
     UserInterfaceController::getInstance().hide();
     StoreController::getInstance().loadAndShow();
 }

@@ -192,6 +192,16 @@ void MobileLevelDetailView::hide()
     }
 }
 
+void MobileLevelDetailView::changeVisible(bool isVisible)
+{
+    for (const auto& sheet : {dimmer ? dimmer->sheet : nullptr, secondDimmer_ ? secondDimmer_->sheet : nullptr,
+                              gpuObject ? gpuObject->container : nullptr}) {
+        if (sheet) {
+            sheet->setVisible(isVisible);
+        }
+    }
+}
+
 void MobileLevelDetailView::destroy()
 {
     if (isDestroyed()) {

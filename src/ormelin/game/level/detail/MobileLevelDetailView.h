@@ -24,6 +24,9 @@ public:
     void hide() override;
     void destroy() override;
 
+    // Takes the window and its dimmers out of sight, and back, while another window stands in for it.
+    void changeVisible(bool isVisible);
+
     // Draws the ranking panel anew from `rankingMc`.
     void createRanking(bool isLoadingVisible = true, bool forceFriendsContainer = false);
 
