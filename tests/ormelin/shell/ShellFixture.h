@@ -4,30 +4,14 @@
 #include "ormelin/mobile/persist/States.h"
 #include "ormelin/reward/daily/DailyRewardView.h"
 #include "platform/storage/Store.h"
-#include "support/GameServer.h"
-#include "support/HostTest.h"
+#include "support/OnlineTest.h"
 
 #include <gmock/gmock.h>
 
 namespace ormelin {
 
-// A base of its own, so that the server runs before the host that needs its address.
-struct WithServer {
-    support::GameServer server;
-
-    HeadlessOptions onlineOptions() const
-    {
-        HeadlessOptions options;
-        options.drawsPixels = false;
-        options.serverUrl = server.url();
-        return options;
-    }
-};
-
 // The real game, with a server of its own.
-struct ShellFixture : WithServer, support::HostTest {
-    ShellFixture() : HostTest(onlineOptions()) {}
-
+struct ShellFixture : support::OnlineTest {
     // As a guest on the map, with these values in the store.
     void start(const Record& stored = {})
     {
