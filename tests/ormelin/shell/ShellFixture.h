@@ -2,8 +2,6 @@
 
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/mobile/persist/States.h"
-#include "ormelin/reward/daily/DailyRewardView.h"
-#include "platform/storage/Store.h"
 #include "support/OnlineTest.h"
 
 #include <gmock/gmock.h>
@@ -15,16 +13,9 @@ struct ShellFixture : support::OnlineTest {
     // As a guest on the map, with these values in the store.
     void start(const Record& stored = {})
     {
-        {
-            const auto store = Store::open("ormelin_000");
-            store->set(States::USER_DATA_MAX_LEVEL, 4);
-            for (const auto& [key, value] : stored) {
-                store->set(key, value);
-            }
-            store->flush();
-        }
-        DailyRewardView::viewed = true;
-        driver.start();
+        Record values = stored;
+        values.try_emplace(std::string(States::USER_DATA_MAX_LEVEL), 4);
+        startWith(values);
         ASSERT_TRUE(driver.waitUntil([this] { return driver.hasButton("settings") && !driver.isBusy(); }, 30));
         driver.wait(1);
         takeCalls();
