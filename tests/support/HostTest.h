@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "platform/core/Value.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@ protected:
         options.drawsPixels = false;
         return options;
     }
+
+    // Starts the game for a guest whose store holds these values, with today's prize already seen.
+    void startWith(const platform::Record& stored);
 
     drive::Driver driver;
     platform::HeadlessHost& host = driver.host();

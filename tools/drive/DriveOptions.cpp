@@ -1,12 +1,15 @@
 #include "drive/DriveOptions.h"
 
 #include "drive/Arguments.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/host/CommandLine.h"
 
 #include <charconv>
+#include <fmt/core.h>
 
 namespace drive {
 
@@ -44,6 +47,17 @@ std::pair<int, fs::path> readLevelFile(const std::string& text, const fs::path& 
     const fs::path file = fs::absolute(folder / text.substr(equals + 1));
     if (!fs::is_regular_file(file)) {
         throw std::invalid_argument("there is no file " + file.string());
+    }
+    Value level;
+    try {
+        level = parseJson(readFile(file).value_or(""));
+    } catch (const FormatError& error) {
+        throw std::invalid_argument(fmt::format("{}: {}", file.string(), error.what()));
+    }
+    // The game files a level under the id it reads inside, so another id would leave level ID without its board. A
+    // file without an id, or with other faults, is left to the game, which reports it as it would a shipped one.
+    if (const Value& inside = level["id"]; !inside.isNone() && toInt(inside.toText()) != id) {
+        throw std::invalid_argument(fmt::format("{} is level {}, not {}", file.string(), inside.toText(), id));
     }
     return {id, file};
 }

@@ -15,7 +15,6 @@ public:
 
     // `reach` gives the number of pixels by which the items may move towards their start.
     void startDragging(Axis axis, std::function<double()> reach);
-    void stopDragging() { dropCallbacks(); }
 
     // The holder is placed and clipped; the container within it takes the items, and moves.
     const SpritePtr holder;

@@ -13,8 +13,6 @@ public:
     bool canSendHeart() const;
     void markHeartAsSent() { avoidSendingHeart = true; }
 
-    std::string firstName() const { return name.substr(0, name.find(' ')); }
-
     // On the game server; empty for one who does not play.
     std::string id;
     std::string name;

@@ -128,7 +128,10 @@ void FirstScreenLoader::initScreen()
 
 void FirstScreenLoader::onLoadLevelComplete()
 {
-    LevelController::getInstance().addDetailsToCurrentLevel();
+    if (!LevelController::getInstance().addDetailsToCurrentLevel()) {
+        showMap();
+        return;
+    }
     AppsFlyerController::getInstance().trackEvent(AppsFlyerEventData::LEVEL_001_START, "", true);
     delayedCall(STEP_DELAY, {this, &FirstScreenLoader::showFirstLevel});
 }

@@ -58,11 +58,6 @@ bool canInvite()
            (RankingGlobal::hasFacebookData && friends && !friends->getNonPlayingFriends(INVITABLE_FRIENDS).empty());
 }
 
-bool hasFriendsPermission()
-{
-    return FacebookSessionController::getInstance().hasPermission(FacebookSessionController::PERMISSION_FRIENDS);
-}
-
 void openInviteDialog()
 {
     FacebookRequestController::getInstance().sendInvite(UserDataController::getInstance().model->name);
@@ -192,7 +187,7 @@ void MobileUserInterfaceSettingsView::onSound()
 void MobileUserInterfaceSettingsView::onInvite()
 {
     click();
-    if (hasFriendsPermission()) {
+    if (FacebookSessionController::getInstance().hasFriendsPermission()) {
         openInviteDialog();
     } else {
         FacebookConnectUtil::requestFriendsPermission({this, &Settings::onPermissionAnswered});
@@ -201,7 +196,7 @@ void MobileUserInterfaceSettingsView::onInvite()
 
 void MobileUserInterfaceSettingsView::onPermissionAnswered()
 {
-    if (hasFriendsPermission()) {
+    if (FacebookSessionController::getInstance().hasFriendsPermission()) {
         // The store names the friends who have bought, so it is built again with them.
         TransactionController::getInstance().dropModel();
         openInviteDialog();

@@ -75,11 +75,6 @@ GpuPtr addPlusButton(gpu::Sprite& group, std::string_view name, double scale, Ca
     return button;
 }
 
-bool hasFriendsPermission()
-{
-    return FacebookSessionController::getInstance().hasPermission(FacebookSessionController::PERMISSION_FRIENDS);
-}
-
 bool isLevelShowing()
 {
     return ScreenManager::getInstance().getCurrentScreenId() == Screen::GAME;
@@ -252,7 +247,7 @@ void MobileUserInterfaceView::hideSettings()
 
 void MobileUserInterfaceView::checkInbox()
 {
-    if (RankingGlobal::hasFacebookData && !hasFriendsPermission()) {
+    if (RankingGlobal::hasFacebookData && !FacebookSessionController::getInstance().hasFriendsPermission()) {
         return;
     }
     inboxRetry_.cancel();
@@ -279,7 +274,8 @@ void MobileUserInterfaceView::createInbox(int amount)
     }
     button->setPosition(INBOX_X * scale_, mobileSettingsButton->y() - button->height() * (1 + INBOX_GAP));
 
-    const bool isOffered = InboxController::getInstance().hasEntries() && hasFriendsPermission();
+    const bool isOffered =
+        InboxController::getInstance().hasEntries() && FacebookSessionController::getInstance().hasFriendsPermission();
     button->setVisible(isOffered && !LevelController::getInstance().detail);
     if (isOffered) {
         GpuGlobal::FRONT->addChild(button);

@@ -36,11 +36,6 @@ void Clock::startStepping(int64_t wallMillis)
     wallOffsetMillis = wallMillis - millis();
 }
 
-bool Clock::isStepping()
-{
-    return steppedMicros.has_value();
-}
-
 void Clock::step(int64_t micros)
 {
     steppedMicros = steppedMicros.value() + micros;

@@ -19,7 +19,6 @@ public:
 
     // From now on time stands still between calls of step().
     static void startStepping(int64_t wallMillis);
-    static bool isStepping();
     static void step(int64_t micros);
 
     // Moves the wall clock alone.

@@ -35,14 +35,6 @@ public:
         return items.at(below(static_cast<int>(std::size(items))));
     }
 
-    template <class Items>
-    void shuffle(Items& items)
-    {
-        for (int count = static_cast<int>(std::size(items)); count > 1; --count) {
-            std::swap(items[count - 1], items[below(count)]);
-        }
-    }
-
 private:
     uint64_t state_;
 };

@@ -52,15 +52,6 @@ Timer Scheduler::schedule(int64_t delayMicros, Callback<> callback, bool repeats
     return timer;
 }
 
-void Scheduler::cancel(const Callback<>& callback)
-{
-    for (const auto& call : calls_) {
-        if (call->callback.isSameAs(callback)) {
-            call->callback = {};
-        }
-    }
-}
-
 void Scheduler::pauseAll()
 {
     for (const auto& call : calls_) {

@@ -30,9 +30,6 @@ class Scheduler {
 public:
     Timer schedule(int64_t delayMicros, Callback<> callback, bool repeats = false);
 
-    // Cancels the pending calls of a method.
-    void cancel(const Callback<>& callback);
-
     // Pauses the calls that exist now; those scheduled later run as usual.
     void pauseAll();
     void resumeAll();

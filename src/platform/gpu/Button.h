@@ -21,7 +21,6 @@ public:
     Signal<> triggered;
 
     const std::shared_ptr<Texture>& upTexture() const { return up_; }
-    const std::shared_ptr<Texture>& downTexture() const { return down_; }
     void setTextures(std::shared_ptr<Texture> up, std::shared_ptr<Texture> down = nullptr);
 
     // A text over the whole button, in its own units; made on first use.

@@ -134,11 +134,6 @@ void Database::transaction(const std::function<void()>& work)
     }
 }
 
-int64_t Database::lastInsertId() const
-{
-    return sqlite3_last_insert_rowid(connection_.get());
-}
-
 int Database::changes() const
 {
     return sqlite3_changes(connection_.get());

@@ -54,8 +54,6 @@ public:
     // Keeps all of the work or, when it throws, none of it. Transactions may nest.
     void transaction(const std::function<void()>& work);
 
-    int64_t lastInsertId() const;
-
     // The rows that the latest statement changed.
     int changes() const;
 

@@ -157,11 +157,6 @@ Timer delayedCall(double seconds, Callback<> callback)
     return tweenClock().scheduler.schedule(secondsToMicros(seconds), std::move(callback));
 }
 
-void killDelayedCallsTo(const Callback<>& callback)
-{
-    tweenClock().scheduler.cancel(callback);
-}
-
 void callWhen(std::function<bool()> condition, Callback<> callback, double seconds)
 {
     if (!callback) {

@@ -13,9 +13,6 @@ namespace platform {
 // A call after some seconds on the tween clock. A delay of one frame or less means the next frame.
 Timer delayedCall(double seconds, Callback<> callback);
 
-// Cancels the pending delayed calls of a method: `killDelayedCallsTo({this, &View::showHint})`.
-void killDelayedCallsTo(const Callback<>& callback);
-
 // Calls back at once if the condition holds, else tests it again every `seconds` until it does.
 void callWhen(std::function<bool()> condition, Callback<> callback, double seconds = 0.1);
 

@@ -1,4 +1,3 @@
-#include "SignedInFixture.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/event/EventController.h"
 #include "ormelin/event/chest/ChestEventController.h"
@@ -6,7 +5,10 @@
 #include "ormelin/game/inventory/InventoryItemModel.h"
 #include "ormelin/map/MapController.h"
 #include "ormelin/test/ABTestController.h"
+#include "support/SignedInTest.h"
 #include "velloqengine/device/DeviceUtil.h"
+
+#include <gmock/gmock.h>
 
 namespace ormelin {
 namespace {
@@ -17,7 +19,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-struct ChestEvent : SignedInFixture {
+struct ChestEvent : support::SignedInTest {
     // Turns the switches that are off on the device: the list of events, the test group and, if asked, the device's.
     void announce(int secondsLeft, bool isTouch = false)
     {

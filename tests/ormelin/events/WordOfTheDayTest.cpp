@@ -1,6 +1,8 @@
-#include "SignedInFixture.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/game/word/day/WordDayController.h"
+#include "support/SignedInTest.h"
+
+#include <gmock/gmock.h>
 
 namespace ormelin {
 namespace {
@@ -9,7 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct WordOfTheDay : SignedInFixture {
+struct WordOfTheDay : support::SignedInTest {
     void switchOn()
     {
         server.control("word en FERNS");

@@ -9,9 +9,7 @@
 #include "ormelin/map/section/SectionsView.h"
 #include "ormelin/map/section/level/MobileLevelButtonView.h"
 #include "ormelin/mobile/persist/States.h"
-#include "ormelin/reward/daily/DailyRewardView.h"
 #include "platform/gpu/Button.h"
-#include "platform/storage/Store.h"
 #include "support/HostTest.h"
 #include "velloqengine/core/ScreenManager.h"
 #include "velloqengine/events/EventBroadcaster.h"
@@ -22,15 +20,13 @@ namespace ormelin {
 
 // The real game, started on the map.
 struct MapFixture : support::HostTest {
-    void store(std::string_view key, const Value& value) { store_->set(key, value); }
+    // A value for the store, before the start.
+    void store(std::string_view key, const Value& value) { stored_[std::string(key)] = value; }
 
     void startAt(int maxLevel)
     {
         store(States::USER_DATA_MAX_LEVEL, maxLevel);
-        store_->flush();
-        store_.reset();
-        DailyRewardView::viewed = true;
-        driver.start();
+        startWith(stored_);
         ASSERT_TRUE(driver.waitUntil([this] { return SectionController::getInstance().view && !driver.isBusy(); }, 30));
         EventBroadcaster::addEventListener(
             LevelDetailEvent::SHOW, {this, [this](const LevelDetailEvent& event) { opened.insert(event.levelID); }});
@@ -45,7 +41,7 @@ struct MapFixture : support::HostTest {
     std::set<std::string> opened;
 
 private:
-    std::shared_ptr<Store> store_ = Store::open("ormelin_000");
+    Record stored_;
 };
 
 } // namespace ormelin

@@ -5,6 +5,7 @@
 #include "ormelin/map/MapModel.h"
 #include "ormelin/net/GameRequestController.h"
 #include "ormelin/ranking/RankingGlobal.h"
+#include "platform/storage/Store.h"
 #include "velloqengine/utils/ServerDateUtils.h"
 
 using namespace ormelin;

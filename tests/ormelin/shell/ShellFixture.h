@@ -2,45 +2,20 @@
 
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/mobile/persist/States.h"
-#include "ormelin/reward/daily/DailyRewardView.h"
-#include "platform/storage/Store.h"
-#include "support/GameServer.h"
-#include "support/HostTest.h"
+#include "support/OnlineTest.h"
 
 #include <gmock/gmock.h>
 
 namespace ormelin {
 
-// A base of its own, so that the server runs before the host that needs its address.
-struct WithServer {
-    support::GameServer server;
-
-    HeadlessOptions onlineOptions() const
-    {
-        HeadlessOptions options;
-        options.drawsPixels = false;
-        options.serverUrl = server.url();
-        return options;
-    }
-};
-
 // The real game, with a server of its own.
-struct ShellFixture : WithServer, support::HostTest {
-    ShellFixture() : HostTest(onlineOptions()) {}
-
+struct ShellFixture : support::OnlineTest {
     // As a guest on the map, with these values in the store.
     void start(const Record& stored = {})
     {
-        {
-            const auto store = Store::open("ormelin_000");
-            store->set(States::USER_DATA_MAX_LEVEL, 4);
-            for (const auto& [key, value] : stored) {
-                store->set(key, value);
-            }
-            store->flush();
-        }
-        DailyRewardView::viewed = true;
-        driver.start();
+        Record values = stored;
+        values.try_emplace(std::string(States::USER_DATA_MAX_LEVEL), 4);
+        startWith(values);
         ASSERT_TRUE(driver.waitUntil([this] { return driver.hasButton("settings") && !driver.isBusy(); }, 30));
         driver.wait(1);
         takeCalls();

@@ -15,8 +15,7 @@
 #include "ormelin/share/ShareController.h"
 #include "platform/gpu/Pictures.h"
 #include "platform/services/Device.h"
-#include "support/GameServer.h"
-#include "support/HostTest.h"
+#include "support/SignedInTest.h"
 #include "velloqengine/device/DeviceUtil.h"
 
 #include <gmock/gmock.h>
@@ -29,32 +28,13 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
-// The server has to be there before the host.
-struct WithServer {
-    support::GameServer server;
-};
-
-// Bruno, on the map.
-struct SocialDialogs : WithServer, support::HostTest {
-    SocialDialogs() : HostTest(online(server)) {}
-
-    static HeadlessOptions online(const support::GameServer& gameServer)
-    {
-        HeadlessOptions options = withoutPixels();
-        options.serverUrl = gameServer.url();
-        return options;
-    }
-
+// Bruno, on the map, with gifts from two friends.
+struct SocialDialogs : support::SignedInTest {
     void SetUp() override
     {
-        server.control(R"(account 1002 {"daily": {"received": "true", "days": 1}})");
         server.control("gift 1003 1002 4");
         server.control("gift 1004 1002 5");
-        runSandboxCommand({"social", "signin", "1002"});
-        driver.start();
-
-        // Declines start-up's offer to send lives.
-        press("$close");
+        SignedInTest::SetUp();
     }
 
     // The fields of the latest such call.
@@ -71,12 +51,6 @@ struct SocialDialogs : WithServer, support::HostTest {
 
     static List sandboxCalls() { return runSandboxCommand({"social", "calls"})["calls"].list(); }
     static FacebookSessionController& session() { return FacebookSessionController::getInstance(); }
-
-    void press(std::string_view button)
-    {
-        driver.tapWhenReady(button, 30);
-        driver.wait(1);
-    }
 };
 
 TEST_F(SocialDialogs, TheYouBeatAFriendWindowOpensOnceAndOnlyOffTheTouchDevice)

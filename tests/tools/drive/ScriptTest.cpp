@@ -103,4 +103,21 @@ TEST_F(ScriptTest, AFolderThatIsInUseIsRefused)
     EXPECT_EQ(status, 1);
 }
 
+TEST_F(ScriptTest, ALevelFileThatCannotStandForItsLevelIsRefusedInOneLine)
+{
+    writeFileAtomically(folder.path() / "five.json", R"({"id": "5", "layout": []})");
+    writeFileAtomically(folder.path() / "broken.json", R"({"id": "24",)");
+    const std::pair<std::string, std::string> cases[] = {
+        {"24=five.json", "five.json is level 5, not 24"},
+        {"24=broken.json", "broken.json: not valid JSON"},
+    };
+    for (const auto& [option, error] : cases) {
+        const auto result = support::runShell("cd " + support::shellQuoted(folder.path()) + " && " +
+                                              support::program("ormelin-drive") + " --level-file " + option + " 2>&1");
+        EXPECT_EQ(result.status, 2) << option;
+        EXPECT_THAT(result.output, HasSubstr(error));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    }
+}
+
 } // namespace

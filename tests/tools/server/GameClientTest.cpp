@@ -1,27 +1,12 @@
 #include "ormelin/net/GameRequestController.h"
 #include "ormelin/ranking/RankingGlobal.h"
-#include "support/GameServer.h"
-#include "support/HostTest.h"
+#include "support/OnlineTest.h"
 
 namespace {
 
 using namespace ormelin;
 
-struct WithServer {
-    support::GameServer server;
-
-    HeadlessOptions onlineOptions() const
-    {
-        HeadlessOptions options;
-        options.drawsPixels = false;
-        options.serverUrl = server.url();
-        return options;
-    }
-};
-
-struct GameClient : WithServer, support::HostTest {
-    GameClient() : HostTest(onlineOptions()) {}
-};
+using GameClient = support::OnlineTest;
 
 TEST_F(GameClient, TheServerAcceptsWhatTheGameReallySends)
 {

@@ -79,8 +79,7 @@ void UserDataLoaderHelper::loadUserDataInventory(const Value& reply)
 
 void UserDataLoaderHelper::loadUserDataFriend(const Value& reply)
 {
-    const bool isPermitted =
-        FacebookSessionController::getInstance().hasPermission(FacebookSessionController::PERMISSION_FRIENDS);
+    const bool isPermitted = FacebookSessionController::getInstance().hasFriendsPermission();
     const Value& friends = reply["friend"][0];
     FriendsController::getInstance().setData(isPermitted && !friends.list().empty() ? friends : Value());
 }

@@ -32,6 +32,7 @@
 #include "ormelin/mobile/marketing/AppsFlyerEventData.h"
 #include "ormelin/mobile/rating/RatingData.h"
 #include "ormelin/mobile/tracking/GameAnalyticsController.h"
+#include "ormelin/net/ConnectionErrorView.h"
 #include "ormelin/net/GameRequestController.h"
 #include "ormelin/ranking/RankingController.h"
 #include "platform/gpu/Sprite.h"
@@ -144,7 +145,9 @@ std::shared_ptr<LevelModel> LevelController::addDetailsToCurrentLevel()
     try {
         levels().addDetails(ResourceManager::getInstance().retrieve(resourceOf(currentLevelID)));
     } catch (const FormatError& error) {
-        throw FormatError(fileOf(currentLevelID) + ": " + error.what());
+        reportError(fileOf(currentLevelID) + ": " + error.what());
+        ConnectionErrorView::create();
+        return nullptr;
     }
     return model->getCurrentLevelModel();
 }
@@ -155,6 +158,9 @@ void LevelController::onLoadDetailComplete()
         return;
     }
     const auto level = addDetailsToCurrentLevel();
+    if (!level) {
+        return;
+    }
     if (RatingData::isRatingOpened) {
         delayedCall(POLL_SECONDS, {this, &LevelController::onLoadDetailComplete});
         return;

@@ -37,7 +37,8 @@ public:
     // Opens the detail window of a level once the map is not locked; closes the one that is open.
     void showDetail(const std::string& levelID);
     void destroyDetail();
-    // Reads the current level's file, and applies it to the model. A bad file throws FormatError, which names it.
+    // Reads the current level's file, and applies it to the model. A file that cannot be read is reported by name and
+    // the player is shown the error window, which unlocks the map as it closes; that gives null.
     void loadLevel(const Callback<>& callback);
     std::shared_ptr<LevelModel> addDetailsToCurrentLevel();
 

@@ -1,10 +1,13 @@
 // The rules that need the real game around them.
 
 #include "PlayTest.h"
+#include "ormelin/data/Screen.h"
 #include "ormelin/game/level/mechanics/LevelRainHelper.h"
 #include "ormelin/game/level/view/MobileLevelGridView.h"
+#include "ormelin/map/MobileMapScreen.h"
 #include "platform/gpu/Sprite.h"
 #include "support/ReportedErrors.h"
+#include "velloqengine/core/ScreenManager.h"
 
 #include <gmock/gmock.h>
 
@@ -70,10 +73,24 @@ TEST_F(Rules, ABadLevelFileIsReportedByNameAndCostsNoLife)
     driver.wait(2);
     EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("level_024.json")));
     EXPECT_EQ(UserDataController::profile().hearts.amount, 5);
+    EXPECT_FALSE(levels.detail);
 
-    // The map goes on working.
+    // The player is told, and the map goes on working.
+    driver.tapWhenReady("$cancel");
     driver.tapWhenReady("level_23");
     EXPECT_TRUE(driver.waitUntil([this] { return driver.hasButton("$play"); }));
+}
+
+TEST_F(Rules, ANewPlayerWhoseFirstLevelCannotBeReadIsLeftOnTheMap)
+{
+    ResourceManager::getInstance().store("level_001", Record{});
+    const support::ReportedErrors errors;
+    driver.start();
+    driver.tapWhenReady("$cancel", 30);
+    driver.wait(1);
+    EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("level_001.json")));
+    EXPECT_EQ(ScreenManager::getInstance().getCurrentScreenId(), Screen::MAP);
+    EXPECT_TRUE(MobileMapScreen::isEnable);
 }
 
 } // namespace

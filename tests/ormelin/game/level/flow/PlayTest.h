@@ -5,9 +5,7 @@
 #include "ormelin/game/level/LevelModel.h"
 #include "ormelin/game/level/LevelView.h"
 #include "ormelin/game/level/piece/PieceView.h"
-#include "ormelin/reward/daily/DailyRewardView.h"
 #include "platform/core/Json.h"
-#include "platform/storage/Store.h"
 #include "support/HostTest.h"
 #include "velloqengine/net/content/ResourceManager.h"
 
@@ -20,13 +18,9 @@ struct PlayTest : support::HostTest {
 
     void startOnMap()
     {
-        const auto store = Store::open("ormelin_000");
-        store->set("ormelin_user_data_max_level", LEVEL);
-        store->set("ormelin_map_current_section_id", "3");
-        store->set("ormelin_user_data_coins", GOLD);
-
-        DailyRewardView::viewed = true;
-        driver.start();
+        startWith({{"ormelin_user_data_max_level", LEVEL},
+                   {"ormelin_map_current_section_id", "3"},
+                   {"ormelin_user_data_coins", GOLD}});
     }
 
     // The fields are JSON members that add to, or replace, those of an empty level of five moves.
