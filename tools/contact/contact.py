@@ -83,6 +83,9 @@ def play(drive, scene, language, size, shots_dir):
     """Runs one scene; gives its shots as (name, path, windows, overflowing) and its failures."""
     stem = f"{size}-{language}"
     options, script, shots = rewrite(scene, language, shots_dir, stem)
+    for _, path in shots:
+        if os.path.exists(path):
+            os.unlink(path)
     with tempfile.NamedTemporaryFile("w", suffix=".drive", delete=False) as file:
         file.write(script)
     try:
@@ -112,15 +115,14 @@ def play(drive, scene, language, size, shots_dir):
     return taken, sorted(set(failures))
 
 
-def font(size):
-    for path in ["/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-                 "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"]:
-        if os.path.exists(path):
-            return ImageFont.truetype(path, size)
-    return ImageFont.load_default()
+def font(drive, size):
+    """The game's body font, as the build ships it beside the drive."""
+    path = os.path.join(os.path.dirname(os.path.dirname(drive)), "share", "ormelin", "assets", "fonts",
+                        "Quicksand-Bold.ttf")
+    return ImageFont.truetype(path, size) if os.path.exists(path) else ImageFont.load_default()
 
 
-def sheet(taken, path, title):
+def sheet(drive, taken, path, title):
     """Tiles the shots in rows, each under its name; a red name has overflowing texts."""
     if not taken:
         return
@@ -136,8 +138,8 @@ def sheet(taken, path, title):
     out = Image.new("RGB", (GAP + columns * (tile_width + GAP), top + rows * (TILE_HEIGHT + CAPTION + GAP)),
                     BACKGROUND)
     draw = ImageDraw.Draw(out)
-    draw.text((GAP, GAP // 2), title, fill=INK, font=font(30))
-    caption = font(22)
+    draw.text((GAP, GAP // 2), title, fill=INK, font=font(drive, 30))
+    caption = font(drive, 22)
     for index, (name, tile, overflowing) in enumerate(tiles):
         x = GAP + (index % columns) * (tile_width + GAP)
         y = top + (index // columns) * (TILE_HEIGHT + CAPTION + GAP)
@@ -174,7 +176,7 @@ def main():
     for size in sizes:
         for language in languages:
             taken = [shot for scene in scenes for shot in results[(scene, language, size)][0]]
-            sheet(taken, os.path.join(arguments.out, f"{size}-{language}.png"), f"{size}  {language}")
+            sheet(arguments.drive, taken, os.path.join(arguments.out, f"{size}-{language}.png"), f"{size}  {language}")
             for name, _, windows, overflowing in taken:
                 for text in overflowing:
                     report.append(f"{size} {language} {name} [{' '.join(windows)}]: {json.dumps(text)}")
