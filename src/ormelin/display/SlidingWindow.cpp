@@ -2,6 +2,7 @@
 
 #include "ormelin/display/Dimmer.h"
 #include "ormelin/display/WindowAnimationUtil.h"
+#include "ormelin/display/WindowFit.h"
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/GpuObject.h"
 #include "ormelin/util/DestroyUtil.h"
@@ -59,6 +60,7 @@ void SlidingWindow::build(ContainerPtr clip, double scale, int offset)
     gpuObject = GpuObject::create(std::move(clip), scale);
     gpuObject->container->setName(name_);
     gpuObject->center(offset);
+    WindowFit::place(*gpuObject->container);
     GpuGlobal::FRONT->addChild(gpuObject->container);
 }
 

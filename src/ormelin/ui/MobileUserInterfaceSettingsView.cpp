@@ -135,11 +135,10 @@ void MobileUserInterfaceSettingsView::offerButtons()
     inviteButton_->setTouchable(canInvite());
     inviteButton_->setAlpha(inviteButton_->touchable() ? 1 : DISABLED_ALPHA);
 
-    // In a level the panel is shorter by the picker, which it does not offer.
+    // In a level the picker, which it does not offer, gives way to the quit button at the far end. The panel keeps
+    // its length, as a shorter one would leave the end of the level's Change button showing beside it.
     const bool isInLevel = ScreenManager::getInstance().getCurrentScreenId() == Screen::GAME;
     isInLevel ? language_->hide() : language_->show();
-    image_->setX(isInLevel ? -language_->width() : 0);
-    quitButton_->setX(QUIT_X * scale_ - language_->width());
     quitButton_->setVisible(isInLevel && UserDataController::getInstance().model->maxLevel() > 1);
 }
 

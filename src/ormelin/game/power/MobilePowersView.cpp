@@ -5,7 +5,7 @@
 #include "ormelin/display/Dimmer.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/LevelModel.h"
-#include "ormelin/game/level/data/MobileLevelDataView.h"
+#include "ormelin/game/level/data/TopBarOverLevel.h"
 #include "ormelin/game/level/goal/LevelGoalType.h"
 #include "ormelin/game/power/MobilePowerItemView.h"
 #include "ormelin/game/power/PowerNames.h"
@@ -15,7 +15,6 @@
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/TextureUtil.h"
 #include "ormelin/mobile/MobileButtonEvent.h"
-#include "ormelin/ui/UserInterfaceController.h"
 #include "ormelin/util/DestroyUtil.h"
 #include "ormelin/util/StageUtil.h"
 #include "platform/gpu/Image.h"
@@ -43,14 +42,6 @@ bool isUnlocked(std::string_view power)
 bool hasIllusionGoal(const LevelModel& level)
 {
     return std::ranges::any_of(level.vGoals, [](const auto& goal) { return goal.type == LevelGoalType::ILUSION; });
-}
-
-// The top bar would cover the upper half of the level's moves and goals.
-void makeRoomForTopBar(double height)
-{
-    if (const auto& hud = LevelController::getInstance().data) {
-        hud->makeRoom(height);
-    }
 }
 
 } // namespace
@@ -101,8 +92,7 @@ void MobilePowersView::show()
     sprite->setY(StageUtil::STAGE_HEIGHT);
     GpuGlobal::CONTAINER->addChild(sprite);
     Tween::to(this, sprite, SLIDE_SECONDS).y(corner_.y).ease(ease::quintOut);
-    UserInterfaceController::getInstance().show();
-    makeRoomForTopBar(UserInterfaceController::getInstance().barHeight());
+    TopBarOverLevel::show();
 }
 
 void MobilePowersView::unshow()
@@ -110,8 +100,7 @@ void MobilePowersView::unshow()
     if (!isOpen()) {
         return;
     }
-    UserInterfaceController::getInstance().hide();
-    makeRoomForTopBar(0);
+    TopBarOverLevel::hide();
     removeBackdrop();
     const auto leave = [this] {
         sprite->removeFromParent();

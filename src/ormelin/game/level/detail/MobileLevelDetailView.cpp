@@ -5,6 +5,7 @@
 #include "ormelin/data/UserLastActionData.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/display/Dimmer.h"
+#include "ormelin/display/WindowFit.h"
 #include "ormelin/display/loading/GameLoaderView.h"
 #include "ormelin/game/booster/BoosterController.h"
 #include "ormelin/game/inventory/InventoryController.h"
@@ -124,6 +125,7 @@ void MobileLevelDetailView::open()
     createRanking();
     gpuObject->container->addChildAt(rankingContainer, 0);
     gpuObject->center();
+    WindowFit::place(*gpuObject->container);
     slideIn({ranking_.get(), &RankingPanel::drop});
 
     trackSecondLevel(*levelModel);

@@ -6,6 +6,7 @@
 #include "ormelin/display/WindowAnimationUtil.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/data/TopBarOverLevel.h"
 #include "ormelin/game/level/goal/LevelAlmostWinUtil.h"
 #include "ormelin/game/level/result/LevelResultContinueData.h"
 #include "ormelin/game/level/result/LevelResultController.h"
@@ -85,7 +86,7 @@ void LevelResultContinueView::open()
         .x(-window->width())
         .delay(OPENING_DELAY)
         .ease(ease::elasticOut(1));
-    delayedCall(OPENING_DELAY, {&opening_, [] { UserInterfaceController::getInstance().show(); }});
+    delayedCall(OPENING_DELAY, {&opening_, &TopBarOverLevel::show});
     delayedCall(OPENING_DELAY + Dimmer::FADE_IN_SECONDS, {&opening_, [this] { bindButtons(); }});
     GameAnalyticsController::getInstance().trackDesignEvent("ContinueWindow:Show");
 }
@@ -192,7 +193,7 @@ void LevelResultContinueView::hide()
     ++LevelResultContinueData::cont;
     opening_.dropCallbacks();
     purchase_.cancel();
-    UserInterfaceController::getInstance().hide();
+    TopBarOverLevel::hide();
     SlidingWindow::hide();
 }
 

@@ -6,6 +6,7 @@
 #include "ormelin/data/UserLastActionData.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/display/WindowAnimationUtil.h"
+#include "ormelin/display/WindowFit.h"
 #include "ormelin/display/loading/GameLoaderView.h"
 #include "ormelin/game/GameController.h"
 #include "ormelin/game/booster/BoosterController.h"
@@ -212,6 +213,7 @@ void LevelResultView::show()
 {
     container_->setPosition(StageUtil::STAGE_WIDTH / 2 - toInt(title_->width()) / 2,
                             StageUtil::STAGE_HEIGHT / 2 - toInt(rankingContainer->bounds().bottom()) / 2);
+    WindowFit::place(*container_, rankingContainer->bounds().bottom());
     GpuGlobal::FRONT->addChild(container_);
     WindowAnimationUtil::show(this, container_, SLIDE_DELAY, {this, [this] {
                                                                   countScore();

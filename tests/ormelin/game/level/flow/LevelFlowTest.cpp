@@ -1,8 +1,10 @@
 #include "PlayTest.h"
+#include "ormelin/game/level/data/MobileLevelDataView.h"
 #include "ormelin/game/level/mechanics/LevelFireworksUtil.h"
 #include "ormelin/game/level/view/PieceFrogController.h"
 #include "ormelin/transaction/TransactionController.h"
 #include "ormelin/transaction/TransactionEvent.h"
+#include "ormelin/ui/UserInterfaceController.h"
 #include "platform/gpu/Image.h"
 #include "velloqengine/events/EventBroadcaster.h"
 
@@ -85,6 +87,23 @@ TEST_F(Ending, ALossWaitsForTheRocketAndEachLossIsOfferedOnce)
         EXPECT_EQ(level().challengeCurrentValue(), 2) << "no more than the level allows";
     }
     EXPECT_EQ(UserDataController::profile().coins(), GOLD - 500 - 600);
+}
+
+TEST_F(Ending, TheLevelsPanelMovesBelowTheTopBarWhileTheOfferToContinueIsUp)
+{
+    play(R"("challenge_value": 1)");
+    const auto& panel = levels.data->sprite;
+    const auto& bar = UserInterfaceController::getInstance().view->sprite;
+    levels.notifyWordMatch("AT");
+    ASSERT_TRUE(driver.waitUntil([this] { return shows(OFFER); }, 10));
+    driver.wait(2);
+    ASSERT_TRUE(bar->isOnStage());
+    EXPECT_GE(panel->y(), bar->bounds().bottom());
+
+    driver.tapWhenReady("$continue");
+    driver.wait(2);
+    EXPECT_EQ(panel->y(), 0);
+    EXPECT_FALSE(bar->isOnStage());
 }
 
 TEST_F(Ending, GivingUpCancelsTheTestsStillToCome)
