@@ -9,12 +9,14 @@ class Bitmap;
 
 namespace ormelin {
 
-// A large still picture on the map, stretched over an area of its parent.
+// A large still picture on the map, stretched over an area of its parent. It may come in rows, from the top down,
+// which the GPU then takes up one by one as they come into view rather than all in one frame.
 class MapPicture : public MapPiece {
 public:
-    using Painter = std::function<std::shared_ptr<Bitmap>()>;
+    using Painter = std::function<std::vector<std::shared_ptr<Bitmap>>()>;
 
     MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint, std::function<void()> onRelease = {});
+    ~MapPicture() override;
 
 private:
     Rect stageBounds() const override;
@@ -24,7 +26,9 @@ private:
     Rect area_;
     Painter paint_;
     std::function<void()> onRelease_;
-    ImagePtr image_;
+
+    // At the top-left corner of the area.
+    SpritePtr rows_;
 };
 
 } // namespace ormelin

@@ -19,8 +19,6 @@ namespace ormelin {
 
 namespace {
 
-constexpr double PICTURE_WIDTH = 760;
-
 // Pixels by which a picture reaches over the one below, so that no line shows between them.
 constexpr double OVERLAP = 2;
 constexpr double ARROW_DELAY = 0.4;
