@@ -71,7 +71,7 @@ SectionPictures::Rows load(int section, int width)
 
 } // namespace
 
-SectionPictures::SectionPictures(int width) : width_(width) {}
+SectionPictures::SectionPictures(int width) : width_(std::max(width, 1)) {}
 
 SectionPictures::Rows SectionPictures::take(int section)
 {
