@@ -2,7 +2,7 @@
 # Drags the map of the real window from its first section to the coming-soon panel, on a virtual display with
 # software GL, and prints the worst frame and the peak memory of the drag.
 #
-#   tools/bench/map-in-window.sh [BUILD] [WxH] [DRAGS]      # build/release, 1080x1920, 75
+#   tools/bench/map-in-window.sh [BUILD] [WxH] [DRAGS]      # build/release, 1080x1920, 75 (enough for 1080x1920)
 #
 # Needs Xvfb and xdotool. A frame's time is that of its work and of the drawing, uploads included.
 set -euo pipefail
@@ -52,12 +52,13 @@ echo "before the drag: $(rss) MB"
 pids+=($!)
 start_line=$(wc -l <"$work/log")
 
-# Upward, a finger's stroke at a time: 40 moves of 35 pixels, one a 60th of a second.
+# Upward, a finger's stroke at a time: 40 moves over 70 % of the height, one a 60th of a second.
 x=$((width / 2))
+step=$((height * 7 / 400))
 for _ in $(seq "$drags"); do
     moves=(mousemove "$x" $((height / 5)) mousedown 1)
-    for step in $(seq 40); do
-        moves+=(sleep 0.016 mousemove "$x" $((height / 5 + step * 35)))
+    for i in $(seq 40); do
+        moves+=(sleep 0.016 mousemove "$x" $((height / 5 + i * step)))
     done
     moves+=(mouseup 1 sleep 0.1)
     xdotool "${moves[@]}"
