@@ -8,8 +8,10 @@
 
 namespace ormelin {
 
-MapPicture::MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint, std::function<void()> onRelease)
-    : area_(area), paint_(std::move(paint)), onRelease_(std::move(onRelease)), rows_(gpu::Sprite::create())
+MapPicture::MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint, std::function<void()> onRelease,
+                       std::function<bool()> isReady)
+    : area_(area), paint_(std::move(paint)), onRelease_(std::move(onRelease)), isReady_(std::move(isReady)),
+      rows_(gpu::Sprite::create())
 {
     // The map's edges follow what it holds, drawn or not.
     const auto room = gpu::Image::create(gpu::Texture::fromBitmap(std::make_shared<Bitmap>(1, 1)));

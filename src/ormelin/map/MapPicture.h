@@ -15,17 +15,20 @@ class MapPicture : public MapPiece {
 public:
     using Painter = std::function<std::vector<std::shared_ptr<Bitmap>>()>;
 
-    MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint, std::function<void()> onRelease = {});
+    MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint, std::function<void()> onRelease = {},
+               std::function<bool()> isReady = {});
     ~MapPicture() override;
 
 private:
     Rect stageBounds() const override;
+    bool isReady() override { return !isReady_ || isReady_(); }
     void drawTextures() override;
     void releaseTextures() override;
 
     Rect area_;
     Painter paint_;
     std::function<void()> onRelease_;
+    std::function<bool()> isReady_;
 
     // At the top-left corner of the area.
     SpritePtr rows_;

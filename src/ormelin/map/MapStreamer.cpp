@@ -42,7 +42,7 @@ void MapStreamer::update()
             }
         } else if (distance < 0) {
             due.push_back(piece);
-        } else if (distance < nearestDistance) {
+        } else if (distance < nearestDistance && piece->isReady()) {
             nearest = piece;
             nearestDistance = distance;
         }

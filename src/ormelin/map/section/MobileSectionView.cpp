@@ -94,7 +94,7 @@ void MobileSectionView::createPicture(int section, MapStreamer& streamer, Sectio
     const Rect area{0, 0, std::ceil(PICTURE_WIDTH * BitmapDataUtil::SCALE), height_ + OVERLAP};
     picture_ = std::make_shared<MapPicture>(
         *ground_, area, [&pictures, section] { return pictures.take(section); },
-        [&pictures, section] { pictures.giveUp(section); });
+        [&pictures, section] { pictures.giveUp(section); }, [&pictures, section] { return pictures.isReady(section); });
     streamer.add(picture_);
 }
 

@@ -98,13 +98,26 @@ void SectionPictures::prepareNeighbours()
                entry.second.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
     });
 
+    for (const int section : wanted) {
+        prepare(section);
+    }
+}
+
+void SectionPictures::prepare(int section)
+{
     // Without pixels there is nothing to decode, and no thread is needed.
     const auto policy = platform::Bitmap::drawsPixels() ? std::launch::async : std::launch::deferred;
-    for (const int section : wanted) {
-        if (SectionUtil::exists(section) && !prepared_.contains(section)) {
-            prepared_[section] = std::async(policy, [section, width = width_] { return load(section, width); });
-        }
+    if (SectionUtil::exists(section) && !prepared_.contains(section)) {
+        prepared_[section] = std::async(policy, [section, width = width_] { return load(section, width); });
     }
+}
+
+bool SectionPictures::isReady(int section)
+{
+    prepare(section);
+    const auto prepared = prepared_.find(section);
+    return prepared == prepared_.end() ||
+           prepared->second.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 } // namespace ormelin

@@ -21,7 +21,11 @@ public:
     Rows take(int section);
     void giveUp(int section);
 
+    // Whether take() would not wait. A picture that nobody prepares is begun.
+    bool isReady(int section);
+
 private:
+    void prepare(int section);
     void prepareNeighbours();
 
     int width_;
