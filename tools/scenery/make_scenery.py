@@ -11,8 +11,9 @@ from scenery.regions import SECTIONS_PER_REGION
 ROOT = Path(__file__).resolve().parents[2]
 PICTURE_COUNT = SUMMIT + 1
 
-# For each kind of picture: who paints it, and its pixels to a unit.
-KINDS = {"bSection": (section_picture.compose, 2), "bBG": (backdrop.compose, 3)}
+# For each kind of picture: who paints it, and its pixels to a unit. A screen 1080 pixels wide shows the map at 2.7
+# pixels to a unit, and one 1920 pixels high a level background at 3. The game shrinks them for smaller screens.
+KINDS = {"bSection": (section_picture.compose, 2.7), "bBG": (backdrop.compose, 3)}
 
 
 def write_section_files(_):

@@ -14,6 +14,7 @@
 #include "ormelin/media/SoundController.h"
 #include "ormelin/mobile/rating/RatingController.h"
 #include "ormelin/ranking/RankingGlobal.h"
+#include "ormelin/reward/RewardView.h"
 #include "ormelin/reward/daily/DailyRewardController.h"
 #include "ormelin/reward/daily/DailyRewardView.h"
 #include "ormelin/test/ABTestController.h"
@@ -131,7 +132,8 @@ void MapController::reset()
 
 bool MapController::isFree()
 {
-    return isOnMap() && MobileMapScreen::isEnable && !LevelController::getInstance().detail;
+    // A prize window leaves the map unlocked, yet the next window waits for it.
+    return isOnMap() && MobileMapScreen::isEnable && !LevelController::getInstance().detail && !RewardView::isAnyOpen();
 }
 
 void MapController::resetWhenFree()

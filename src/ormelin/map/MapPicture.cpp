@@ -4,31 +4,54 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 
+#include <numeric>
+
 namespace ormelin {
 
-MapPicture::MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint, std::function<void()> onRelease)
-    : area_(area), paint_(std::move(paint)), onRelease_(std::move(onRelease)),
-      image_(gpu::Image::create(gpu::Texture::fromBitmap(std::make_shared<Bitmap>(1, 1))))
+MapPicture::MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint, std::function<void()> onRelease,
+                       std::function<bool()> isReady)
+    : area_(area), paint_(std::move(paint)), onRelease_(std::move(onRelease)), isReady_(std::move(isReady)),
+      rows_(gpu::Sprite::create())
 {
-    image_->setPosition(area.x, area.y);
-    image_->setSize(area.width, area.height);
-    parent.addChild(image_);
+    // The map's edges follow what it holds, drawn or not.
+    const auto room = gpu::Image::create(gpu::Texture::fromBitmap(std::make_shared<Bitmap>(1, 1)));
+    room->texture()->dispose();
+    room->setSize(area.width, area.height);
+    rows_->addChild(room);
+    rows_->setPosition(area.x, area.y);
+    parent.addChild(rows_);
+}
+
+MapPicture::~MapPicture()
+{
+    rows_->dispose();
 }
 
 Rect MapPicture::stageBounds() const
 {
-    return image_->globalBounds();
+    return rows_->globalMatrix().apply(Rect{0, 0, area_.width, area_.height});
 }
 
 void MapPicture::drawTextures()
 {
-    image_->setTexture(gpu::Texture::fromBitmap(paint_()));
-    image_->setSize(area_.width, area_.height);
+    const auto rows = paint_();
+    const double pixels =
+        std::accumulate(rows.begin(), rows.end(), 0.0, [](double sum, const auto& row) { return sum + row->height(); });
+    double top = 0;
+    for (const auto& row : rows) {
+        const auto image = gpu::Image::create(gpu::Texture::fromBitmap(row));
+        image->setPosition(0, area_.height * top / pixels);
+        image->setSize(area_.width, area_.height * row->height() / pixels);
+        rows_->addChild(image);
+        top += row->height();
+    }
 }
 
 void MapPicture::releaseTextures()
 {
-    image_->texture()->dispose();
+    while (rows_->numChildren() > 1) {
+        rows_->removeChild(rows_->getChildAt(1));
+    }
     if (onRelease_) {
         onRelease_();
     }

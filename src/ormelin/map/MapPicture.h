@@ -9,22 +9,29 @@ class Bitmap;
 
 namespace ormelin {
 
-// A large still picture on the map, stretched over an area of its parent.
+// A large still picture on the map, stretched over an area of its parent. It may come in rows, from the top down,
+// which the GPU then takes up one by one as they come into view rather than all in one frame.
 class MapPicture : public MapPiece {
 public:
-    using Painter = std::function<std::shared_ptr<Bitmap>()>;
+    using Painter = std::function<std::vector<std::shared_ptr<Bitmap>>()>;
 
-    MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint, std::function<void()> onRelease = {});
+    MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint, std::function<void()> onRelease = {},
+               std::function<bool()> isReady = {});
+    ~MapPicture() override;
 
 private:
     Rect stageBounds() const override;
+    bool isReady() override { return !isReady_ || isReady_(); }
     void drawTextures() override;
     void releaseTextures() override;
 
     Rect area_;
     Painter paint_;
     std::function<void()> onRelease_;
-    ImagePtr image_;
+    std::function<bool()> isReady_;
+
+    // At the top-left corner of the area.
+    SpritePtr rows_;
 };
 
 } // namespace ormelin

@@ -9,7 +9,7 @@ namespace {
 
 // In screen heights. The gap between the two keeps a piece from being drawn and released by turns.
 constexpr double DRAW_WITHIN = 1;
-constexpr double RELEASE_BEYOND = 1.5;
+constexpr double RELEASE_BEYOND = 1.25;
 
 // Below 0 for what is level with the screen.
 double screensAway(const Rect& bounds)
@@ -42,7 +42,7 @@ void MapStreamer::update()
             }
         } else if (distance < 0) {
             due.push_back(piece);
-        } else if (distance < nearestDistance) {
+        } else if (distance < nearestDistance && piece->isReady()) {
             nearest = piece;
             nearestDistance = distance;
         }

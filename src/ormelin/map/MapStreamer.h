@@ -19,6 +19,9 @@ private:
     friend class MapStreamer;
 
     virtual Rect stageBounds() const = 0;
+
+    // False while drawing it would wait for another thread.
+    virtual bool isReady() { return true; }
     virtual void drawTextures() = 0;
     virtual void releaseTextures() = 0;
 
@@ -26,7 +29,7 @@ private:
 };
 
 // Keeps the map's memory small and its frames short. Before every frame it draws what has come into view, or else the
-// one piece that is nearest to it, and releases what lies far away.
+// one piece that is nearest to it and ready, and releases what lies far away.
 class MapStreamer : public Owner {
 public:
     MapStreamer();

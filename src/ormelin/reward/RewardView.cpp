@@ -32,6 +32,7 @@ void RewardView::show()
 {
     const auto clip = vec::Clip::create("mcReward");
     fill(*clip);
+    ++openCount_;
 
     const UserInterfaceController& topBar = UserInterfaceController::getInstance();
     dim(GpuGlobal::FRONT, Dimmer::USUAL_DARKNESS);
@@ -40,6 +41,14 @@ void RewardView::show()
     if (topBar.view) {
         topBar.view->setIndex();
     }
+}
+
+void RewardView::destroy()
+{
+    if (!isDestroyed()) {
+        --openCount_;
+    }
+    SlidingWindow::destroy();
 }
 
 void RewardView::fill(vec::Clip& clip) const

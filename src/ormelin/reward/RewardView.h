@@ -9,9 +9,16 @@ class RewardView : public SlidingWindow {
 public:
     static void create(int code, int amount);
 
+    // Whether one is on the screen, so that other windows can wait their turn.
+    static bool isAnyOpen() { return openCount_ > 0; }
+
     RewardView(int code, int amount) : SlidingWindow("RewardView", Sounds::off), code_(code), amount_(amount) {}
 
+    void destroy() override;
+
 private:
+    static inline int openCount_ = 0;
+
     void show();
     void fill(vec::Clip& clip) const;
     void onContinue();

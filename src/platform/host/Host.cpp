@@ -9,6 +9,10 @@
 #include "platform/services/Device.h"
 #include "platform/vector/Stage.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -16,6 +20,16 @@ namespace {
 // Long enough for the reminders, the last of which the game plans 0.7 s after it is sent away.
 constexpr int64_t WIND_UP_MILLIS = 800;
 constexpr int WIND_UP_FRAME_RATE = 60;
+
+// Pictures of several megabytes come and go as the map scrolls. Left to itself, the C library would keep such blocks
+// in its heap once the first had been freed, and the process would grow with every picture.
+void returnLargeBlocks()
+{
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
 
 } // namespace
 
@@ -30,6 +44,7 @@ void Host::setUp(std::unique_ptr<DataFolder> folder, const HostOptions& options,
         throw std::runtime_error("another process is using " + folder->path().string());
     }
     folder_ = std::move(folder);
+    returnLargeBlocks();
     Paths::setData(folder_->path());
     log::setVerbose(options.verbose);
 

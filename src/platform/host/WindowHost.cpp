@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/Frames.h"
+#include "platform/core/Log.h"
 #include "platform/host/Application.h"
 #include "platform/host/Host.h"
 #include "platform/host/ScreenContents.h"
@@ -106,16 +107,23 @@ public:
     void runFrame() override
     {
         const Application& application = Application::instance();
+        const auto start = std::chrono::steady_clock::now();
         Frames::run();
+        const auto drawing = std::chrono::steady_clock::now();
         if (isShown_ && application.isActive()) {
             guarded([this] { renderer_.present(); });
+        }
+        const auto period = std::chrono::microseconds(1'000'000 / application.frameRate());
+        if (const auto end = std::chrono::steady_clock::now(); end - start > period) {
+            using Millis = std::chrono::duration<double, std::milli>;
+            log::debug("[WindowHost] a frame took {:.1f} ms, {:.1f} of them drawing", Millis(end - start).count(),
+                       Millis(end - drawing).count());
         }
         if (application.keepsAwake() == bool(SDL_IsScreenSaverEnabled())) {
             (application.keepsAwake() ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
         }
 
         // After a slow frame, or one that waited for the display, the next follows at once.
-        const auto period = std::chrono::microseconds(1'000'000 / application.frameRate());
         nextFrame_ = std::max(nextFrame_ + period, std::chrono::steady_clock::now());
         std::this_thread::sleep_until(nextFrame_);
     }

@@ -30,8 +30,8 @@ MobileSectionComingSoonView::MobileSectionComingSoonView(gpu::Sprite& section, M
     for (double top = 0; top < whole.height; top += bandHeight) {
         const Rect size{0, 0, whole.width, std::min(bandHeight, whole.height - top)};
         const auto paint = [=] {
-            return BitmapFactory::getBitmapData(*art, {Matrix::scaling(scale).then(Matrix::translation(0, -top))},
-                                                size);
+            return std::vector{
+                BitmapFactory::getBitmapData(*art, {Matrix::scaling(scale).then(Matrix::translation(0, -top))}, size)};
         };
         bands_.push_back(
             std::make_shared<MapPicture>(section, Rect{0, top - whole.height, size.width, size.height}, paint));

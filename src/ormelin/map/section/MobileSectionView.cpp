@@ -19,8 +19,6 @@ namespace ormelin {
 
 namespace {
 
-constexpr double PICTURE_WIDTH = 760;
-
 // Pixels by which a picture reaches over the one below, so that no line shows between them.
 constexpr double OVERLAP = 2;
 constexpr double ARROW_DELAY = 0.4;
@@ -96,7 +94,7 @@ void MobileSectionView::createPicture(int section, MapStreamer& streamer, Sectio
     const Rect area{0, 0, std::ceil(PICTURE_WIDTH * BitmapDataUtil::SCALE), height_ + OVERLAP};
     picture_ = std::make_shared<MapPicture>(
         *ground_, area, [&pictures, section] { return pictures.take(section); },
-        [&pictures, section] { pictures.giveUp(section); });
+        [&pictures, section] { pictures.giveUp(section); }, [&pictures, section] { return pictures.isReady(section); });
     streamer.add(picture_);
 }
 

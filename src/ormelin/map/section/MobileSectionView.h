@@ -15,6 +15,9 @@ struct SectionModel;
 // One section on the map: its picture, and the buttons of its levels.
 class MobileSectionView {
 public:
+    // In art units.
+    static constexpr double PICTURE_WIDTH = 760;
+
     MobileSectionView(gpu::Sprite& map, const SectionModel& model, int maxLevel, MapStreamer& streamer,
                       SectionPictures& pictures);
     ~MobileSectionView();

@@ -9,17 +9,74 @@ namespace ormelin {
 
 namespace {
 
+// The GPU takes a picture up when it first comes into view. In rows, that work is spread over the frames of a drag.
+constexpr int ROWS = 4;
+
 std::string fileOf(int section)
 {
     return fmt::format("assets/scenery/bSection{:02}.jpg", section);
 }
 
+// Each pixel the mean of four. There are no mipmaps, and without this a small screen would show a large picture
+// ragged.
+std::shared_ptr<platform::Bitmap> halved(const platform::Bitmap& whole)
+{
+    auto half = std::make_shared<platform::Bitmap>(whole.width() / 2, whole.height() / 2);
+    if (!whole.hasPixels() || !half->hasPixels()) {
+        return half;
+    }
+    for (int y = 0; y < half->height(); ++y) {
+        const uint32_t* upper = whole.pixels() + size_t(2 * y) * whole.width();
+        const uint32_t* lower = upper + whole.width();
+        uint32_t* target = half->pixels() + size_t(y) * half->width();
+        for (int x = 0; x < half->width(); ++x) {
+            const uint32_t corners[] = {upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]};
+            uint32_t mean = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                uint32_t sum = 2;
+                for (const uint32_t corner : corners) {
+                    sum += corner >> shift & 0xFF;
+                }
+                mean |= (sum / 4) << shift;
+            }
+            target[x] = mean;
+        }
+    }
+    return half;
+}
+
+SectionPictures::Rows cut(const platform::Bitmap& whole)
+{
+    SectionPictures::Rows rows;
+    const int height = (whole.height() + ROWS - 1) / ROWS;
+    for (int top = 0; top < whole.height(); top += height) {
+        auto row = std::make_shared<platform::Bitmap>(whole.width(), std::min(height, whole.height() - top));
+        if (whole.hasPixels() && row->hasPixels()) {
+            const uint32_t* first = whole.pixels() + size_t(top) * whole.width();
+            std::copy(first, first + size_t(row->width()) * row->height(), row->pixels());
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+SectionPictures::Rows load(int section, int width)
+{
+    auto picture = platform::loadPicture(fileOf(section));
+    while (picture->width() >= 2 * width) {
+        picture = halved(*picture);
+    }
+    return cut(*picture);
+}
+
 } // namespace
 
-std::shared_ptr<platform::Bitmap> SectionPictures::take(int section)
+SectionPictures::SectionPictures(int width) : width_(std::max(width, 1)) {}
+
+SectionPictures::Rows SectionPictures::take(int section)
 {
     const auto prepared = prepared_.extract(section);
-    auto picture = prepared ? prepared.mapped().get() : platform::loadPicture(fileOf(section));
+    auto picture = prepared ? prepared.mapped().get() : load(section, width_);
     inUse_.insert(section);
     prepareNeighbours();
     return picture;
@@ -41,13 +98,26 @@ void SectionPictures::prepareNeighbours()
                entry.second.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
     });
 
+    for (const int section : wanted) {
+        prepare(section);
+    }
+}
+
+void SectionPictures::prepare(int section)
+{
     // Without pixels there is nothing to decode, and no thread is needed.
     const auto policy = platform::Bitmap::drawsPixels() ? std::launch::async : std::launch::deferred;
-    for (const int section : wanted) {
-        if (SectionUtil::exists(section) && !prepared_.contains(section)) {
-            prepared_[section] = std::async(policy, [file = fileOf(section)] { return platform::loadPicture(file); });
-        }
+    if (SectionUtil::exists(section) && !prepared_.contains(section)) {
+        prepared_[section] = std::async(policy, [section, width = width_] { return load(section, width); });
     }
+}
+
+bool SectionPictures::isReady(int section)
+{
+    prepare(section);
+    const auto prepared = prepared_.find(section);
+    return prepared == prepared_.end() ||
+           prepared->second.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 } // namespace ormelin

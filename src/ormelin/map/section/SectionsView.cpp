@@ -21,6 +21,8 @@
 #include "platform/tween/Tween.h"
 #include "velloqengine/events/EventBroadcaster.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 namespace {
@@ -41,7 +43,11 @@ int onMap(int level)
 
 } // namespace
 
-SectionsView::SectionsView(SpritePtr map) : map_(std::move(map)), pictures_(std::make_unique<SectionPictures>()) {}
+SectionsView::SectionsView(SpritePtr map)
+    : map_(std::move(map)), pictures_(std::make_unique<SectionPictures>(
+                                toInt(std::ceil(MobileSectionView::PICTURE_WIDTH * BitmapDataUtil::SCALE))))
+{
+}
 
 SectionsView::~SectionsView() = default;
 

@@ -1,0 +1,83 @@
+#include "ormelin/map/section/SectionPictures.h"
+#include "platform/core/Bitmap.h"
+#include "support/HostTest.h"
+
+using namespace ormelin;
+using platform::Bitmap;
+
+namespace {
+
+struct SectionPicturesTest : support::HostTest {
+    SectionPicturesTest() : HostTest(withPixels()) {}
+
+    static uint32_t meanOfFour(const Bitmap& whole, int x, int y)
+    {
+        uint32_t mean = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            uint32_t sum = 2;
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                sum += whole.pixel(2 * x + dx, 2 * y + dy) >> shift & 0xFF;
+            }
+            mean |= (sum / 4) << shift;
+        }
+        return mean;
+    }
+
+    // The pixel of the rows taken together.
+    static uint32_t pixelOf(const SectionPictures::Rows& rows, int x, int y)
+    {
+        for (const auto& row : rows) {
+            if (y < row->height()) {
+                return row->pixel(x, y);
+            }
+            y -= row->height();
+        }
+        throw std::out_of_range("below the picture");
+    }
+};
+
+// Rows that fall a pixel short, or overlap, show as a seam across the whole map.
+TEST_F(SectionPicturesTest, CutsThePictureIntoRowsThatAddUpToItAndHalvesItOnlyForASmallScreen)
+{
+    const auto whole = platform::loadPicture("assets/scenery/bSection07.jpg");
+    for (const int half : {0, 1}) {
+        const int width = half ? whole->width() / 2 : whole->width() * 3 / 4;
+        SectionPictures pictures(width);
+        const SectionPictures::Rows rows = pictures.take(7);
+        ASSERT_GT(rows.size(), 1u);
+
+        int height = 0;
+        for (const auto& row : rows) {
+            EXPECT_EQ(row->width(), whole->width() >> half);
+            height += row->height();
+        }
+        EXPECT_EQ(height, whole->height() >> half);
+        const int shown = whole->width() >> half;
+        for (int y = 0; y < height; ++y) {
+            for (const int x : {0, shown / 3, shown - 1}) {
+                const uint32_t expected = half ? meanOfFour(*whole, x, y) : whole->pixel(x, y);
+                ASSERT_EQ(pixelOf(rows, x, y), expected) << x << ", " << y << (half ? ", halved" : "");
+            }
+        }
+    }
+}
+
+// The neighbours come from the other thread, and must be the same as those decoded on the spot.
+TEST_F(SectionPicturesTest, GivesTheNeighboursPreparedAsTheyWouldBeMadeOnTheSpot)
+{
+    SectionPictures pictures(600);
+    pictures.take(20);
+    const SectionPictures::Rows prepared = pictures.take(21);
+    const SectionPictures::Rows fresh = SectionPictures(600).take(21);
+    ASSERT_EQ(prepared.size(), fresh.size());
+    for (size_t row = 0; row < fresh.size(); ++row) {
+        ASSERT_EQ(prepared[row]->width(), fresh[row]->width());
+        ASSERT_EQ(prepared[row]->height(), fresh[row]->height());
+        EXPECT_TRUE(std::equal(fresh[row]->pixels(), fresh[row]->pixels() + fresh[row]->width() * fresh[row]->height(),
+                               prepared[row]->pixels()))
+            << row;
+    }
+    EXPECT_EQ(fresh[0]->width(), 1026);
+}
+
+} // namespace
