@@ -9,6 +9,7 @@
 #include "ormelin/game/level/model/CellCode.h"
 #include "ormelin/game/level/piece/PieceUtil.h"
 #include "platform/core/Random.h"
+#include "platform/gpu/Image.h"
 #include "platform/tween/Tween.h"
 
 namespace ormelin {
@@ -61,10 +62,21 @@ void ExtraFireworksBooster::createFirework(bool isAnimated, int index, Callback<
     if (!cell) {
         return;
     }
-    LevelMaker::addFireworksImage(*level->addStationaryObstacle(*cell, LevelGoalType::FIREWORKS));
-    if (isAnimated) {
-        delayedCall(RAIN_DELAY + RAIN_STAGGER * index + RAIN_FALL_SECONDS, std::move(callback));
+    const ObstaclePtr rocket = level->addStationaryObstacle(*cell, LevelGoalType::FIREWORKS);
+    LevelMaker::addFireworksImage(*rocket);
+    if (!isAnimated) {
+        return;
     }
+    // A rain's rocket falls onto its cell, from one height above it.
+    const double delay = RAIN_DELAY + RAIN_STAGGER * index;
+    if (const ImagePtr& image = rocket->other) {
+        Tween::from(levels.view.get(), image, RAIN_FALL_SECONDS)
+            .y(image->y() - image->height())
+            .alpha(0)
+            .delay(delay)
+            .ease(ease::quintIn);
+    }
+    delayedCall(delay + RAIN_FALL_SECONDS, std::move(callback));
 }
 
 } // namespace ormelin

@@ -2,9 +2,11 @@
 
 #include "PlayTest.h"
 #include "ormelin/data/Screen.h"
+#include "ormelin/game/booster/behaviour/ExtraFireworksBooster.h"
 #include "ormelin/game/level/mechanics/LevelRainHelper.h"
 #include "ormelin/game/level/view/MobileLevelGridView.h"
 #include "ormelin/map/MobileMapScreen.h"
+#include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 #include "support/ReportedErrors.h"
 #include "velloqengine/core/ScreenManager.h"
@@ -46,6 +48,37 @@ TEST_F(Rules, EachKindOfRainDropsItsOwnTile)
         EXPECT_EQ(tile->isIlusion, expected.isIlusion);
         EXPECT_EQ(tile->isBomb(), expected.isBomb);
         EXPECT_EQ(tile->isBox, expected.isBox);
+    }
+}
+
+TEST_F(Rules, RainedRocketsFallOntoTheirCellsInTurn)
+{
+    play(OPEN_BOARD);
+    const Owner owner;
+    int landed = 0;
+    for (int index = 0; index < 2; ++index) {
+        ExtraFireworksBooster::createFirework(true, index, {&owner, [&landed] { ++landed; }});
+    }
+    const Obstacles& rockets = level().vObstacleModel;
+    ASSERT_EQ(rockets.size(), 2U);
+    const auto place = [this](const ObstaclePtr& rocket) { return levels.view->grid->positionOf(rocket->grid); };
+    for (const ObstaclePtr& rocket : rockets) {
+        ASSERT_TRUE(rocket->other);
+        EXPECT_EQ(rocket->other->alpha(), 0);
+        EXPECT_NEAR(rocket->other->y(), place(rocket).y - rocket->other->height(), 1);
+    }
+
+    // Each falls for a second, the second a tenth of a second after the first.
+    driver.wait(1.45);
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(rockets.front()->other->alpha(), 1);
+    EXPECT_LT(rockets.back()->other->alpha(), 1);
+    driver.wait(0.1);
+    EXPECT_EQ(landed, 2);
+    for (const ObstaclePtr& rocket : rockets) {
+        EXPECT_EQ(rocket->other->alpha(), 1);
+        EXPECT_NEAR(rocket->other->x(), place(rocket).x, 1);
+        EXPECT_NEAR(rocket->other->y(), place(rocket).y, 1);
     }
 }
 
