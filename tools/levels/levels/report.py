@@ -41,7 +41,7 @@ def rates(table, first, last, languages):
 
 
 def summary(table):
-    """In Markdown: the mean and the lowest win rate of each band in each language, and its wins by stars."""
+    """In Markdown: each band's mean win rate in each language with its levels below the floor, and its wins by stars."""
     lines = [f"| Levels | Target | {' | '.join(LANGUAGES)} | Below the floor | 0 / 1 / 2 / 3 stars |", "|---" * 9 + "|"]
     for first, last, least, most, floor in TARGETS:
         bands = [rates(table, first, last, [language]) for language in LANGUAGES]
@@ -52,7 +52,7 @@ def summary(table):
         cells = [
             f"{first} to {last}",
             f"{least * 100:.0f} to {most:.0%} ({floor:.0%})",
-            *(f"{mean(band):.0%} ({min(band):.0%})" for band in bands),
+            *(f"{mean(band):.0%} ({sum(rate < floor for rate in band)})" for band in bands),
             f"{sum(rate < floor for band in bands for rate in band)} of {sum(map(len, bands))}",
             " / ".join(f"{sum(row[column] for row in rows) / wins:.0%}" for column in COLUMNS[4:]),
         ]

@@ -34,8 +34,8 @@ LAST_EASY_STARS = 20
 # the level's own: German's common words are long, and a hand of six seldom holds one.
 HELP = {"de": "EENIRSTA"}
 LAG = 0.2
-# The lessons and the set pieces, and the levels that deal no German script by design.
-UNHELPED = {*range(1, 31), 41, 121, 161}
+# Besides the set pieces, the levels that deal no German script by design.
+UNSCRIPTED = {121, 161}
 
 
 def quantile(values, share):
@@ -155,7 +155,7 @@ def helping_letters(number, language):
 
 def help_lagging(bot, tunings, levels, plays, seed, save):
     """Gives the help of HELP where the files as they are leave its language far behind the others."""
-    levels = [number for number in levels if number not in UNHELPED]
+    levels = [number for number in levels if number not in set_pieces() and number not in UNSCRIPTED]
     lines = bot.play(in_every_language(levels), "--plays", plays, "--seed", seed)
     helped = []
     for number in levels:
