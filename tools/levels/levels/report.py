@@ -3,7 +3,7 @@
 import csv
 from statistics import mean
 
-from . import LANGUAGES, PLAYABLE, ROOT, is_boss
+from . import LANGUAGES, LEVEL_FOLDER, PLAYABLE, ROOT, is_boss
 from .bot import in_every_language
 
 TABLE = ROOT / "docs/level-results.csv"
@@ -25,9 +25,10 @@ def read_table():
 
 
 def measure(bot, levels, plays, seed):
-    """Replaces the rows of these levels. A play that went wrong counts as lost."""
+    """Replaces the rows of these levels, played from the checked-in files. A play that went wrong counts as lost."""
     table = read_table()
-    for key, line in bot.play(in_every_language(levels), "--plays", plays, "--seed", seed).items():
+    lines = bot.play(in_every_language(levels), "--plays", plays, "--seed", seed, "--level-dir", LEVEL_FOLDER)
+    for key, line in lines.items():
         table[key] = dict(zip(COLUMNS, (*key, plays, line.get("wins", 0), *line.get("stars", [0] * 4))))
     with TABLE.open("w") as file:
         writer = csv.DictWriter(file, COLUMNS, lineterminator="\n")

@@ -11,7 +11,7 @@ from dataclasses import replace
 from pathlib import Path
 from statistics import mean
 
-from . import LANGUAGES, MOST_MOVES, is_boss
+from . import LANGUAGES, LEVEL_FOLDER, MOST_MOVES, is_boss
 from .bot import in_every_language
 from .maker import Tuning, make, write_level
 from .progression import win_rates
@@ -156,7 +156,7 @@ def helping_letters(number, language):
 def help_lagging(bot, tunings, levels, plays, seed, save):
     """Gives the help of HELP where the files as they are leave its language far behind the others."""
     levels = [number for number in levels if number not in set_pieces() and number not in UNSCRIPTED]
-    lines = bot.play(in_every_language(levels), "--plays", plays, "--seed", seed)
+    lines = bot.play(in_every_language(levels), "--plays", plays, "--seed", seed, "--level-dir", LEVEL_FOLDER)
     helped = []
     for number in levels:
         rates = {language: lines[number, language]["wins"] / plays for language in LANGUAGES}
