@@ -42,7 +42,7 @@ def rates(table, first, last, languages):
 
 
 def summary(table):
-    """In Markdown: each band's mean win rate in each language with its levels below the floor, and its wins by stars."""
+    """In Markdown: each band's mean win rate and levels below the floor in each language, and its wins by stars."""
     lines = [f"| Levels | Target | {' | '.join(LANGUAGES)} | Below the floor | 0 / 1 / 2 / 3 stars |", "|---" * 9 + "|"]
     for first, last, least, most, floor in TARGETS:
         bands = [rates(table, first, last, [language]) for language in LANGUAGES]
