@@ -57,6 +57,14 @@ class LevelFiles(unittest.TestCase):
         self.assertEqual(LEVELS[6].grid.where(is_moss), [(2, 0), (0, 2)])
         self.assertEqual([number for number, level in LEVELS.items() if level["challenge_value"] == 2], [6, 41])
 
+    def test_the_rows_and_scripts_that_single_levels_keep(self):
+        rows = LEVELS[145].record["layout"]
+        self.assertEqual([len(row) for row in rows], [16] * (len(rows) - 1) + [15])
+        self.assertIn("b", [row[-1] for row in rows[:-1]])
+        for number in (7, 21, 41, 121, 161):
+            scripts = sorted(key for key in LEVELS[number].record if key.startswith("chars_"))
+            self.assertEqual(scripts, ["chars_en", "chars_es", "chars_pt"], number)
+
     def test_powers_and_boosters_are_offered_where_they_unlock(self):
         self.assertEqual({LEVELS[number].first_goal for number in (11, 25, 35, 43)}, {"ilusion"})
         self.assertTrue(LEVELS[125].has_bombs())

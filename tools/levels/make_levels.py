@@ -25,7 +25,7 @@ def write(tunings):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("step", choices=("write", "tune", "measure", "report"))
+    parser.add_argument("step", choices=("write", "tune", "help", "measure", "report"))
     parser.add_argument("--levels", type=level_list, default=f"1-{PLAYABLE}", help="such as 11-20,45")
     parser.add_argument("--plays", type=int, default=20, help="of each level in each language")
     parser.add_argument("--seed", type=int)
@@ -38,6 +38,8 @@ def main():
         write(maker.read_tunings())
     elif options.step == "tune":
         tuner.tune(bot, maker.read_tunings(), options.levels, options.plays, options.seed or TUNING_SEED, write)
+    elif options.step == "help":
+        tuner.help_lagging(bot, maker.read_tunings(), options.levels, options.plays, options.seed or TUNING_SEED, write)
     elif options.step == "measure":
         report.measure(bot, options.levels, options.plays, options.seed or MEASURING_SEED)
     else:

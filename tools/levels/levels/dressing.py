@@ -38,6 +38,7 @@ class Dresser:
         self.dice = random.Random(self.seed)
         self.grid = plan.board.grid(mirrored=self.dice.random() < 0.5)
         self.level = Level(plan.number, plan.board.name, self.grid, plan.moves)
+        self.level.overhang = tuple(plan.board.settings.get("overhang", "").split())
         self.effort = plan.moves * load * (SHARE_OF_TWO_GOALS if len(plan.goals) > 1 else 1)
         self.load = load
 

@@ -3,7 +3,7 @@
 import json
 from dataclasses import dataclass, field
 
-from .drawing import HAT, Grid, is_box, is_moss
+from .drawing import EMPTY, HAT, Grid, is_box, is_moss
 
 
 @dataclass
@@ -27,6 +27,14 @@ class Level:
     options: dict = field(default_factory=dict)
     # What no tuning may change: "moves", "load", "stars".
     fixed: frozenset = frozenset()
+    # Codes past the width, for the rows but the last.
+    overhang: tuple = ()
+
+    def layout(self):
+        rows = self.grid.layout()
+        for row, code in zip(rows, self.overhang):
+            row.append(0 if code == EMPTY else code)
+        return rows
 
     def record(self):
         return {
@@ -36,7 +44,7 @@ class Level:
             "challenge_type": "plays",
             "challenge_value": self.moves,
             "stars_points": list(self.stars),
-            "layout": self.grid.layout(),
+            "layout": self.layout(),
         } | self.options
 
 

@@ -1,7 +1,7 @@
 """Puts the plans and the tuning together into level files."""
 
 import json
-from dataclasses import asdict, dataclass
+from dataclasses import asdict, dataclass, field
 
 from . import HOME, TOTAL, dressing, file_name, set_pieces
 from .level import file_text
@@ -20,6 +20,8 @@ class Tuning:
     stars: tuple = ()
     # How many dressings of its board have been thrown out as unfair.
     variant: int = 0
+    # By language, letters dealt before the bag's, after any that the design deals: a help where a language lags.
+    dealt: dict = field(default_factory=dict)
 
 
 def read_tunings():
@@ -28,7 +30,10 @@ def read_tunings():
 
 
 def write_tunings(tunings):
-    lines = [f'  "{number}": {json.dumps(asdict(each))}' for number, each in tunings.items() if each != Tuning()]
+    def text(tuning):
+        return json.dumps({key: value for key, value in asdict(tuning).items() if key != "dealt" or value})
+
+    lines = [f'  "{number}": {text(each)}' for number, each in tunings.items() if each != Tuning()]
     TUNING_FILE.write_text("{\n" + ",\n".join(lines) + "\n}\n")
 
 
@@ -38,6 +43,9 @@ def make(number, tuning):
     else:
         level = dressing.build(plans()[number], tuning.load, tuning.variant)
     level.moves = tuning.moves or level.moves
+    for language, letters in sorted(tuning.dealt.items()):
+        key = f"chars_{language}"
+        level.options[key] = level.options.get(key, level.options.get("chars", "")) + letters
     usual = level.moves * POINTS_A_MOVE
     level.stars = level.stars or tuning.stars or (usual // 2, usual, usual * 5 // 4)
     return level

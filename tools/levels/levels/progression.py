@@ -2,7 +2,7 @@
 
 import random
 from collections import Counter
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from functools import cache
 
 from . import HOME, TOTAL, is_boss
@@ -54,6 +54,9 @@ RHYTHM = (-0.08, 0.14, 0.02, -0.03, -0.09, 0.12, 0.0, -0.1, 0.09, -0.02)
 DEBUT_RATE = 0.88
 
 BOARD_REST = 40
+
+# Levels whose board is drawn for them alone. Level 145 has rows longer than its last.
+PINNED = {145: "hat gallery"}
 
 
 @dataclass
@@ -137,6 +140,11 @@ def choose_board(plan, earlier, dice):
 
 
 @cache
+def pinned_boards():
+    return {drawing.name: drawing for drawing in read_drawings(HOME / "pinned.txt")}
+
+
+@cache
 def plans():
     made = []
     for number in range(1, TOTAL + 1):
@@ -149,4 +157,7 @@ def plans():
             cells = len(plan.board.grid().distances())
             plan.moves = min(dice.randint(8, 12) + (number > 200), max(7, cells // 6))
         made.append(plan)
+    # After the dealing, which goes on as if each had kept the board dealt to it.
+    for number, name in PINNED.items():
+        made[number - 1] = replace(made[number - 1], board=pinned_boards()[name], visit=0)
     return {plan.number: plan for plan in made}

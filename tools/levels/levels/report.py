@@ -3,7 +3,7 @@
 import csv
 from statistics import mean
 
-from . import LANGUAGES, PLAYABLE, ROOT, is_boss
+from . import LANGUAGES, LEVEL_FOLDER, PLAYABLE, ROOT, is_boss
 from .bot import in_every_language
 
 TABLE = ROOT / "docs/level-results.csv"
@@ -25,9 +25,10 @@ def read_table():
 
 
 def measure(bot, levels, plays, seed):
-    """Replaces the rows of these levels. A play that went wrong counts as lost."""
+    """Replaces the rows of these levels, played from the checked-in files. A play that went wrong counts as lost."""
     table = read_table()
-    for key, line in bot.play(in_every_language(levels), "--plays", plays, "--seed", seed).items():
+    lines = bot.play(in_every_language(levels), "--plays", plays, "--seed", seed, "--level-dir", LEVEL_FOLDER)
+    for key, line in lines.items():
         table[key] = dict(zip(COLUMNS, (*key, plays, line.get("wins", 0), *line.get("stars", [0] * 4))))
     with TABLE.open("w") as file:
         writer = csv.DictWriter(file, COLUMNS, lineterminator="\n")
@@ -41,7 +42,7 @@ def rates(table, first, last, languages):
 
 
 def summary(table):
-    """In Markdown: the mean and the lowest win rate of each band in each language, and its wins by stars."""
+    """In Markdown: each band's mean win rate and levels below the floor in each language, and its wins by stars."""
     lines = [f"| Levels | Target | {' | '.join(LANGUAGES)} | Below the floor | 0 / 1 / 2 / 3 stars |", "|---" * 9 + "|"]
     for first, last, least, most, floor in TARGETS:
         bands = [rates(table, first, last, [language]) for language in LANGUAGES]
@@ -52,7 +53,7 @@ def summary(table):
         cells = [
             f"{first} to {last}",
             f"{least * 100:.0f} to {most:.0%} ({floor:.0%})",
-            *(f"{mean(band):.0%} ({min(band):.0%})" for band in bands),
+            *(f"{mean(band):.0%} ({sum(rate < floor for rate in band)})" for band in bands),
             f"{sum(rate < floor for band in bands for rate in band)} of {sum(map(len, bands))}",
             " / ".join(f"{sum(row[column] for row in rows) / wins:.0%}" for column in COLUMNS[4:]),
         ]

@@ -5,11 +5,13 @@ smaller limit, and with how many points.
 """
 
 import math
+import random
 import tempfile
+from dataclasses import replace
 from pathlib import Path
 from statistics import mean
 
-from . import LANGUAGES, MOST_MOVES, is_boss
+from . import LANGUAGES, LEVEL_FOLDER, MOST_MOVES, is_boss
 from .bot import in_every_language
 from .maker import Tuning, make, write_level
 from .progression import win_rates
@@ -28,6 +30,12 @@ PULL = 5
 STAR_SHARES = (0.33, 0.7)
 EASY_STAR_SHARES = (0.1, 0.45)
 LAST_EASY_STARS = 20
+# A language that wins this much less often than the others on a level is dealt these letters first, in an order of
+# the level's own: German's common words are long, and a hand of six seldom holds one.
+HELP = {"de": "EENIRSTA"}
+LAG = 0.2
+# Besides the set pieces, the levels that deal no German script by design.
+UNSCRIPTED = {121, 161}
 
 
 def quantile(values, share):
@@ -35,9 +43,9 @@ def quantile(values, share):
 
 
 class Probe:
-    def __init__(self, number, load, variant):
-        self.load, self.variant = load, variant
-        self.level = make(number, Tuning(load, variant=variant))
+    def __init__(self, number, load, variant, dealt):
+        self.load, self.variant, self.dealt = load, variant, dealt
+        self.level = make(number, Tuning(load, variant=variant, dealt=dealt))
         self.designed = self.level.moves
         if "moves" not in self.level.fixed:
             # The last moss takes the longest.
@@ -87,8 +95,8 @@ class Probe:
         if load == self.load:
             return self
         if load < LEAST_LOAD and self.level.number not in set_pieces():
-            return Probe(self.level.number, FRESH_LOAD, self.variant + 1)
-        retry = Probe(self.level.number, max(load, LEAST_LOAD), self.variant)
+            return Probe(self.level.number, FRESH_LOAD, self.variant + 1, self.dealt)
+        retry = Probe(self.level.number, max(load, LEAST_LOAD), self.variant, self.dealt)
         if retry.level.record() == self.level.record():
             retry.plays = self.plays
         return retry
@@ -108,7 +116,7 @@ class Probe:
         moves = self.best_moves() or self.level.moves
         if "moves" not in self.level.fixed:
             moves = max(moves, FEWEST_MOVES)
-        return Tuning(self.load, moves, self.stars(moves), self.variant)
+        return Tuning(self.load, moves, self.stars(moves), self.variant, self.dealt)
 
 
 def run_probes(bot, probes, plays, seed):
@@ -122,7 +130,7 @@ def run_probes(bot, probes, plays, seed):
 
 def tune(bot, tunings, levels, plays, seed, save):
     """A quarter of the plays find each level's load; the whole number then decide its moves and stars."""
-    probes = {number: Probe(number, tunings[number].load, tunings[number].variant) for number in levels}
+    probes = {n: Probe(n, tunings[n].load, tunings[n].variant, tunings[n].dealt) for n in levels}
     batch = max(1, plays // 4)
     for round_index in range(MOST_ROUNDS):
         waiting = {number: probe for number, probe in probes.items() if len(probe.plays["en"]) < plays}
@@ -137,3 +145,26 @@ def tune(bot, tunings, levels, plays, seed, save):
         save(tunings)
         rate = mean(probe.rate(tunings[number].moves) for number, probe in waiting.items())
         print(f"round {round_index + 1}: {len(waiting)} levels, {changed} loads changed, {rate:.0%} won", flush=True)
+
+
+def helping_letters(number, language):
+    letters = list(HELP[language])
+    random.Random(f"help/{language}/{number}").shuffle(letters)
+    return "".join(letters)
+
+
+def help_lagging(bot, tunings, levels, plays, seed, save):
+    """Gives the help of HELP where the files as they are leave its language far behind the others."""
+    levels = [number for number in levels if number not in set_pieces() and number not in UNSCRIPTED]
+    lines = bot.play(in_every_language(levels), "--plays", plays, "--seed", seed, "--level-dir", LEVEL_FOLDER)
+    helped = []
+    for number in levels:
+        rates = {language: lines[number, language]["wins"] / plays for language in LANGUAGES}
+        for language in HELP:
+            others = mean(rate for code, rate in rates.items() if code != language)
+            if rates[language] < others - LAG and language not in tunings[number].dealt:
+                dealt = tunings[number].dealt | {language: helping_letters(number, language)}
+                tunings[number] = replace(tunings[number], dealt=dealt)
+                helped.append(number)
+    save(tunings)
+    print(f"helped {len(helped)} levels: {','.join(map(str, helped))}", flush=True)
