@@ -34,6 +34,8 @@ constexpr std::pair<std::string_view, std::string BuildSettings::*> TEXTS[] = {
     {"socialTestToken", &BuildSettings::socialTestToken},
     {"attributionKey", &BuildSettings::attributionKey},
     {"errorTrackingToken", &BuildSettings::errorTrackingToken},
+    {"analyticsGameKey", &BuildSettings::analyticsGameKey},
+    {"analyticsSecretKey", &BuildSettings::analyticsSecretKey},
     {"achievementPlays", &BuildSettings::achievementPlays},
     {"achievementOwls", &BuildSettings::achievementOwls},
     {"achievementBoxes", &BuildSettings::achievementBoxes},

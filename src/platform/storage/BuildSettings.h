@@ -50,6 +50,11 @@ struct BuildSettings {
     std::string attributionKey;
     std::string errorTrackingToken;
 
+    // The analytics service's key pair. The relay reaches that service only through the game server, which holds its
+    // own.
+    std::string analyticsGameKey;
+    std::string analyticsSecretKey;
+
     std::string achievementPlays;
     std::string achievementOwls;
     std::string achievementBoxes;

@@ -155,6 +155,11 @@ TEST_F(StorageTest, SettingsAreReadWholeOrRefusedByName)
 {
     EXPECT_EQ(BuildSettings::current().serverUrl, "");
     EXPECT_EQ(BuildSettings::current().requestTimeoutMillis, 30'000);
+    for (const std::string& key :
+         {BuildSettings::current().attributionKey, BuildSettings::current().errorTrackingToken,
+          BuildSettings::current().analyticsGameKey, BuildSettings::current().analyticsSecretKey}) {
+        EXPECT_EQ(key, "") << "no key ships with the game";
+    }
 
     const auto refused = testing::ThrowsMessage<FormatError>(testing::HasSubstr(file.string()));
     EXPECT_THAT([&] { BuildSettings::read(file); }, refused);
