@@ -12,6 +12,7 @@
 #include "ormelin/util/StageUtil.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
+#include "platform/vector/TextField.h"
 
 namespace ormelin {
 
@@ -19,8 +20,11 @@ namespace {
 
 constexpr double FADE_SECONDS = 1;
 
-// How much of the banner is tucked over the top bar.
-constexpr double OVERLAP = 0.1;
+// Between the banner and the store's window below it, in design units.
+constexpr double GAP = 6;
+
+// Lets a narrowed field still hold what was measured for it.
+constexpr double SLACK = 1;
 
 ClipPtr banner;
 
@@ -29,6 +33,33 @@ void showLevelDetail(bool isVisible)
 {
     if (const auto& detail = LevelController::getInstance().detail) {
         detail->changeVisible(isVisible);
+    }
+}
+
+double widthOf(const vec::TextField& field, std::string_view text)
+{
+    const auto probe = vec::TextField::create(0, 0, field.format());
+    probe->setAutoSize(vec::Align::left);
+    probe->setText(text);
+    return probe->textWidth();
+}
+
+// A text too long for one line breaks where one of its phrases ends, at the end that gives the most even lines: the
+// field is narrowed to the longer line, about its middle. Without such an end the field wraps and shrinks as usual.
+void breakAtPhrase(vec::TextField& field, std::string_view text, const std::vector<size_t>& phraseEnds)
+{
+    const double room = field.localBounds().width;
+    if (widthOf(field, text) <= room) {
+        return;
+    }
+    double best = room;
+    for (const size_t end : phraseEnds) {
+        best = std::min(best, std::max(widthOf(field, text.substr(0, end)), widthOf(field, text.substr(end + 1))));
+    }
+    if (best < room) {
+        const double width = std::min(room, best + SLACK);
+        field.setBoxWidth(width);
+        field.setX(field.x() + (room - width) / 2);
     }
 }
 
@@ -64,15 +95,23 @@ void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::
     std::string message = LanguageData::localize(LanguageKey::GOLD_WARNING_TEXT);
     message = text::replaceFirst(message, "[number]", std::to_string(missing));
     message = text::replaceFirst(message, "[action]", actionText(action, text::toUpper(label)));
-    message = text::replaceFirst(text::replaceFirst(message, "<br>", " "), "<br>", " ");
+    // The first two breaks become blanks, where the phrases of the message end.
+    std::vector<size_t> phraseEnds;
+    for (size_t at = 0; phraseEnds.size() < 2 && (at = message.find("<br>", at)) != std::string::npos;) {
+        phraseEnds.push_back(at);
+        message = text::replaceFirst(message, "<br>", " ");
+    }
 
     banner = vec::Clip::create("mcMobileGoldWarning");
-    banner->text("$text")->setText(message);
+    const auto field = banner->text("$text");
+    field->setText(message);
+    breakAtPhrase(*field, message, phraseEnds);
     banner->setScale(LevelData::SCALE);
     banner->setTouchable(false);
     StageUtil::centerX(*banner);
-    banner->setY(UserInterfaceController::getInstance().barHeight() - banner->height() * OVERLAP);
+    banner->setY(UserInterfaceController::getInstance().barHeight());
     StageUtil::STAGE->addChild(banner);
+    StoreController::getInstance().keepBelow(bottom());
     Tween::from(banner.get(), banner, FADE_SECONDS).alpha(0).ease(ease::quintOut);
 }
 
@@ -82,6 +121,11 @@ void TransactionWarning::destroyGoldWarning()
         showLevelDetail(true);
         DestroyUtil::remove(banner);
     }
+}
+
+int TransactionWarning::bottom()
+{
+    return banner ? toInt(std::ceil(banner->y() + banner->height() + GAP * LevelData::SCALE)) : 0;
 }
 
 void TransactionWarning::refreshIndex()

@@ -10,6 +10,9 @@ struct TransactionWarning {
     static void addGoldWarning(int cost, std::string_view action, std::string_view label = "");
     static void destroyGoldWarning();
     static void refreshIndex();
+
+    // Where the store's window may begin below the banner; 0 while none shows.
+    static int bottom();
 };
 
 } // namespace ormelin
