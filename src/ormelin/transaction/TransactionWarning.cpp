@@ -26,6 +26,9 @@ constexpr double GAP = 6;
 // Lets a narrowed field still hold what was measured for it.
 constexpr double SLACK = 1;
 
+// How far the text may shrink so that its lines still break between phrases.
+constexpr double SMALLEST_SHARE = 0.8;
+
 ClipPtr banner;
 
 // The level window that asked for the gold, or whose boosters did, gives way to the store while the banner shows.
@@ -44,22 +47,28 @@ double widthOf(const vec::TextField& field, std::string_view text)
     return probe->textWidth();
 }
 
-// A text too long for one line breaks where one of its phrases ends, at the end that gives the most even lines: the
-// field is narrowed to the longer line, about its middle. Without such an end the field wraps and shrinks as usual.
+// A text too long for one line breaks where one of its phrases ends: the field is narrowed about its middle to the
+// first line, or the text made a little smaller when that line is too long for the field. Lines fill up greedily, so
+// only an end with no longer text after it can hold the break; of those, the one that gives the most even lines is
+// taken. Without such an end the field wraps and shrinks as usual.
 void breakAtPhrase(vec::TextField& field, std::string_view text, const std::vector<size_t>& phraseEnds)
 {
     const double room = field.localBounds().width;
     if (widthOf(field, text) <= room) {
         return;
     }
-    double best = room;
+    double first = std::numeric_limits<double>::infinity();
     for (const size_t end : phraseEnds) {
-        best = std::min(best, std::max(widthOf(field, text.substr(0, end)), widthOf(field, text.substr(end + 1))));
+        if (const double before = widthOf(field, text.substr(0, end)); before >= widthOf(field, text.substr(end + 1))) {
+            first = std::min(first, before);
+        }
     }
-    if (best < room) {
-        const double width = std::min(room, best + SLACK);
+    const double width = first + SLACK;
+    if (width <= room) {
         field.setBoxWidth(width);
         field.setX(field.x() + (room - width) / 2);
+    } else if (room / width >= SMALLEST_SHARE) {
+        field.setFontSize(field.format().size * room / width);
     }
 }
 
