@@ -112,6 +112,7 @@ void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::
     }
 
     banner = vec::Clip::create("mcMobileGoldWarning");
+    banner->setName(NAME);
     const auto field = banner->text("$text");
     field->setText(message);
     breakAtPhrase(*field, message, phraseEnds);
