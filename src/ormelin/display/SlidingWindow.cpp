@@ -6,6 +6,7 @@
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/GpuObject.h"
 #include "ormelin/util/DestroyUtil.h"
+#include "ormelin/util/StageUtil.h"
 #include "platform/core/Clock.h"
 #include "platform/tween/Tween.h"
 
@@ -60,6 +61,7 @@ void SlidingWindow::build(ContainerPtr clip, double scale, int offset)
     gpuObject = GpuObject::create(std::move(clip), scale);
     gpuObject->container->setName(name_);
     gpuObject->center(offset);
+    frame_ = gpuObject->container->localBounds();
     WindowFit::place(*gpuObject->container);
     GpuGlobal::FRONT->addChild(gpuObject->container);
 }
@@ -70,6 +72,26 @@ void SlidingWindow::slideIn(Callback<> onShown, Callback<> onUpdate)
     const double buildSeconds = static_cast<double>(Clock::micros() - buildStartMicros_) / 1e6;
     const auto slide = sounds_ == Sounds::on ? WindowAnimationUtil::show : WindowAnimationUtil::slideIn;
     slide(this, gpuObject->container, buildSeconds, std::move(onShown), std::move(onUpdate));
+}
+
+void SlidingWindow::keepBelow(int top)
+{
+    if (!gpuObject || isClosing_) {
+        return;
+    }
+    gpu::DisplayObject& window = *gpuObject->container;
+    const Rect bounds = window.matrix().apply(frame_);
+    if (bounds.y >= top) {
+        return;
+    }
+    const double room = StageUtil::STAGE_HEIGHT - top;
+    const double middle = bounds.center().x - window.x();
+    window.scaleBy(std::min(1.0, room / bounds.height));
+    // The slide owns x, so the pivot keeps the middle of the window where it was.
+    const Rect shrunk = window.matrix().apply(frame_);
+    const double drift = shrunk.center().x - window.x() - middle;
+    window.setPivot(window.pivotX() + drift / window.scaleX(), window.pivotY());
+    window.setY(std::round(window.y() - shrunk.y + top + (room - shrunk.height) / 2));
 }
 
 void SlidingWindow::onTap(std::string_view buttonName, Callback<> callback)

@@ -21,6 +21,10 @@ public:
     // An override does its own work once, `if (!isDestroyed())`, and calls this.
     void destroy() override;
 
+    // Moves the window down until its top is at least there, centred in the room below and shrunk to fit it. It may
+    // be sliding in, and stays centred wherever the slide takes it.
+    void keepBelow(int top);
+
     // True from hide() or destroy() on.
     bool isClosing() const { return isClosing_; }
     bool isDestroyed() const { return isDestroyed_; }
@@ -48,6 +52,8 @@ protected:
 private:
     std::string name_;
     Sounds sounds_;
+    // The window's own extent in its space, without what is later added to it or slides into it.
+    Rect frame_;
     int64_t buildStartMicros_ = 0;
     bool isClosing_ = false;
     bool isDestroyed_ = false;

@@ -72,6 +72,13 @@ std::shared_ptr<StoreWindow> StoreController::makeWindow() const
     return std::make_shared<StoreView>(friendsOrderData_);
 }
 
+void StoreController::keepBelow(int top)
+{
+    if (view_) {
+        view_->keepBelow(top);
+    }
+}
+
 void StoreController::closeExternal()
 {
     if (!isGoldOpen || (view_ && !view_->canBeClosed())) {

@@ -20,6 +20,9 @@ public:
     // The player's close, by the button or the back key. It ends the waits for gold, unless an order is under way.
     void closeExternal();
 
+    // Keeps the open window clear of what shows above it, such as the banner of missing gold.
+    void keepBelow(int top);
+
     // From the start of the opening, which may wait for the server, until hide().
     bool isGoldOpen = false;
 

@@ -4,6 +4,7 @@
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/map/MobileMapScreen.h"
 #include "ormelin/store/StoreController.h"
+#include "ormelin/transaction/TransactionWarning.h"
 #include "ormelin/ui/MobileUserInterfaceView.h"
 #include "ormelin/ui/UserInterfaceController.h"
 #include "platform/gpu/Sprite.h"
@@ -20,6 +21,9 @@ void StoreWindow::open(const ClipPtr& clip)
         topBar->sprite->bringToFront();
     }
     present(clip, LevelData::SCALE, UserInterfaceController::getInstance().barHeight());
+    if (const int top = TransactionWarning::bottom(); top > 0) {
+        keepBelow(top);
+    }
     onTap("$close", {&StoreController::getInstance(), &StoreController::closeExternal});
 }
 

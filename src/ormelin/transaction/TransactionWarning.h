@@ -6,10 +6,16 @@ namespace ormelin {
 
 // The banner below the top bar that names the gold that is missing. One shows at a time.
 struct TransactionWarning {
+    // The banner's name on the stage.
+    static constexpr std::string_view NAME = "TransactionWarning";
+
     // The action is "power" or "continue", which name the label, or "hearts" or "friends".
     static void addGoldWarning(int cost, std::string_view action, std::string_view label = "");
     static void destroyGoldWarning();
     static void refreshIndex();
+
+    // Where the store's window may begin below the banner; 0 while none shows.
+    static int bottom();
 };
 
 } // namespace ormelin
