@@ -7,6 +7,7 @@ import unittest
 from levels import LANGUAGES, LEVEL_FOLDER, PLAYABLE, TOTAL, file_name, maker, rules
 from levels.drawing import is_letter, is_moss, sides
 from levels.progression import DEBUTS, boards, plans
+from levels.set_pieces import set_pieces
 
 LEVELS = {
     number: rules.LevelFile(number, json.loads((LEVEL_FOLDER / file_name(number)).read_text()))
@@ -24,6 +25,7 @@ class LevelFiles(unittest.TestCase):
         self.assertEqual(list(rules.faults_of_sequence(list(LEVELS.values())[:PLAYABLE])), [])
         played = {plan.board.name for plan in plans().values() if plan.board and plan.number <= PLAYABLE}
         self.assertGreaterEqual(len(played), 120)
+        self.assertLessEqual(set(range(1, 31)), set(set_pieces()))
         # A board may be dealt mirrored, so a mirror image is no other board.
         drawn = {min(str(board.grid().rows), str(board.grid(mirrored=True).rows)) for board in boards()}
         self.assertEqual(len(drawn), len(boards()))
