@@ -48,6 +48,7 @@ class LevelFiles(unittest.TestCase):
             ("boxes goal can be met", {"goals": [{"type": "boxes", "amount": 1}]}),
             ("letter is in every bag", {"goals": [{"type": "chars", "amount": 3, "char": "ST"}]}),
             ("bombs can be dealt", {"max_bomb": 2}),
+            ("Portuguese letters are in the bag", {"chars_pt": "LAROKOCORCA"}),
             ("word size is 0 or 3 to 7", {"word_size": 2}),
             ("rain has both a turn and pieces", {"rain_turn": 2}),
             ("rain has cells to land on", {"rain_turn": 2, "rain_pieces": 1, "layout": [["r", "s", "r", "r"]] * 4}),
@@ -66,6 +67,7 @@ class LevelFiles(unittest.TestCase):
             self.assertEqual(grid.where(is_letter), [])
         for number in (1, 2, 3, 4, 6):
             self.assertTrue(all(LEVELS[number][f"chars_{language}"] for language in LANGUAGES))
+        self.assertEqual([LEVELS[6].grid[cell] for cell in LEVELS[6].grid.where(is_moss)], ["r", "r"])
         self.assertEqual(LEVELS[6].grid.where(is_moss), [(2, 0), (0, 2)])
         self.assertEqual([number for number, level in LEVELS.items() if level["challenge_value"] == 2], [6, 41])
 
@@ -97,6 +99,7 @@ class LevelFiles(unittest.TestCase):
             self.assertFalse([key for key in LEVELS[number].record if key.startswith("chars_")])
 
     def test_the_rows_and_scripts_that_single_levels_keep(self):
+        self.assertEqual([number for number, level in LEVELS.items() if "layout_de" in level.record], [81])
         rows = LEVELS[145].record["layout"]
         self.assertEqual([len(row) for row in rows], [16] * (len(rows) - 1) + [15])
         self.assertIn("b", [row[-1] for row in rows[:-1]])

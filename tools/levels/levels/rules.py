@@ -53,6 +53,10 @@ def form_rules(level):
     # The cells past the width too, which the game leaves out.
     codes = [str(code) for row in level.record["layout"] for code in row]
     yield "its codes are in the grammar", all(map(CELL_CODE.fullmatch, codes))
+    # The Portuguese bag has no K, W or Y.
+    portuguese = [str(code) for row in level.record.get("layout_pt", level.record["layout"]) for code in row]
+    letters = level.record.get("chars_pt", level["chars"] or "") + "".join(code[0] for code in portuguese)
+    yield "its Portuguese letters are in the bag", not set(letters) & set("KWY")
     has_illusion_bombs = level["is_bomb_ilusion"] or level.rained("m") or grid.where(lambda code: "xm" in code)
     yield "no illusion bombs can be met", level.number > PLAYABLE or not has_illusion_bombs
 
