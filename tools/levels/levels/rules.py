@@ -141,7 +141,8 @@ def goal_rules(level):
         most = supply(level, goal["type"])
         yield f"its {goal['type']} goal can be met", goal["amount"] >= 1 and (most is None or goal["amount"] <= most)
         yield "all moss is asked for", goal["type"] != "remove" or goal["amount"] == most
-        yield "its letter is in every bag", "char" not in goal or (goal["type"] == "chars" and goal["char"] in tuple("ASTEU"))
+        in_every_bag = goal.get("char") in tuple("ASTEU")
+        yield "its letter is in every bag", "char" not in goal or (goal["type"] == "chars" and in_every_bag)
     size = level["word_size"]
     if "words" in types:
         yield "its words fit", 3 <= size <= 7 and any(GAP not in row[x : x + size] and len(row) >= x + size
