@@ -44,11 +44,19 @@ def form_rules(level):
     yield "it counts moves", level["challenge_type"] == "plays"
     for key, (least, most) in RANGES.items():
         yield f"{key} is in range", least <= level[key] <= most
+    yield "its word size is 0 or 3 to 7", level["word_size"] in (0, 3, 4, 5, 6, 7)
     yield "its rain is known", level.record.get("rain_type", "c") in RAIN_TYPES
+    yield "its rain has both a turn and pieces", bool(level["rain_turn"]) == bool(level["rain_pieces"])
     yield "three thresholds rise from above 0", len(stars) == 3 and 0 < stars[0] < stars[1] < stars[2]
     yield "the board is 4 to 15 cells each way", 4 <= grid.width <= 15 and 4 <= grid.height <= 15
     yield "no row is short", all(len(row) == grid.width for row in grid.rows)
-    yield "its codes are in the grammar", not grid.where(lambda code: not CELL_CODE.fullmatch(code))
+    # The cells past the width too, which the game leaves out.
+    codes = [str(code) for row in level.record["layout"] for code in row]
+    yield "its codes are in the grammar", all(map(CELL_CODE.fullmatch, codes))
+    # The Portuguese bag has no K, W or Y.
+    portuguese = [str(code) for row in level.record.get("layout_pt", level.record["layout"]) for code in row]
+    letters = level.record.get("chars_pt", level["chars"] or "") + "".join(code[0] for code in portuguese)
+    yield "its Portuguese letters are in the bag", not set(letters) & set("KWY")
     has_illusion_bombs = level["is_bomb_ilusion"] or level.rained("m") or grid.where(lambda code: "xm" in code)
     yield "no illusion bombs can be met", level.number > PLAYABLE or not has_illusion_bombs
 
@@ -65,6 +73,7 @@ def board_rules(level):
     for cell in grid.where(lambda code: is_moss(code) or is_box(code)):
         needed = 2 if grid[cell] == "c" else 1
         yield f"{cell} can be hit", sum(map(grid.is_usable, sides(cell))) >= needed
+    yield "every box can be broken in turn", not unbreakable_boxes(grid, steps)
     for x, y in grid.cells_of(HAT):
         column = [grid[x, row] for row in range(y + 1, grid.height)]
         fall = column[: column.index(HOLE)] if HOLE in column else []
@@ -76,11 +85,40 @@ def board_rules(level):
         yield "bombs can be dealt", level["max_bomb_hand"] and level["bomb_timer"]
     if level.rained("n"):
         yield "rained bombs have a timer", level["bomb_timer"]
+    if level.rained("c", "i", "b", "bb", "n"):
+        yield "rain has cells to land on", len(rain_cells(grid)) >= level["rain_pieces"]
     empty = grid.cells_of(EMPTY)
     yield "the owls have room", len(empty) > 8 * level["frogs"]
     yield "rockets have room", sum(0 < x < grid.width - 1 and 0 < y < grid.height - 1 for x, y in empty) >= (
         3 if level.number >= 243 or level.rained("f") else 0
     )
+
+
+def unbreakable_boxes(grid, steps):
+    """The boxes that no word reaches, even once the others are broken. A chained box needs two open sides."""
+    boxes = set(grid.where(is_box))
+    open_cells = {cell for cell in steps if not is_box(grid[cell])}
+    while broken := {box for box in boxes if sum(side in open_cells for side in sides(box)) >= 1 + (grid[box] == "c")}:
+        boxes -= broken
+        open_cells |= broken
+    return boxes
+
+
+def rain_cells(grid):
+    """Where rain can land at the start: no tile there or beside it but boxes, and no moss or rocket around it."""
+
+    def holds_tile(code):
+        return code not in (EMPTY, GAP, START) and not is_obstacle(code)
+
+    def is_obstacle(code):
+        return is_moss(code) or code in ("f", "b|f", "t")
+
+    return [
+        (x, y)
+        for x, y in grid.where(lambda code: code == EMPTY)
+        if not any(holds_tile(grid[side]) and not is_box(grid[side]) for side in sides((x, y)))
+        and not any(is_obstacle(grid[x + dx, y + dy]) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+    ]
 
 
 def supply(level, goal_type):
@@ -103,7 +141,8 @@ def goal_rules(level):
         most = supply(level, goal["type"])
         yield f"its {goal['type']} goal can be met", goal["amount"] >= 1 and (most is None or goal["amount"] <= most)
         yield "all moss is asked for", goal["type"] != "remove" or goal["amount"] == most
-        yield "its letter is in every bag", "char" not in goal or (goal["type"] == "chars" and goal["char"] in "ASTEU")
+        in_every_bag = goal.get("char") in tuple("ASTEU")
+        yield "its letter is in every bag", "char" not in goal or (goal["type"] == "chars" and in_every_bag)
     size = level["word_size"]
     if "words" in types:
         yield "its words fit", 3 <= size <= 7 and any(GAP not in row[x : x + size] and len(row) >= x + size
@@ -111,8 +150,11 @@ def goal_rules(level):
 
 
 def faults_of(level):
-    for rules in (form_rules, board_rules, goal_rules):
-        yield from (f"level {level.number}: not true that {rule}" for rule, holds in rules(level) if not holds)
+    # A layout for one language takes the place of the common one, and keeps the same rules.
+    layouts = [key for key in level.record if key.startswith("layout_")]
+    for one in [level] + [LevelFile(level.number, level.record | {"layout": level.record[key]}) for key in layouts]:
+        for rules in (form_rules, board_rules, goal_rules):
+            yield from (f"level {one.number}: not true that {rule}" for rule, holds in rules(one) if not holds)
 
 
 def faults_of_sequence(levels):
