@@ -106,6 +106,9 @@ class LevelFiles(unittest.TestCase):
         for number in (7, 21, 41, 121, 161):
             scripts = sorted(key for key in LEVELS[number].record if key.startswith("chars_"))
             self.assertEqual(scripts, ["chars_en", "chars_es", "chars_pt"], number)
+        # A blank or two in the first hand of level 8 spelled a word that broke all four boxes at once.
+        hands = [LEVELS[8][f"chars_{language}"] for language in LANGUAGES]
+        self.assertTrue(all(len(hand) == 6 and hand.isalpha() for hand in hands), hands)
 
     def test_powers_and_boosters_are_offered_where_they_unlock(self):
         self.assertEqual({LEVELS[number].first_goal for number in (11, 25, 35, 43)}, {"ilusion"})
