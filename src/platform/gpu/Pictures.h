@@ -14,6 +14,9 @@ std::shared_ptr<Bitmap> decodePicture(std::string_view bytes);
 // The same from a file; a relative path starts at the share folder. Throws FormatError, also for a missing file.
 std::shared_ptr<Bitmap> loadPicture(const std::filesystem::path& file);
 
+// Half as wide and high, each pixel the mean of four; an odd last row or column is averaged with clear ones.
+std::shared_ptr<Bitmap> halvePicture(const Bitmap& bitmap);
+
 // The quality runs up to 100. Empty for a bitmap without pixels. Throws FormatError.
 std::string encodeJpeg(const Bitmap& bitmap, int quality);
 
