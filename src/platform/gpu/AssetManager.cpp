@@ -82,10 +82,7 @@ void AssetManager::load(const Entry& entry)
     } else {
         std::shared_ptr<const Bitmap> picture = loadPicture(entry.file);
         const Point size{picture->width() / entry.scale, picture->height() / entry.scale};
-        double scale = entry.scale;
-        for (; entry.shownScale > 0 && scale >= 2 * entry.shownScale; scale /= 2) {
-            picture = halvePicture(*picture);
-        }
+        const double scale = fitPictureToScreen(picture, entry.scale, entry.shownScale);
         addTexture(entry.file.filename(), std::make_shared<Texture>(std::move(picture), scale, size));
     }
 }

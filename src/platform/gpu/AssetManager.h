@@ -14,9 +14,8 @@ namespace platform::gpu {
 class AssetManager : public Owner {
 public:
     // Adds the files of a folder and of those below it. A relative path starts at the share folder.
-    // The scale is that of its pictures, in pixels to a stage point. Pictures with twice as many pixels as the screen
-    // shows of them, or more, are kept at half their size (or less), which takes a quarter of the memory and looks
-    // the same; their textures keep their size in points. A shown scale of 0 keeps every picture as it is.
+    // The scale is that of its pictures, in pixels to a stage point; the shown scale, that of the screen. Pictures are
+    // fitted to the screen (fitPictureToScreen), and their textures keep their size in points.
     void enqueue(const std::filesystem::path& folder, double scale = 1, double shownScale = 0);
 
     // Reports the share that is done, from the next frame on. The last report, and no other, is exactly 1.

@@ -167,4 +167,12 @@ std::shared_ptr<Bitmap> halvePicture(const Bitmap& bitmap)
     return half;
 }
 
+double fitPictureToScreen(std::shared_ptr<const Bitmap>& picture, double scale, double shownScale)
+{
+    for (; shownScale > 0 && scale >= 2 * shownScale; scale /= 2) {
+        picture = halvePicture(*picture);
+    }
+    return scale;
+}
+
 } // namespace platform

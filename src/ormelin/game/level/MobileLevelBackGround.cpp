@@ -10,12 +10,6 @@
 
 namespace ormelin {
 
-namespace {
-
-constexpr double HALVED_BELOW = 0.5;
-
-} // namespace
-
 void MobileLevelBackGround::create(int section)
 {
     if (!image_ || section != section_) {
@@ -25,12 +19,9 @@ void MobileLevelBackGround::create(int section)
         const Point stage{double(StageUtil::STAGE_WIDTH), double(StageUtil::STAGE_HEIGHT)};
         const double scale = std::max(stage.x / picture->width(), stage.y / picture->height());
 
-        // A picture shown at half its size or less is kept at half size, with the same size in points.
+        // A pixel is a point, and the texture keeps that size however few pixels it keeps.
         const Point size{double(picture->width()), double(picture->height())};
-        double pixelsPerPoint = 1;
-        for (; scale / pixelsPerPoint <= HALVED_BELOW; pixelsPerPoint /= 2) {
-            picture = halvePicture(*picture);
-        }
+        const double pixelsPerPoint = fitPictureToScreen(picture, 1, scale);
         image_ = gpu::Image::create(std::make_shared<gpu::Texture>(std::move(picture), pixelsPerPoint, size));
         image_->setScale(scale);
         image_->setPosition((stage - Point{image_->width(), image_->height()}) * 0.5);
