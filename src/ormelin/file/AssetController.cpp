@@ -1,5 +1,6 @@
 #include "ormelin/file/AssetController.h"
 
+#include "ormelin/data/LevelData.h"
 #include "platform/gpu/AssetManager.h"
 
 namespace ormelin {
@@ -18,7 +19,8 @@ void AssetController::init()
 
 void AssetController::loadDefaultAssets(Callback<> onLoaded, int scaleFactor)
 {
-    manager->enqueue(fmt::format("assets/{}x", scaleFactor), scaleFactor * PIXELS_PER_UNIT);
+    // A smaller screen keeps them at half their size.
+    manager->enqueue(fmt::format("assets/{}x", scaleFactor), scaleFactor * PIXELS_PER_UNIT, LevelData::SCALE);
     manager->enqueue("assets/fonts");
     manager->loadQueue({this, [onLoaded](double ratio) {
                             if (ratio == 1) {

@@ -20,7 +20,7 @@ constexpr int FILES_PER_FRAME = 4;
 
 } // namespace
 
-void AssetManager::enqueue(const fs::path& folder, double scale)
+void AssetManager::enqueue(const fs::path& folder, double scale, double shownScale)
 {
     std::set<fs::path> files;
     std::error_code error;
@@ -34,7 +34,7 @@ void AssetManager::enqueue(const fs::path& folder, double scale)
         reportError(fmt::format("cannot read the folder {}: {}", folder.string(), error.message()));
     }
     for (const fs::path& file : files) {
-        queue_.push_back({file, scale});
+        queue_.push_back({file, scale, shownScale});
     }
 }
 
@@ -80,7 +80,10 @@ void AssetManager::load(const Entry& entry)
     if (entry.file.extension() == ".font") {
         FontStyle::define(entry.file.stem(), FontStyle::parse(readFile(entry.file).value_or("")));
     } else {
-        addTexture(entry.file.filename(), Texture::fromBitmap(loadPicture(entry.file), entry.scale));
+        std::shared_ptr<const Bitmap> picture = loadPicture(entry.file);
+        const Point size{picture->width() / entry.scale, picture->height() / entry.scale};
+        const double scale = fitPictureToScreen(picture, entry.scale, entry.shownScale);
+        addTexture(entry.file.filename(), std::make_shared<Texture>(std::move(picture), scale, size));
     }
 }
 

@@ -14,8 +14,9 @@ namespace platform::gpu {
 class AssetManager : public Owner {
 public:
     // Adds the files of a folder and of those below it. A relative path starts at the share folder.
-    // The scale is that of its pictures, in pixels to a stage point.
-    void enqueue(const std::filesystem::path& folder, double scale = 1);
+    // The scale is that of its pictures, in pixels to a stage point; the shown scale, that of the screen. Pictures are
+    // fitted to the screen (fitPictureToScreen), and their textures keep their size in points.
+    void enqueue(const std::filesystem::path& folder, double scale = 1, double shownScale = 0);
 
     // Reports the share that is done, from the next frame on. The last report, and no other, is exactly 1.
     void loadQueue(Callback<double> onProgress);
@@ -28,6 +29,7 @@ private:
     struct Entry {
         std::filesystem::path file;
         double scale;
+        double shownScale;
     };
 
     void loadSome();

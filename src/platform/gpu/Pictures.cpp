@@ -139,4 +139,40 @@ std::string encodeJpeg(const Bitmap& bitmap, int quality)
     return bytes;
 }
 
+std::shared_ptr<Bitmap> halvePicture(const Bitmap& bitmap)
+{
+    auto half = std::make_shared<Bitmap>((bitmap.width() + 1) / 2, (bitmap.height() + 1) / 2);
+    if (!bitmap.hasPixels()) {
+        return half;
+    }
+    const uint32_t* pixels = bitmap.pixels();
+    const auto at = [&](int x, int y) {
+        return x < bitmap.width() && y < bitmap.height() ? pixels[size_t(y) * bitmap.width() + x] : 0;
+    };
+    for (int y = 0; y < half->height(); ++y) {
+        for (int x = 0; x < half->width(); ++x) {
+            const uint32_t four[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                     at(2 * x + 1, 2 * y + 1)};
+            uint32_t mean = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                uint32_t sum = 2; // rounds to the nearest
+                for (const uint32_t pixel : four) {
+                    sum += (pixel >> shift) & 0xFF;
+                }
+                mean |= (sum / 4) << shift;
+            }
+            half->pixels()[size_t(y) * half->width() + x] = mean;
+        }
+    }
+    return half;
+}
+
+double fitPictureToScreen(std::shared_ptr<const Bitmap>& picture, double scale, double shownScale)
+{
+    for (; shownScale > 0 && scale >= 2 * shownScale; scale /= 2) {
+        picture = halvePicture(*picture);
+    }
+    return scale;
+}
+
 } // namespace platform

@@ -15,7 +15,8 @@ std::shared_ptr<Texture> Texture::fromBitmap(std::shared_ptr<const Bitmap> bitma
     return std::make_shared<Texture>(std::move(bitmap), scale);
 }
 
-Texture::Texture(std::shared_ptr<const Bitmap> bitmap, double scale) : bitmap_(std::move(bitmap)), scale_(scale)
+Texture::Texture(std::shared_ptr<const Bitmap> bitmap, double scale, std::optional<Point> size)
+    : bitmap_(std::move(bitmap)), scale_(scale)
 {
     if (!bitmap_ || !(scale > 0)) {
         throw std::invalid_argument("a texture needs a bitmap and a scale above 0");
@@ -25,8 +26,8 @@ Texture::Texture(std::shared_ptr<const Bitmap> bitmap, double scale) : bitmap_(s
                                           bitmap_->height(), longestSide));
     }
     texts_ = bitmap_->texts;
-    width_ = bitmap_->width() / scale;
-    height_ = bitmap_->height() / scale;
+    width_ = size ? size->x : bitmap_->width() / scale;
+    height_ = size ? size->y : bitmap_->height() / scale;
 }
 
 int Texture::maxSide()

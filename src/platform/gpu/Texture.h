@@ -3,6 +3,7 @@
 #include "platform/core/Bitmap.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace platform::gpu {
@@ -18,7 +19,8 @@ public:
     // The scale is pixels to a stage point. The bitmap must not be drawn into afterwards. Throws TextureTooLarge.
     static std::shared_ptr<Texture> fromBitmap(std::shared_ptr<const Bitmap> bitmap, double scale = 1);
 
-    Texture(std::shared_ptr<const Bitmap> bitmap, double scale);
+    // A size in points, when given, stands for that of the bitmap at the scale.
+    Texture(std::shared_ptr<const Bitmap> bitmap, double scale, std::optional<Point> size = {});
 
     // The longest side that a texture may have, in pixels.
     static int maxSide();

@@ -13,7 +13,11 @@
 #include <SDL_image.h>
 #include <chrono>
 #include <csignal>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <thread>
+#include <unistd.h>
 
 namespace platform {
 
@@ -43,6 +47,44 @@ std::string localeLanguage()
     }
     return "en";
 }
+
+// Since the kernel started the process, before any library was loaded; to a hundredth of a second.
+double secondsSinceLaunch()
+{
+    std::ifstream stat("/proc/self/stat");
+    const std::string line(std::istreambuf_iterator<char>(stat), {});
+    // The start is the 22nd field, and the 2nd (the name) may hold spaces.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int number = 3; number <= 22 && fields >> field; ++number) {
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9 - std::stod(field) / double(sysconf(_SC_CLK_TCK));
+}
+
+// With --verbose, says when the window first shows a picture, and when a button in it can first be touched.
+class LaunchWatch {
+public:
+    void shown()
+    {
+        if (!log::isVerbose() || isTouchable_) {
+            return;
+        }
+        if (!hasShown_) {
+            hasShown_ = true;
+            log::debug("[WindowHost] first picture shown {:.2f} s after launch", secondsSinceLaunch());
+        }
+        if (!reachableButtons().empty()) {
+            isTouchable_ = true;
+            log::debug("[WindowHost] first button to touch shown {:.2f} s after launch", secondsSinceLaunch());
+        }
+    }
+
+private:
+    bool hasShown_ = false;
+    bool isTouchable_ = false;
+};
 
 // The connection to the desktop.
 class Display {
@@ -111,7 +153,11 @@ public:
         Frames::run();
         const auto drawing = std::chrono::steady_clock::now();
         if (isShown_ && application.isActive()) {
-            guarded([this] { renderer_.present(); });
+            guarded([this] {
+                if (renderer_.present()) {
+                    launchWatch_.shown();
+                }
+            });
         }
         const auto period = std::chrono::microseconds(1'000'000 / application.frameRate());
         if (const auto end = std::chrono::steady_clock::now(); end - start > period) {
@@ -221,6 +267,7 @@ private:
     std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> hand_;
     std::chrono::steady_clock::time_point nextFrame_;
     bool isShown_ = true;
+    LaunchWatch launchWatch_;
 };
 
 } // namespace

@@ -61,12 +61,12 @@ WindowRenderer::WindowRenderer(SDL_Window* window, StageSize stage) : stage_(sta
     }
 }
 
-void WindowRenderer::present()
+bool WindowRenderer::present()
 {
     vec::Stage& vectorStage = *vec::Stage::instance();
     const uint64_t revision = gpu::Engine::stage()->revision() + vectorStage.revision();
     if (std::exchange(shownRevision_, revision) == revision) {
-        return;
+        return false;
     }
     const SDL_Color background = premultiply(Host::BACKGROUND, 1);
     SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
@@ -81,6 +81,7 @@ void WindowRenderer::present()
         drawOverlay(captureScreen(), {0, 0, double(stage_.width), double(stage_.height)});
     }
     SDL_RenderPresent(renderer_.get());
+    return true;
 }
 
 void WindowRenderer::drawTexture(gpu::Texture& texture, gpu::Smoothing smoothing, const gpu::Placement& placement)

@@ -16,8 +16,8 @@ public:
     // Throws std::runtime_error when the window cannot be drawn to.
     WindowRenderer(SDL_Window* window, StageSize stage);
 
-    // Does nothing when nothing has changed since the last call, unless invalidate() was called.
-    void present();
+    // Does nothing, and gives false, when nothing has changed since the last call, unless invalidate() was called.
+    bool present();
     void invalidate() { shownRevision_.reset(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "velloqengine/core/MainScreenController.h"
 
 #include "platform/core/Frames.h"
+#include "platform/core/Memory.h"
 #include "platform/tween/Tween.h"
 #include "velloqengine/core/ScreenManager.h"
 #include "velloqengine/display/AbstractScreen.h"
@@ -45,6 +46,8 @@ void MainScreenController::changeTo(const std::string& id)
     if (const auto outgoing = entries_.find(screens.getCurrentScreenId()); outgoing != entries_.end()) {
         outgoing->second.controller->hide();
     }
+    // What the last screen, or the launch, left behind.
+    releaseFreeMemory();
     const auto incoming = entries_.find(id);
     if (incoming == entries_.end()) {
         return;

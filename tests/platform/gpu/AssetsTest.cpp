@@ -87,6 +87,33 @@ TEST_F(AssetsTest, AFolderLoadsToItsEndPastABadFile)
     EXPECT_EQ(FontStyle::named("Title").outline.value().color, 0x102030);
 }
 
+// On a screen that shows a quarter of their pixels or fewer, pictures are kept at half size, and measure the same.
+TEST_F(AssetsTest, PicturesForALargerScreenAreHalvedButKeepTheirSize)
+{
+    Bitmap stripes(5, 3, 0xFF0000FF);
+    for (int y = 0; y < 3; ++y) {
+        stripes.pixels()[y * 5 + 1] = 0xFFFF0000;
+    }
+    vec::writePng(stripes, folder.path() / "stripes.png");
+    const std::pair<double, int> cases[] = {{0, 5}, {1.5, 5}, {1, 3}, {0.4, 2}};
+    for (const auto& [shownScale, width] : cases) {
+        AssetManager assets;
+        assets.enqueue(folder.path(), 2, shownScale);
+        assets.loadQueue({});
+        support::runFrames(2);
+        const auto texture = assets.getTexture("stripes.png");
+        EXPECT_EQ(texture->bitmap()->width(), width) << shownScale;
+        EXPECT_DOUBLE_EQ(texture->width(), 2.5);
+        EXPECT_DOUBLE_EQ(texture->height(), 1.5);
+    }
+    // A blue and a red column make one of half each; the odd column and row are averaged with clear pixels.
+    const auto half = halvePicture(stripes);
+    EXPECT_EQ(half->pixel(0, 0), 0xFF800080);
+    EXPECT_EQ(half->pixel(2, 0), 0x80000080);
+    EXPECT_EQ(half->pixel(0, 1), 0x80400040);
+    EXPECT_EQ(half->pixel(2, 1), 0x40000040);
+}
+
 TEST_F(AssetsTest, TheShippedFontsLoad)
 {
     AssetManager assets;

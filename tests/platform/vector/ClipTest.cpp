@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 #include "platform/host/DataFolder.h"
 #include "platform/vector/ClipLibrary.h"
+#include "platform/vector/Stage.h"
 
 #include <fmt/core.h>
 
@@ -226,6 +227,33 @@ TEST_F(ClipTest, TranslucentGroupsCanBeMirroredAndTurned)
     for (const auto& [matrix, expected] : cases) {
         EXPECT_THAT(inkOf(*rasterize(*clip, 100, 100, matrix.then(toCentre))), EdgesNear(expected, 1));
     }
+}
+
+// Art that was drawn before is copied from its last raster; that must show what drawing it afresh would.
+TEST_F(ClipTest, ArtDrawnAgainLooksAsItDidElsewhereAndAtOtherScales)
+{
+    const std::string art = "<rect x='2' y='2' width='20' height='10' fill='#f00'/><rect x='12' y='7' width='10' "
+                            "height='10' fill='#00f' opacity='.5'/>";
+    // Rasters are kept for a few screens' worth.
+    Stage::instance()->setStageSize(60, 60);
+    const auto fresh = [&](const Matrix& matrix) { return rasterize(*make(art), 60, 60, matrix); };
+    const auto shown = make(art);
+    // At 4, the art covers the whole target, so only the placement tells the last two apart.
+    const Matrix placements[] = {{},
+                                 Matrix::translation(7, 3),
+                                 Matrix::translation(7.5, 3.25),
+                                 Matrix::scaling(2),
+                                 Matrix::scaling(1, -1).then(Matrix::translation(0, 40)),
+                                 Matrix::scaling(4).then(Matrix::translation(-20, -10)),
+                                 Matrix::scaling(4).then(Matrix::translation(-20.5, -10))};
+    for (const Matrix& matrix : placements) {
+        rasterize(*shown, 60, 60, matrix);
+        const auto again = rasterize(*shown, 60, 60, matrix);
+        EXPECT_THAT(pixelsOf(*again), testing::ElementsAreArray(pixelsOf(*fresh(matrix))));
+    }
+    // A smaller target cuts the raster off; a larger one afterwards shows all of the art again.
+    EXPECT_EQ(inkOf(*rasterize(*shown, 10, 10, Matrix::scaling(2))), (Rect{4, 4, 6, 6}));
+    EXPECT_EQ(inkOf(*rasterize(*shown, 60, 60, Matrix::scaling(2))), (Rect{4, 4, 40, 30}));
 }
 
 } // namespace

@@ -15,10 +15,15 @@ void MobileLevelBackGround::create(int section)
     if (!image_ || section != section_) {
         destroy();
         section_ = section;
-        const auto picture = loadPicture(fmt::format("assets/scenery/bBG{:02}.jpg", section));
-        image_ = gpu::Image::create(gpu::Texture::fromBitmap(picture));
+        std::shared_ptr<const Bitmap> picture = loadPicture(fmt::format("assets/scenery/bBG{:02}.jpg", section));
         const Point stage{double(StageUtil::STAGE_WIDTH), double(StageUtil::STAGE_HEIGHT)};
-        image_->setScale(std::max(stage.x / image_->width(), stage.y / image_->height()));
+        const double scale = std::max(stage.x / picture->width(), stage.y / picture->height());
+
+        // A pixel is a point, and the texture keeps that size however few pixels it keeps.
+        const Point size{double(picture->width()), double(picture->height())};
+        const double pixelsPerPoint = fitPictureToScreen(picture, 1, scale);
+        image_ = gpu::Image::create(std::make_shared<gpu::Texture>(std::move(picture), pixelsPerPoint, size));
+        image_->setScale(scale);
         image_->setPosition((stage - Point{image_->width(), image_->height()}) * 0.5);
     }
     GpuGlobal::CONTAINER->addChild(image_);

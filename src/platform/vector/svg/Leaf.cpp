@@ -3,11 +3,17 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 #include "platform/vector/Canvas.h"
+#include "platform/vector/Stage.h"
 #include "platform/vector/svg/LeafDocument.h"
 #include "platform/vector/text/Fonts.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <list>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace platform::vec {
 
@@ -45,7 +51,110 @@ void renderAside(RsvgHandle* handle, cairo_t* cairo, double width, double height
     cairo_paint(cairo);
 }
 
+void renderInSpace(RsvgHandle* handle, cairo_t* cairo, const Rect& viewBox)
+{
+    cairo_matrix_t space;
+    cairo_get_matrix(cairo, &space);
+    if (space.xx > 0 && space.yy > 0 && space.xy == 0 && space.yx == 0) {
+        render(handle, cairo, viewBox.width, viewBox.height);
+    } else {
+        const double scale = std::max(std::hypot(space.xx, space.yx), std::hypot(space.xy, space.yy));
+        renderAside(handle, cairo, viewBox.width, viewBox.height, scale);
+    }
+}
+
+// Rasters of leaves as they were last drawn, so that a window or a screen that shows the same art in the same place
+// again only copies pixels. A raster holds what one leaf drew alone, for one placement and one visible rectangle of
+// the target; laid over the target it gives what drawing the leaf there would.
+class RasterCache {
+public:
+    // The placement (the matrix) and the rectangle of target pixels that it covers.
+    using Key = std::tuple<const Leaf*, double, double, double, double, double, double, int, int, int, int>;
+
+    // Gives the raster of the key, drawing it first when it is not kept.
+    std::shared_ptr<cairo_surface_t> find(const Key& key, const std::function<void(cairo_t*)>& draw)
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto found = entries_.find(key); found != entries_.end()) {
+            recent_.splice(recent_.begin(), recent_, found->second.age);
+            return found->second.raster;
+        }
+        const int width = std::get<9>(key);
+        const int height = std::get<10>(key);
+        std::shared_ptr<cairo_surface_t> raster(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
+                                                cairo_surface_destroy);
+        {
+            const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(raster.get()), cairo_destroy);
+            const auto [leaf, xx, yx, xy, yy, x0, y0, left, top, w, h] = key;
+            const cairo_matrix_t placed{xx, yx, xy, yy, x0 - left, y0 - top};
+            cairo_set_matrix(cairo.get(), &placed);
+            draw(cairo.get());
+        }
+        cairo_surface_flush(raster.get());
+        const size_t size = bytesOf(key);
+        const size_t most = mostBytes();
+        if (size <= most / 2) {
+            recent_.push_front(key);
+            entries_[key] = {raster, recent_.begin()};
+            bytes_ += size;
+            while (bytes_ > most) {
+                bytes_ -= bytesOf(recent_.back());
+                entries_.erase(recent_.back());
+                recent_.pop_back();
+            }
+        }
+        return raster;
+    }
+
+    // A leaf that goes takes its rasters along, as another may later have its address.
+    void forget(const Leaf* leaf)
+    {
+        const std::scoped_lock lock(mutex_);
+        for (auto entry = entries_.lower_bound(Key{leaf, -INFINITY, -INFINITY, -INFINITY, -INFINITY, -INFINITY,
+                                                   -INFINITY, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+             entry != entries_.end() && std::get<0>(entry->first) == leaf;) {
+            bytes_ -= bytesOf(entry->first);
+            recent_.erase(entry->second.age);
+            entry = entries_.erase(entry);
+        }
+    }
+
+private:
+    // A few screens of art; what has not been drawn for longest goes first.
+    static constexpr int SCREENS = 3;
+
+    static size_t mostBytes()
+    {
+        const Stage& stage = *Stage::instance();
+        return size_t(SCREENS) * stage.stageWidth() * stage.stageHeight() * sizeof(uint32_t);
+    }
+
+    struct Entry {
+        std::shared_ptr<cairo_surface_t> raster;
+        std::list<Key>::iterator age;
+    };
+
+    static size_t bytesOf(const Key& key) { return size_t(std::get<9>(key)) * std::get<10>(key) * 4; }
+
+    std::mutex mutex_;
+    std::map<Key, Entry> entries_;
+    std::list<Key> recent_;
+    size_t bytes_ = 0;
+};
+
+RasterCache& rasterCache()
+{
+    // Never destroyed: leaves of static clips go at exit.
+    static auto* const cache = new RasterCache;
+    return *cache;
+}
+
 } // namespace
+
+Leaf::~Leaf()
+{
+    rasterCache().forget(this);
+}
 
 Leaf::Leaf(const std::vector<Piece>& pieces)
 {
@@ -83,14 +192,36 @@ void Leaf::draw(Canvas& canvas) const
     }
     // librsvg cuts translucent groups off at the viewport's origin, so that must lie at the corner of the art.
     canvas.within(Matrix::translation(viewBox_.x, viewBox_.y), [&] {
+        cairo_t* cairo = canvas.cairo();
         cairo_matrix_t space;
-        cairo_get_matrix(canvas.cairo(), &space);
-        if (space.xx > 0 && space.yy > 0 && space.xy == 0 && space.yx == 0) {
-            render(handle_.get(), canvas.cairo(), viewBox_.width, viewBox_.height);
-        } else {
-            const double scale = std::max(std::hypot(space.xx, space.yx), std::hypot(space.xy, space.yy));
-            renderAside(handle_.get(), canvas.cairo(), viewBox_.width, viewBox_.height, scale);
+        cairo_get_matrix(cairo, &space);
+
+        // The target pixels that the art covers and that can be seen, in the space of the target.
+        const Matrix placed{space.xx, space.yx, space.xy, space.yy, space.x0, space.y0};
+        cairo_save(cairo);
+        cairo_identity_matrix(cairo);
+        double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+        cairo_clip_extents(cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
+        const Rect covered = wholePixels(placed.apply(Rect{0, 0, viewBox_.width, viewBox_.height}))
+                                 .intersected(Rect{clipLeft, clipTop, clipRight - clipLeft, clipBottom - clipTop});
+        if (!covered.isEmpty()) {
+            const RasterCache::Key key{this,
+                                       space.xx,
+                                       space.yx,
+                                       space.xy,
+                                       space.yy,
+                                       space.x0,
+                                       space.y0,
+                                       toInt(covered.x),
+                                       toInt(covered.y),
+                                       toInt(covered.width),
+                                       toInt(covered.height)};
+            const auto raster =
+                rasterCache().find(key, [&](cairo_t* aside) { renderInSpace(handle_.get(), aside, viewBox_); });
+            cairo_set_source_surface(cairo, raster.get(), covered.x, covered.y);
+            cairo_paint(cairo);
         }
+        cairo_restore(cairo);
     });
 }
 

@@ -23,6 +23,9 @@ public:
 
     // Throws FormatError.
     explicit Leaf(const std::vector<Piece>& pieces);
+    ~Leaf();
+    Leaf(const Leaf&) = delete;
+    Leaf& operator=(const Leaf&) = delete;
 
     const Rect& bounds() const { return bounds_; }
 
