@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -16,6 +18,7 @@ constexpr uint32_t MAX_SIDE = 8192;
 
 constexpr std::string_view PNG_START = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view JPEG_START = "\xFF\xD8";
+constexpr std::string_view GIF_STARTS[] = {"GIF87a", "GIF89a"};
 
 struct Size {
     uint32_t width;
@@ -48,6 +51,46 @@ Size pngSize(std::string_view bytes)
     constexpr size_t WIDTH_OFFSET = 16;
     requireEndMark(bytes, "IEND", WIDTH_OFFSET);
     return {bigEndian(bytes, WIDTH_OFFSET, 4), bigEndian(bytes, WIDTH_OFFSET + 4, 4)};
+}
+
+uint32_t littleEndian(std::string_view bytes, size_t offset)
+{
+    return bigEndian(bytes, offset + 1, 1) << 8 | bigEndian(bytes, offset, 1);
+}
+
+bool isGif(std::string_view bytes)
+{
+    return std::ranges::any_of(GIF_STARTS, [&](std::string_view start) { return bytes.starts_with(start); });
+}
+
+// The size of the first image, which is what is decoded; the screen that the header names may be larger.
+Size gifSize(std::string_view bytes)
+{
+    constexpr size_t SCREEN_END = 13;
+    constexpr uint32_t HAS_COLOR_TABLE = 0x80;
+    constexpr uint32_t TABLE_SIZE_BITS = 0x07;
+    constexpr uint32_t EXTENSION = 0x21;
+    constexpr uint32_t IMAGE = 0x2C;
+    const auto colorTable = [&](size_t flagsAt) {
+        const uint32_t flags = bigEndian(bytes, flagsAt, 1);
+        return flags & HAS_COLOR_TABLE ? size_t(3) << ((flags & TABLE_SIZE_BITS) + 1) : 0;
+    };
+    requireEndMark(bytes, "\x3B", SCREEN_END);
+    for (size_t offset = SCREEN_END + colorTable(SCREEN_END - 3);;) {
+        const uint32_t block = bigEndian(bytes, offset, 1);
+        if (block == IMAGE) {
+            return {littleEndian(bytes, offset + 5), littleEndian(bytes, offset + 7)};
+        }
+        if (block != EXTENSION) {
+            throw FormatError("the picture is damaged");
+        }
+        // The label, then sub-blocks up to an empty one.
+        offset += 2;
+        while (const uint32_t length = bigEndian(bytes, offset, 1)) {
+            offset += length + 1;
+        }
+        ++offset;
+    }
 }
 
 // Walks the segments up to the start of the frame: baseline, extended or progressive.
@@ -93,10 +136,11 @@ void decodePixels(std::string_view bytes, Bitmap& bitmap)
 
 std::shared_ptr<Bitmap> decodePicture(std::string_view bytes)
 {
-    if (!bytes.starts_with(PNG_START) && !bytes.starts_with(JPEG_START)) {
-        throw FormatError("the picture is neither PNG nor JPEG");
+    const bool isPng = bytes.starts_with(PNG_START);
+    if (!isPng && !bytes.starts_with(JPEG_START) && !isGif(bytes)) {
+        throw FormatError("the picture is neither PNG, JPEG nor GIF");
     }
-    const auto [width, height] = bytes.starts_with(PNG_START) ? pngSize(bytes) : jpegSize(bytes);
+    const auto [width, height] = isPng ? pngSize(bytes) : isGif(bytes) ? gifSize(bytes) : jpegSize(bytes);
     if (std::min(width, height) < 1 || std::max(width, height) > MAX_SIDE) {
         throw FormatError("the picture's size is out of range");
     }

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// Decodes PNG or JPEG. While drawing is off only the header is read. Throws FormatError.
+// Decodes PNG, JPEG or the first image of a GIF. While drawing is off only the header is read. Throws FormatError.
 std::shared_ptr<Bitmap> decodePicture(std::string_view bytes);
 
 // The same from a file; a relative path starts at the share folder. Throws FormatError, also for a missing file.

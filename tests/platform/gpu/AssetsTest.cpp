@@ -30,6 +30,11 @@ const std::string JPEG =
     "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F"
     "\x00\x8E\x60\x2F\xE0\xAD\xFF\xD9"s;
 
+// Red, 3 by 2, with its last pixel transparent; a control block stands before the image.
+const std::string GIF = "\x47\x49\x46\x38\x39\x61\x03\x00\x02\x00\x81\x00\x00\xFF\x00\x00\x00\x00\xFF\x00\x00\x00"
+                        "\x00\x00\x00\x21\xF9\x04\x01\x00\x00\x01\x00\x2C\x00\x00\x00\x00\x03\x00\x02\x00\x00\x08"
+                        "\x07\x00\x01\x08\x14\x18\x20\x20\x00\x3B"s;
+
 class AssetsTest : public testing::Test, public Owner {
 protected:
     AssetsTest() { vec::writePng(Bitmap(3, 2, HALF_RED), folder.path() / "red.png"); }
@@ -43,17 +48,21 @@ TEST_F(AssetsTest, PicturesArePremultipliedAndKeepTheirSizeWithoutPixels)
 {
     EXPECT_EQ(loadPicture(folder.path() / "red.png")->pixel(2, 1), HALF_RED);
     EXPECT_NEAR(decodePicture(JPEG)->pixel(11, 4), 0xFF0000FF, 2);
+    EXPECT_EQ(decodePicture(GIF)->pixel(0, 0), 0xFFFF0000);
+    EXPECT_EQ(decodePicture(GIF)->pixel(2, 1), 0u);
 
     Bitmap::setDrawsPixels(false);
     EXPECT_EQ(loadPicture(folder.path() / "red.png")->height(), 2);
     EXPECT_EQ(decodePicture(JPEG)->width(), 12);
     EXPECT_EQ(decodePicture(JPEG)->height(), 5);
+    EXPECT_EQ(decodePicture(GIF)->width(), 3);
+    EXPECT_EQ(decodePicture(GIF)->height(), 2);
 }
 
 TEST_F(AssetsTest, BadPicturesAreCatchableErrors)
 {
     const std::string png = readFile(folder.path() / "red.png").value();
-    for (const std::string& whole : {png, JPEG}) {
+    for (const std::string& whole : {png, JPEG, GIF}) {
         for (size_t length = 0; length + 4 < whole.size(); ++length) {
             EXPECT_THROW(decodePicture(whole.substr(0, length)), FormatError) << length;
         }
