@@ -51,6 +51,22 @@ TEST_F(Arrival, GlidesIntoTheNextSectionAndOpensItsFirstLevel)
     EXPECT_THAT(opened, ElementsAre("31"));
 }
 
+TEST_F(Arrival, LeavesTheCameraWhereTheFingerTookTheMap)
+{
+    startAt(30);
+    returnFrom(30, 31);
+    driver.wait(0.3);
+    for (int drags = 0; drags < 2; ++drags) {
+        driver.drag({240, 700}, {240, 100});
+    }
+    ASSERT_TRUE(SectionController::getInstance().isLoadFromMap);
+    const double left = map().y();
+    driver.wait(3.1);
+    EXPECT_TRUE(pictureIsAt(31));
+    EXPECT_EQ(map().y(), left);
+    EXPECT_THAT(opened, ElementsAre("31"));
+}
+
 TEST_F(Arrival, JumpsOverSeveralLevelsAndOpensNothing)
 {
     startAt(32);

@@ -1,4 +1,5 @@
 #include "MapFixture.h"
+#include "ormelin/game/level/LevelController.h"
 
 using namespace ormelin;
 using testing::Contains;
@@ -58,6 +59,13 @@ TEST_F(LevelButton, OpensItsOwnLevelUnlessLockedOrDragged)
     driver.drag(shaky, shaky + Point{0, -30});
     EXPECT_THAT(opened, ElementsAre("5"));
     EXPECT_THAT(driver.sounds(), Contains("sClick"));
+
+    // Nor while a level's window is open, as when the player's picture arrives under one.
+    ASSERT_TRUE(driver.waitUntil([] { return LevelController::getInstance().detail != nullptr; }));
+    driver.forgetSounds();
+    sections().getButton(6)->onClick();
+    EXPECT_THAT(opened, ElementsAre("5"));
+    EXPECT_THAT(driver.sounds(), IsEmpty());
 }
 
 } // namespace
