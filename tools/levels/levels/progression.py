@@ -52,6 +52,8 @@ BANDS = {(1, 10): (1, 1, 1), (11, 50): (0.84, 0.77, 0.62), (51, 200): (0.62, 0.5
 # How much easier than its band's line a level is, by its last digit: each hard one is followed by an easy one.
 RHYTHM = (-0.08, 0.14, 0.02, -0.03, -0.09, 0.12, 0.0, -0.1, 0.09, -0.02)
 DEBUT_RATE = 0.88
+# Levels that came out hard right before a planned hard one: they aim a little above their band's measured mean.
+EASED = {149: 0.7, 153: 0.75, 182: 0.7, 349: 0.58, 386: 0.58, 396: 0.58, 403: 0.58, 489: 0.62}
 
 BOARD_REST = 40
 
@@ -79,6 +81,8 @@ def win_rates(number):
     """The share of wins aimed at, and the least that any one language should have."""
     (first, last), (start, end, least) = next(band for band in BANDS.items() if number <= band[0][1])
     line = start + (end - start) * (number - first) / (last - first)
+    if number in EASED:
+        return EASED[number], least
     return (DEBUT_RATE if number in DEBUTS else min(0.97, line + RHYTHM[number % 10])), least
 
 
