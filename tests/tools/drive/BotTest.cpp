@@ -49,6 +49,14 @@ TEST(BotTest, TheFirstWordCoversAStartAndMayUseABlank)
         UnorderedElementsAre("CAT 0,0 across", "CAT 1,0 across", "AT 1,0 across", "AT 2,0 across", "AT 2,0 down"));
 }
 
+TEST(BotTest, ABlankStandsOnlyForALetterThatItMayBeGiven)
+{
+    Position position = positionOf({"s.."}, "A ");
+    position.blankLetters = Lexicon::bitOf('T') | Lexicon::bitOf('A');
+    EXPECT_THAT(movesOf(position, {"KA", "AK", "TA", "AT", "TAT"}),
+                UnorderedElementsAre("TA 0,0 across", "AT 0,0 across"));
+}
+
 TEST(BotTest, LaterWordsCrossAndAreNotRepeated)
 {
     Position position = positionOf({"AT..", "....", "...."}, "OTE");

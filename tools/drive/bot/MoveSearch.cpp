@@ -143,7 +143,8 @@ private:
             if (position_.rack[tile].letter == letter) {
                 return tile;
             }
-            if (blank < 0 && position_.rack[tile].letter == ormelin::PieceModel::BLANK) {
+            if (blank < 0 && position_.rack[tile].letter == ormelin::PieceModel::BLANK &&
+                (position_.blankLetters & Lexicon::bitOf(letter))) {
                 blank = tile;
             }
         }

@@ -24,7 +24,8 @@ struct Move {
     Cell crossStep() const { return {step.y, step.x}; }
 };
 
-// Visits every legal move whose words are all in the lexicon. A blank is used only for a letter that the rack lacks.
+// Visits every legal move whose words are all in the lexicon. A blank is used only for a letter that the rack lacks,
+// and only for one that a blank may be given.
 void forEachMove(const Position& position, const Lexicon& lexicon, const std::function<void(const Move&)>& visit);
 
 // The cells of the run that a letter on this cell would be part of.

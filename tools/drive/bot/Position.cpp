@@ -1,11 +1,13 @@
 #include "drive/bot/Position.h"
 
 #include "drive/TilePlacer.h"
+#include "drive/bot/Lexicon.h"
 #include "ormelin/game/level/LevelModel.h"
 #include "ormelin/game/level/LevelView.h"
 #include "ormelin/game/level/piece/PieceView.h"
 #include "ormelin/game/level/rules/LevelWordUtil.h"
 #include "ormelin/game/level/view/PieceFrogController.h"
+#include "ormelin/game/level/window/PieceJokerSelectView.h"
 
 namespace drive::bot {
 
@@ -33,6 +35,10 @@ Position::Position(const LevelView& view) : Position(view.levelModel->col, view.
 {
     isFirstMove = view.turn == 0;
     wordSize = view.levelModel->wordSize;
+    blankLetters = 0;
+    for (const char letter : PieceJokerSelectView::offeredLetters()) {
+        blankLetters |= Lexicon::bitOf(letter);
+    }
     std::ranges::remove_copy_if(view.levelModel->vGoals, std::back_inserter(goals), &LevelGoalModel::isCompleted);
     if (!isFirstMove) {
         playedWords = {LevelWordUtil::aLastWords.begin(), LevelWordUtil::aLastWords.end()};

@@ -61,6 +61,8 @@ public:
     // Those that are not reached yet.
     std::vector<ormelin::LevelGoalModel> goals;
     int wordSize = 0;
+    // Those that a blank can be given, a bit a letter from A up.
+    uint32_t blankLetters = (1U << 26) - 1;
 
 private:
     size_t indexOf(Cell cell) const { return cell.y * width + cell.x; }

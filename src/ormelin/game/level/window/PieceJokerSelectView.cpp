@@ -74,6 +74,11 @@ void PieceJokerSelectView::dismiss()
     }
 }
 
+std::string_view PieceJokerSelectView::offeredLetters()
+{
+    return currentAlphabet().letters;
+}
+
 PieceJokerSelectView::PieceJokerSelectView(PiecePtr blank, Answer answer)
     : BasicWindow("PieceJokerSelectView"), blank_(std::move(blank)), answer_(std::move(answer))
 {

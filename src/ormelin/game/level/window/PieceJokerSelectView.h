@@ -14,6 +14,8 @@ public:
     static void create(PiecePtr blank, Answer answer);
     // Removes the one that is open, which then gives no answer.
     static void dismiss();
+    // The letters that a blank may be given in the current language.
+    static std::string_view offeredLetters();
     PieceJokerSelectView(PiecePtr blank, Answer answer);
 
     void hide() override;
