@@ -7,6 +7,7 @@
 #include "ormelin/game/level/LevelView.h"
 #include "ormelin/game/level/goal/LevelGoal.h"
 #include "ormelin/game/level/mechanics/LevelFireworksUtil.h"
+#include "ormelin/game/level/piece/PieceUtil.h"
 #include "ormelin/game/level/piece/PieceView.h"
 #include "ormelin/game/level/play/Unlocks.h"
 #include "ormelin/game/level/rules/LevelWordUtil.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr double TURN_SECONDS = 1.2;
 // Hats fall a moment after a rocket has landed.
 constexpr double AFTER_ROCKET = 0.2;
+// Longer than a bomb waits before it tries again to count down.
+constexpr double BOMB_RETRY = 1.1;
 constexpr double LESSON_SECONDS = 1.5;
 constexpr double PATIENCE = 30;
 constexpr int CHANGE_LESSON = 5;
@@ -44,6 +47,19 @@ bool isAtRest()
            (LevelGoal::isNull && !LevelFireworksUtil::isActive && std::ranges::none_of(view->vPieces, isInMotion) &&
             std::ranges::none_of(view->vPiecesExtra, isInMotion) &&
             std::ranges::none_of(view->vPiecesGrid, &PieceModel::isFalling));
+}
+
+bool isLiveBomb(const PiecePtr& tile)
+{
+    return tile->isBomb() && !tile->isGold;
+}
+
+bool hasLiveBomb()
+{
+    const auto& view = LevelController::getInstance().view;
+    return view &&
+           (std::ranges::any_of(view->vPiecesGrid, isLiveBomb) || std::ranges::any_of(view->vPieces, isLiveBomb) ||
+            std::ranges::any_of(view->vPiecesExtra, isLiveBomb));
 }
 
 } // namespace
@@ -90,26 +106,43 @@ bool Player::playTurn()
 void Player::waitForTurn()
 {
     const bool isOpening = !LevelGoal::isNull;
-    driver_.wait(TURN_SECONDS);
-    const bool hasRocket = LevelFireworksUtil::isActive;
-    if (!driver_.waitUntil(isAtRest, PATIENCE)) {
+    bool hasRocket = false;
+    const auto noteRockets = [&] {
+        hasRocket |= LevelFireworksUtil::isActive;
+        return false;
+    };
+    driver_.waitUntil(noteRockets, TURN_SECONDS);
+    if (!driver_.waitUntil([&] { return noteRockets() || isAtRest(); }, PATIENCE)) {
         throw std::runtime_error("the board does not come to rest");
     }
-    driver_.wait(isOpening ? TURN_SECONDS : hasRocket ? AFTER_ROCKET : 0);
+    // A bomb does not count down while a rocket flies, and tries again a while later: until then the turn is not over.
+    const bool mayTick = hasRocket && hasLiveBomb();
+    driver_.wait(isOpening ? TURN_SECONDS : mayTick ? BOMB_RETRY : hasRocket ? AFTER_ROCKET : 0);
 }
 
 // True when the lesson has taken the turn.
 bool Player::followLesson()
 {
     TutorialController& lessons = TutorialController::getInstance();
-    const LessonScript* script = lessons.level ? LessonScript::find(level_->number) : nullptr;
-    const LessonStep* step = script ? script->step(lessons.level->current) : nullptr;
+    const LevelView& view = TilePlacer::currentView();
+    const LessonScript* script = LessonScript::find(level_->number);
+    const LessonStep* step = script && lessons.level ? script->step(lessons.level->current) : nullptr;
+    // Until its word is played the game takes the lesson's letters only on the lesson's cells, even once the lesson
+    // has moved on from them.
+    if (const LessonStep* forced = script && view.isPlacementForced() ? script->step(view.turn) : nullptr;
+        forced && forced->kind == LessonStep::Kind::letters) {
+        step = forced;
+    }
     if (!step) {
         return false;
     }
     driver_.wait(LESSON_SECONDS);
     if (step->kind == LessonStep::Kind::letters) {
         for (const LessonStep::Placement& placement : step->placements()) {
+            const PiecePtr present = PieceUtil::getPieceByGrid(placement.cell, view.vPiecesGrid);
+            if (present && present->letter == placement.letter) {
+                continue;
+            }
             const Pieces tiles = TilePlacer::freeTiles();
             const auto tile = std::ranges::find(tiles, placement.handLetter(), &PieceModel::letter);
             if (tile == tiles.end()) {

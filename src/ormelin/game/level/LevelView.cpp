@@ -266,6 +266,11 @@ void LevelView::destroyArrow()
     arrow_->hide();
 }
 
+bool LevelView::isPlacementForced() const
+{
+    return drop_->isPlacementForced();
+}
+
 void LevelView::resetTimer()
 {
     arrow_->restartIdleTime();

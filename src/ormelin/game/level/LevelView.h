@@ -65,6 +65,8 @@ public:
     void removeFromBoard(const PiecePtr& tile);
     std::vector<std::string> boardWords() const;
     double slotPitch() const;
+    // A lesson dictates where the letters of this turn go.
+    bool isPlacementForced() const;
     Point slotPosition(int slot) const;
 
     const std::shared_ptr<LevelModel> levelModel;

@@ -16,12 +16,13 @@ public:
     void onPieceReleased(const PiecePtr& tile);
     // Sends every tile of the open move back to where it came from.
     void takeBackMove();
+    // Whether a lesson dictates where the letters go.
+    bool isPlacementForced() const;
 
 private:
     bool isOverTray(const PieceView& tile, Point finger) const;
     bool canSelect(Cell cell) const;
     std::optional<Cell> findDropCell(const PiecePtr& tile) const;
-    bool isPlacementForced() const;
     bool isBelowBoard(const PieceView& tile) const;
 
     void movePieceToGrid(const PiecePtr& tile, Cell cell);
