@@ -5,6 +5,7 @@
 #include "ormelin/data/LevelData.h"
 #include "ormelin/data/MobileSections.h"
 #include "ormelin/data/Settings.h"
+#include "ormelin/display/loading/LoadingBackdrop.h"
 #include "ormelin/display/loading/PreloaderView.h"
 #include "ormelin/display/loading/VelloqLogoView.h"
 #include "ormelin/error/ErrorController.h"
@@ -101,6 +102,7 @@ void MainAndroid::initFiles()
     StageUtil::init();
     const Point screen = DeviceDisplayController::deviceResolution;
     computeScreenConstants(toInt(screen.x), toInt(screen.y));
+    LoadingBackdrop::prepare();
 
     ResourceManager::getInstance().init();
     SharedObjectPersist::getInstance().init(STORE_NAME);

@@ -1,5 +1,6 @@
 #include "ormelin/display/loading/LoadingOverlay.h"
 
+#include "ormelin/display/loading/LoadingBackdrop.h"
 #include "ormelin/display/loading/PreloaderEvent.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
@@ -16,6 +17,9 @@ ClipPtr LoadingOverlay::cover(vec::Container& parent, std::string_view clipName,
     clip->setName(viewName);
     clip->text("$text")->setText((LanguageData::DATA ? LanguageData::localize(LanguageKey::LOADING) : "Loading") +
                                  "...");
+    if (const auto backdrop = clip->findClip("$bg")) {
+        LoadingBackdrop::showIn(*backdrop);
+    }
     clip->scaleBy(StageUtil::STAGE_HEIGHT / clip->height());
     StageUtil::centerXY(*clip);
     parent.addChild(clip);

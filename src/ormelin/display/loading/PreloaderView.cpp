@@ -24,7 +24,6 @@ std::shared_ptr<PreloaderView> PreloaderView::create(vec::Container& parent)
 {
     const auto view = std::make_shared<PreloaderView>();
     view->show("mcPreloader", "PreloaderView", parent);
-    view->content->clip("$bg")->gotoAndStop(frameOfLanguage());
     view->content->clip("$logo")->gotoAndStop(frameOfLanguage());
     view->updateBar(0);
     return view;

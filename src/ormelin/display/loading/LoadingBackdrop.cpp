@@ -1,0 +1,84 @@
+#include "ormelin/display/loading/LoadingBackdrop.h"
+
+#include "ormelin/util/StageUtil.h"
+#include "platform/gpu/Pictures.h"
+#include "platform/vector/Picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+
+namespace ormelin {
+
+namespace {
+
+constexpr double SCREEN_WIDTH = 480;
+constexpr double SCREEN_HEIGHT = 640;
+constexpr std::string_view FILE = "assets/scenery/bLoading.jpg";
+
+struct Prepared {
+    int width = 0;
+    int height = 0;
+    std::shared_future<LoadingBackdrop::Fitted> fitted;
+};
+
+Prepared& prepared()
+{
+    static Prepared prepared;
+    return prepared;
+}
+
+std::shared_ptr<const Bitmap> columns(const Bitmap& whole, int left, int width)
+{
+    auto part = std::make_shared<Bitmap>(width, whole.height());
+    if (whole.hasPixels() && part->hasPixels()) {
+        for (int y = 0; y < whole.height(); ++y) {
+            const uint32_t* row = whole.pixels() + size_t(y) * whole.width() + left;
+            std::copy(row, row + width, part->pixels() + size_t(y) * width);
+        }
+    }
+    return part;
+}
+
+} // namespace
+
+LoadingBackdrop::Fitted LoadingBackdrop::fit(std::shared_ptr<const Bitmap> painted, int stageWidth, int stageHeight)
+{
+    // A loading screen is as high as the stage and stands in its middle.
+    const double shownScale = double(stageHeight) / SCREEN_HEIGHT;
+    const double pixelsPerUnit = fitPictureToScreen(painted, PIXELS_PER_UNIT, shownScale);
+    const double halfShown = stageWidth / shownScale / 2;
+    const double first = std::max(SCREEN_WIDTH / 2 - halfShown, AREA.x);
+    const double last = std::min(SCREEN_WIDTH / 2 + halfShown, AREA.right());
+
+    const int left = std::clamp(int(std::floor((first - AREA.x) * pixelsPerUnit)), 0, painted->width() - 1);
+    const int right = std::clamp(int(std::ceil((last - AREA.x) * pixelsPerUnit)), left + 1, painted->width());
+    return {columns(*painted, left, right - left), AREA.x + left / pixelsPerUnit, pixelsPerUnit};
+}
+
+void LoadingBackdrop::prepare()
+{
+    Prepared& state = prepared();
+    const int width = StageUtil::STAGE_WIDTH;
+    const int height = StageUtil::STAGE_HEIGHT;
+    if (state.fitted.valid() && state.width == width && state.height == height) {
+        return;
+    }
+    // Without pixels there is only a header to read, and no thread is needed.
+    const auto policy = Bitmap::drawsPixels() ? std::launch::async : std::launch::deferred;
+    state = {width, height, std::async(policy, [width, height] {
+                                return fit(loadPicture(FILE), std::max(width, 1), std::max(height, 1));
+                            }).share()};
+}
+
+void LoadingBackdrop::showIn(vec::Clip& holder)
+{
+    prepare();
+    const Fitted& fitted = prepared().fitted.get();
+    const auto picture = vec::Picture::create(fitted.picture);
+    picture->setScale(1 / fitted.pixelsPerUnit);
+    picture->setX(fitted.x);
+    holder.addChildAt(picture, 0);
+}
+
+} // namespace ormelin
