@@ -8,6 +8,7 @@
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/TextureUtil.h"
 #include "ormelin/language/LanguageData.h"
+#include "ormelin/language/LanguageEvent.h"
 #include "ormelin/map/MobileMapScreen.h"
 #include "ormelin/mobile/tracking/GameAnalyticsController.h"
 #include "ormelin/store/StoreController.h"
@@ -32,8 +33,9 @@ constexpr double OPEN_DELAY = 0.1;
 MobileStoreStarterPackButton::MobileStoreStarterPackButton()
 {
     const Pack pack = PackUtil::currentPack();
+    kind_ = pack.kind;
     content_ = vec::Clip::create(pack.buttonClip);
-    content_->text("$text")->setHtmlText(LanguageData::localize(pack.kind));
+    content_->text("$text")->setHtmlText(LanguageData::localize(kind_));
     button_ =
         ButtonUtil::getButton(*content_, LevelData::SCALE, "pack",
                               {this, [this] {
@@ -43,6 +45,7 @@ MobileStoreStarterPackButton::MobileStoreStarterPackButton()
     button_->setY(UserInterfaceController::getInstance().barHeight());
     GpuGlobal::FRONT->addChild(button_);
     EventBroadcaster::addEventListener(StoreStarterPackEvent::SUCCESS, {this, &PackButton::destroy});
+    EventBroadcaster::addEventListener(LanguageEvent::CHANGE_LANGUAGE, {this, &PackButton::relabel});
 
     const UserDataModel& profile = UserDataController::profile();
     if (profile.wins > 0 && !ChestEventController::getInstance().hasChest(profile.maxLevel(), profile.prevLevel()) &&
@@ -55,6 +58,14 @@ MobileStoreStarterPackButton::MobileStoreStarterPackButton()
             button_->setTextures(TextureUtil::getTextureWithScale(*content_, LevelData::SCALE));
         };
         PackUtil::countDown(this, showTime, [this] { destroy(); });
+    }
+}
+
+void MobileStoreStarterPackButton::relabel()
+{
+    if (button_) {
+        content_->text("$text")->setHtmlText(LanguageData::localize(kind_));
+        button_->setTextures(TextureUtil::getTextureWithScale(*content_, LevelData::SCALE));
     }
 }
 

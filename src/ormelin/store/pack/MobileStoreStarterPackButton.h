@@ -23,7 +23,11 @@ public:
     // Opens the offer.
     void onClick();
 
+    // Names the pack again in the language just chosen.
+    void relabel();
+
 private:
+    std::string_view kind_;
     ClipPtr content_;
     std::shared_ptr<gpu::Button> button_;
 };
