@@ -17,7 +17,7 @@ import sys
 import time
 
 # Tried in this order on whatever window is up.
-WAYS_ON = ["$continue", "$button", "$ok", "$close", "close", "sandbox_cancel"]
+WAYS_ON = ["$continue", "$button", "$ok", "$close", "close", "$cancel", "sandbox_cancel"]
 # The bot plays on under any other window of a level, lessons included.
 ENDS_OF_A_TRY = {"LevelResultView", "LevelResultContinueView", "LevelQuitView", "HeartsOverView", "StoreView"}
 TRIES_TO_MOVE_ON = 60
@@ -45,10 +45,10 @@ class Drive:
     def value(self, path):
         return self.insist("state " + path).get("value")
 
-    # The game runs in a child of the drive.
+    # The game runs in a child of the drive, beside the server.
     def resident_kib(self):
         with open(f"/proc/{self.process.pid}/task/{self.process.pid}/children") as children:
-            game = children.read().split()[0]
+            game = next(child for child in children.read().split() if "server" not in command_of(child))
         with open(f"/proc/{game}/status") as status:
             for line in status:
                 if line.startswith("VmRSS:"):
@@ -58,6 +58,11 @@ class Drive:
     def close(self):
         self.process.stdin.close()
         return self.process.wait()
+
+
+def command_of(pid):
+    with open(f"/proc/{pid}/cmdline") as command:
+        return command.read()
 
 
 def names(values):
@@ -71,10 +76,13 @@ def main():
     parser.add_argument("--memory-at", default="50,500")
     parser.add_argument("--language", default="en")
     parser.add_argument("--seed", default="1")
+    parser.add_argument("--offline", action="store_true", help="without a server")
     arguments = parser.parse_args()
     memory_at = {int(level) for level in arguments.memory_at.split(",") if level}
 
     drive = Drive(arguments.drive, ["--language", arguments.language, "--seed", arguments.seed])
+    if not arguments.offline:
+        drive.insist("server start")
     drive.insist("start")
     drive.insist("wait 5")
     tries, memory, stuck, began = 0, {}, 0, time.time()
