@@ -6,8 +6,8 @@
 Each level is opened from its button on the map and played by `autoplay`; windows that come up on the way are closed
 as a player would close them, and a lost level is tried again, after waiting for lives if none is left. Every command
 and its answer goes to standard output. It ends with a line of JSON: the levels won, the tries, the errors that the
-game reported and the resident memory of the drive after each level of --memory-at. It exits non-zero if the game
-reported an error, a command failed that should not, or the player got stuck.
+game reported and the resident memory of the game (all, and private) after each level of --memory-at. It exits
+non-zero if the game reported an error, a command failed that should not, or the player got stuck.
 """
 
 import argparse
@@ -45,15 +45,13 @@ class Drive:
     def value(self, path):
         return self.insist("state " + path).get("value")
 
-    # The game runs in a child of the drive, beside the server.
+    # The game runs in a child of the drive, beside the server. Its resident memory, all and private.
     def resident_kib(self):
         with open(f"/proc/{self.process.pid}/task/{self.process.pid}/children") as children:
             game = next(child for child in children.read().split() if "server" not in command_of(child))
         with open(f"/proc/{game}/status") as status:
-            for line in status:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1])
-        return 0
+            fields = dict(line.split(":", 1) for line in status)
+        return {name: int(fields[name].split()[0]) for name in ("VmRSS", "RssAnon")}
 
     def close(self):
         self.process.stdin.close()
