@@ -93,8 +93,9 @@ def main():
             drive.run("until windows contains \"LevelResultView\" 30")
         elif screen == "map" and not windows and f"level_{level}" in buttons:
             if drive.value("profile.lives") == 0:
-                drive.insist(f"clock {LIFE_SECONDS}")
-                drive.insist("wait 1")
+                # As a player would, who comes back later.
+                for line in ["background", f"clock {LIFE_SECONDS}", "foreground", "wait 1"]:
+                    drive.insist(line)
                 continue
             drive.run(f"press level_{level} 20")
             drive.run("press $play 10")
