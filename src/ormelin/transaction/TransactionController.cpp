@@ -187,6 +187,11 @@ void TransactionController::payHearts()
 
 void TransactionController::purchase()
 {
+    // One order at a time: the app store's answer ends the only wait there is, and a second order's would be lost
+    // with its busy view. The requester hears how the first one ends.
+    if (isPurchasing_) {
+        return;
+    }
     // A request that comes while another waits here takes its place.
     waitingOrder_.dropCallbacks();
     if (!model_) {
