@@ -51,6 +51,10 @@ void MapStreamer::update()
     if (due.empty() && nearest) {
         due.push_back(nearest);
     }
+    // Asking begins the work of every piece in view on other threads, so that they are not made one after the other.
+    for (const auto& piece : due) {
+        piece->isReady();
+    }
     for (const auto& piece : due) {
         // Set first, so that a picture that cannot be read is reported once.
         piece->isDrawn_ = true;

@@ -20,7 +20,7 @@ private:
 
     virtual Rect stageBounds() const = 0;
 
-    // False while drawing it would wait for another thread.
+    // False while drawing it would wait for another thread. Asking begins that work.
     virtual bool isReady() { return true; }
     virtual void drawTextures() = 0;
     virtual void releaseTextures() = 0;
