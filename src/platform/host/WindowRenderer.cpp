@@ -7,6 +7,7 @@
 #include "platform/host/ScreenContents.h"
 #include "platform/vector/Stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -28,10 +29,50 @@ SDL_Rect wholePixels(const Rect& rect)
             nearest(rect.bottom()) - nearest(rect.y)};
 }
 
+// A picture without a see-through pixel, drawn whole, needs no blending; the software GL driver then skips reading
+// back what lies under it.
+bool isOpaque(const Bitmap& bitmap)
+{
+    const uint32_t* pixels = bitmap.pixels();
+    return std::all_of(pixels, pixels + size_t(bitmap.width()) * bitmap.height(),
+                       [](uint32_t pixel) { return pixel >> 24 == 0xFF; });
+}
+
+// Stands for "opaque" in a texture's user data.
+int opaqueMark;
+
 SDL_Color premultiply(Color color, double alpha)
 {
     const auto scaled = [alpha](Color channel) { return static_cast<Uint8>(std::lround((channel & 0xFF) * alpha)); };
     return {scaled(color >> 16), scaled(color >> 8), scaled(color), scaled(0xFF)};
+}
+
+// Whether an alpha comes out as fully opaque once it is a byte.
+bool isWhole(double alpha)
+{
+    return premultiply(WHITE, alpha).a == 0xFF;
+}
+
+// The smallest rectangle that holds every pixel of the picture that is not clear.
+SDL_Rect inkedPart(const Bitmap& picture)
+{
+    const int width = picture.width();
+    int top = picture.height(), bottom = -1, left = width, right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const uint32_t* row = picture.pixels() + size_t(y) * width;
+        const auto isInked = [](uint32_t pixel) { return pixel != 0; };
+        const uint32_t* first = std::find_if(row, row + width, isInked);
+        if (first == row + width) {
+            continue;
+        }
+        const uint32_t* last =
+            std::find_if(std::reverse_iterator(row + width), std::reverse_iterator(row), isInked).base();
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, int(first - row));
+        right = std::max(right, int(last - row));
+    }
+    return bottom < 0 ? SDL_Rect{} : SDL_Rect{left, top, right - left, bottom - top + 1};
 }
 
 [[noreturn]] void fail(const std::string& what)
@@ -89,6 +130,7 @@ void WindowRenderer::drawTexture(gpu::Texture& texture, gpu::Smoothing smoothing
     if (const Bitmap* bitmap = texture.bitmap()) {
         const auto copy = makeTexture(bitmap->width(), bitmap->height());
         SDL_UpdateTexture(copy.get(), nullptr, bitmap->pixels(), bitmap->width() * 4);
+        SDL_SetTextureUserData(copy.get(), isOpaque(*bitmap) ? &opaqueMark : nullptr);
         texture.setUploaded(copy);
     }
     auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded());
@@ -97,11 +139,14 @@ void WindowRenderer::drawTexture(gpu::Texture& texture, gpu::Smoothing smoothing
         SDL_RenderFlush(renderer_.get());
         SDL_SetTextureScaleMode(uploaded, wanted);
     }
+    const bool blends = !isWhole(placement.alpha) || SDL_GetTextureUserData(uploaded) != &opaqueMark;
+    SDL_SetTextureBlendMode(uploaded, blends ? premultiplied() : SDL_BLENDMODE_NONE);
     drawQuad(uploaded, {texture.width(), texture.height()}, WHITE, placement);
 }
 
 void WindowRenderer::fillRect(double width, double height, Color color, const gpu::Placement& placement)
 {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), isWhole(placement.alpha) ? SDL_BLENDMODE_NONE : premultiplied());
     drawQuad(nullptr, {width, height}, color, placement);
 }
 
@@ -151,9 +196,13 @@ void WindowRenderer::drawOverlay(const Bitmap& picture, const Rect& changed)
     if (!SDL_RectEmpty(&region)) {
         const uint32_t* first = picture.pixels() + size_t(region.y) * picture.width() + region.x;
         SDL_UpdateTexture(overlay_.get(), &region, first, picture.width() * 4);
+        overlayInk_ = isAccelerated_ ? inkedPart(picture) : SDL_Rect{0, 0, stage_.width, stage_.height};
     }
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_RenderCopy(renderer_.get(), overlay_.get(), nullptr, nullptr);
+    // Clear pixels add nothing: only the part with ink in it is drawn, each frame.
+    if (!SDL_RectEmpty(&overlayInk_)) {
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_RenderCopy(renderer_.get(), overlay_.get(), &overlayInk_, &overlayInk_);
+    }
 }
 
 } // namespace platform

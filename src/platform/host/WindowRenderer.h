@@ -36,6 +36,7 @@ private:
 
     // What was drawn in software: the vector list, or else everything.
     std::shared_ptr<SDL_Texture> overlay_;
+    SDL_Rect overlayInk_{};
     std::optional<uint64_t> shownRevision_;
 };
 
