@@ -64,14 +64,20 @@ void renderInSpace(RsvgHandle* handle, cairo_t* cairo, const Rect& viewBox)
 }
 
 // Rasters of leaves as they were last drawn, so that a window or a screen that shows the same art in the same place
-// again only copies pixels. A raster holds what one leaf drew alone, for one placement and one visible rectangle of
-// the target; laid over the target it gives what drawing the leaf there would.
+// again only copies pixels, and so does art that is repeated whole pixels apart, such as the squares of a board. A
+// raster holds what one leaf drew alone, for one placement and one visible rectangle of the target; laid over the
+// target it gives what drawing the leaf there would.
 class RasterCache {
 public:
-    // The placement (the matrix) and the rectangle of target pixels that it covers.
-    using Key = std::tuple<const Leaf*, double, double, double, double, double, double, int, int, int, int>;
+    // The placement (the matrix, with its offset as a fraction of a pixel) and the rectangle of target pixels that it
+    // covers, from the whole pixel of the offset.
+    using Key = std::tuple<const Leaf*, double, double, double, double, long, long, int, int, int, int>;
 
-    // Gives the raster of the key, drawing it first when it is not kept.
+    // The fraction of a pixel, in steps too small to see, so that the sums that place repeated art agree.
+    static long phaseOf(double offset) { return std::lround((offset - std::floor(offset)) * PHASE_STEPS); }
+
+    // Gives the raster of the key, drawing it first when it is not kept. The drawing starts from the placement,
+    // moved to the raster's corner.
     std::shared_ptr<cairo_surface_t> find(const Key& key, const std::function<void(cairo_t*)>& draw)
     {
         const std::scoped_lock lock(mutex_);
@@ -85,9 +91,6 @@ public:
                                                 cairo_surface_destroy);
         {
             const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(raster.get()), cairo_destroy);
-            const auto [leaf, xx, yx, xy, yy, x0, y0, left, top, w, h] = key;
-            const cairo_matrix_t placed{xx, yx, xy, yy, x0 - left, y0 - top};
-            cairo_set_matrix(cairo.get(), &placed);
             draw(cairo.get());
         }
         cairo_surface_flush(raster.get());
@@ -110,8 +113,8 @@ public:
     void forget(const Leaf* leaf)
     {
         const std::scoped_lock lock(mutex_);
-        for (auto entry = entries_.lower_bound(Key{leaf, -INFINITY, -INFINITY, -INFINITY, -INFINITY, -INFINITY,
-                                                   -INFINITY, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+        for (auto entry = entries_.lower_bound(Key{leaf, -INFINITY, -INFINITY, -INFINITY, -INFINITY, LONG_MIN, LONG_MIN,
+                                                   INT_MIN, INT_MIN, INT_MIN, INT_MIN});
              entry != entries_.end() && std::get<0>(entry->first) == leaf;) {
             bytes_ -= bytesOf(entry->first);
             recent_.erase(entry->second.age);
@@ -122,6 +125,7 @@ public:
 private:
     // A few screens of art; what has not been drawn for longest goes first.
     static constexpr int SCREENS = 3;
+    static constexpr double PHASE_STEPS = 1 << 16;
 
     static size_t mostBytes()
     {
@@ -205,19 +209,25 @@ void Leaf::draw(Canvas& canvas) const
         const Rect covered = wholePixels(placed.apply(Rect{0, 0, viewBox_.width, viewBox_.height}))
                                  .intersected(Rect{clipLeft, clipTop, clipRight - clipLeft, clipBottom - clipTop});
         if (!covered.isEmpty()) {
+            const double wholeX = std::floor(space.x0);
+            const double wholeY = std::floor(space.y0);
             const RasterCache::Key key{this,
                                        space.xx,
                                        space.yx,
                                        space.xy,
                                        space.yy,
-                                       space.x0,
-                                       space.y0,
-                                       toInt(covered.x),
-                                       toInt(covered.y),
+                                       RasterCache::phaseOf(space.x0),
+                                       RasterCache::phaseOf(space.y0),
+                                       toInt(covered.x - wholeX),
+                                       toInt(covered.y - wholeY),
                                        toInt(covered.width),
                                        toInt(covered.height)};
-            const auto raster =
-                rasterCache().find(key, [&](cairo_t* aside) { renderInSpace(handle_.get(), aside, viewBox_); });
+            const auto raster = rasterCache().find(key, [&](cairo_t* aside) {
+                const cairo_matrix_t moved{
+                    space.xx, space.yx, space.xy, space.yy, space.x0 - covered.x, space.y0 - covered.y};
+                cairo_set_matrix(aside, &moved);
+                renderInSpace(handle_.get(), aside, viewBox_);
+            });
             cairo_set_source_surface(cairo, raster.get(), covered.x, covered.y);
             cairo_paint(cairo);
         }
