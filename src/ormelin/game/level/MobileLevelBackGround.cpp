@@ -8,22 +8,75 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Texture.h"
 
+#include <future>
+
 namespace ormelin {
+
+namespace {
+
+// A section's picture, decoded and fitted to a stage.
+struct Decoded {
+    std::shared_ptr<const Bitmap> picture;
+    Point size;
+    double scale = 1;
+    double pixelsPerPoint = 1;
+};
+
+Decoded decode(int section, Point stage)
+{
+    Decoded decoded;
+    decoded.picture = loadPicture(fmt::format("assets/scenery/bBG{:02}.jpg", section));
+    decoded.size = {double(decoded.picture->width()), double(decoded.picture->height())};
+    decoded.scale = std::max(stage.x / decoded.size.x, stage.y / decoded.size.y);
+    // A pixel is a point, and the texture keeps that size however few pixels it keeps.
+    decoded.pixelsPerPoint = fitPictureToScreen(decoded.picture, 1, decoded.scale);
+    return decoded;
+}
+
+struct Prepared {
+    int section = 0;
+    Point stage;
+    std::future<Decoded> decoded;
+};
+
+Prepared& prepared()
+{
+    static Prepared prepared;
+    return prepared;
+}
+
+Point stageSize()
+{
+    return {double(StageUtil::STAGE_WIDTH), double(StageUtil::STAGE_HEIGHT)};
+}
+
+} // namespace
+
+void MobileLevelBackGround::prepare(int section)
+{
+    Prepared& state = prepared();
+    const Point stage = stageSize();
+    if ((image_ && section == section_) ||
+        (state.decoded.valid() && state.section == section && state.stage == stage)) {
+        return;
+    }
+    // Without pixels there is only a header to read, and no thread is needed.
+    const auto policy = Bitmap::drawsPixels() ? std::launch::async : std::launch::deferred;
+    state = {section, stage, std::async(policy, [section, stage] { return decode(section, stage); })};
+}
 
 void MobileLevelBackGround::create(int section)
 {
     if (!image_ || section != section_) {
         destroy();
         section_ = section;
-        std::shared_ptr<const Bitmap> picture = loadPicture(fmt::format("assets/scenery/bBG{:02}.jpg", section));
-        const Point stage{double(StageUtil::STAGE_WIDTH), double(StageUtil::STAGE_HEIGHT)};
-        const double scale = std::max(stage.x / picture->width(), stage.y / picture->height());
-
-        // A pixel is a point, and the texture keeps that size however few pixels it keeps.
-        const Point size{double(picture->width()), double(picture->height())};
-        const double pixelsPerPoint = fitPictureToScreen(picture, 1, scale);
-        image_ = gpu::Image::create(std::make_shared<gpu::Texture>(std::move(picture), pixelsPerPoint, size));
-        image_->setScale(scale);
+        Prepared& state = prepared();
+        const Point stage = stageSize();
+        const bool isPrepared = state.decoded.valid() && state.section == section && state.stage == stage;
+        Decoded decoded = isPrepared ? state.decoded.get() : decode(section, stage);
+        image_ = gpu::Image::create(
+            std::make_shared<gpu::Texture>(std::move(decoded.picture), decoded.pixelsPerPoint, decoded.size));
+        image_->setScale(decoded.scale);
         image_->setPosition((stage - Point{image_->width(), image_->height()}) * 0.5);
     }
     GpuGlobal::CONTAINER->addChild(image_);

@@ -10,6 +10,7 @@
 #include "ormelin/game/booster/BoosterController.h"
 #include "ormelin/game/inventory/InventoryController.h"
 #include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/MobileLevelBackGround.h"
 #include "ormelin/game/level/detail/GlobalLevel.h"
 #include "ormelin/game/level/detail/LevelDetailArt.h"
 #include "ormelin/game/level/detail/LevelDetailEvent.h"
@@ -106,6 +107,7 @@ MobileLevelDetailView::MobileLevelDetailView(std::shared_ptr<LevelModel> level)
 
 void MobileLevelDetailView::open()
 {
+    MobileLevelBackGround::prepare(LevelData::sectionOf(levelModel->number));
     lockAndDim();
     secondDimmer_ = Dimmer::create(GpuGlobal::CONTAINER);
     secondDimmer_->fadeIn();
