@@ -256,5 +256,33 @@ TEST_F(ClipTest, ArtDrawnAgainLooksAsItDidElsewhereAndAtOtherScales)
     EXPECT_EQ(inkOf(*rasterize(*shown, 60, 60, Matrix::scaling(2))), (Rect{4, 4, 40, 30}));
 }
 
+// Copies of art whole pixels apart, such as the squares of a board, share one raster; each must still show what
+// drawing it afresh in its place would, also where the target cuts it off or the fraction of a pixel differs.
+TEST_F(ClipTest, ArtRepeatedWholePixelsApartLooksAsIfDrawnAfresh)
+{
+    const std::string art = "<rect x='0.3' y='0.6' width='9.4' height='7' fill='#f00'/><circle cx='5' cy='4' r='3' "
+                            "fill='#00f' opacity='.5'/>";
+    Stage::instance()->setStageSize(60, 60);
+    const auto rowOf = [&](const std::vector<std::shared_ptr<Clip>>& copies) {
+        const auto row = Container::create();
+        // The last one runs off the target, and the one before it sits a quarter of a pixel further on.
+        const Point places[] = {{0.4, 2.7}, {12.4, 2.7}, {24.4, 14.7}, {36.65, 14.7}, {50.4, 2.7}};
+        for (size_t index = 0; index < copies.size(); ++index) {
+            copies[index]->setPosition(places[index]);
+            copies[index]->setAlpha(index == 2 ? 0.9 : 1);
+            row->addChild(copies[index]);
+        }
+        return rasterize(*row, 80, 30, Matrix::scaling(1.5, 1));
+    };
+    write("ui/mcRepeated.svg", art);
+    std::vector<std::shared_ptr<Clip>> shared;
+    std::vector<std::shared_ptr<Clip>> fresh;
+    for (int copy = 0; copy < 5; ++copy) {
+        shared.push_back(Clip::create("mcRepeated"));
+        fresh.push_back(make(art));
+    }
+    EXPECT_THAT(pixelsOf(*rowOf(shared)), testing::ElementsAreArray(pixelsOf(*rowOf(fresh))));
+}
+
 } // namespace
 } // namespace platform::vec
