@@ -76,8 +76,8 @@ public:
     // The fraction of a pixel, in steps too small to see, so that the sums that place repeated art agree.
     static long phaseOf(double offset) { return std::lround((offset - std::floor(offset)) * PHASE_STEPS); }
 
-    // Gives the raster of the key, drawing it first when it is not kept. The drawing starts from the placement,
-    // moved to the raster's corner.
+    // Gives the raster of the key, calling `draw` first when it is not kept: that places the art, moved to the
+    // raster's corner, and draws it.
     std::shared_ptr<cairo_surface_t> find(const Key& key, const std::function<void(cairo_t*)>& draw)
     {
         const std::scoped_lock lock(mutex_);
