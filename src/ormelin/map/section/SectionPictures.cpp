@@ -5,6 +5,9 @@
 
 #include <fmt/core.h>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace ormelin {
 
 namespace {
@@ -69,6 +72,54 @@ SectionPictures::Rows load(int section, int width)
     return cut(*picture);
 }
 
+// The decodes under way on other threads. The map may still be up when the process ends, and a decode must not outlive
+// the files' folder and the libraries that it reads with: made at the first decode, after those, this is destroyed
+// before them and waits for the last decode to end.
+class Decodes {
+public:
+    Decodes() = default;
+    Decodes(const Decodes&) = delete;
+    Decodes& operator=(const Decodes&) = delete;
+
+    ~Decodes()
+    {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [this] { return running_ == 0; });
+    }
+
+    void begin()
+    {
+        const std::scoped_lock lock(mutex_);
+        ++running_;
+    }
+
+    void end()
+    {
+        const std::scoped_lock lock(mutex_);
+        --running_;
+        ended_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    int running_ = 0;
+};
+
+Decodes& decodes()
+{
+    static Decodes decodes;
+    return decodes;
+}
+
+SectionPictures::Rows loadBeside(int section, int width)
+{
+    struct Ending {
+        ~Ending() { decodes().end(); }
+    } ending;
+    return load(section, width);
+}
+
 } // namespace
 
 SectionPictures::SectionPictures(int width) : width_(std::max(width, 1)) {}
@@ -106,9 +157,21 @@ void SectionPictures::prepareNeighbours()
 void SectionPictures::prepare(int section)
 {
     // Without pixels there is nothing to decode, and no thread is needed.
-    const auto policy = platform::Bitmap::drawsPixels() ? std::launch::async : std::launch::deferred;
-    if (SectionUtil::exists(section) && !prepared_.contains(section)) {
-        prepared_[section] = std::async(policy, [section, width = width_] { return load(section, width); });
+    if (!SectionUtil::exists(section) || prepared_.contains(section)) {
+        return;
+    }
+    if (!platform::Bitmap::drawsPixels()) {
+        prepared_[section] =
+            std::async(std::launch::deferred, [section, width = width_] { return load(section, width); });
+        return;
+    }
+    decodes().begin();
+    try {
+        prepared_[section] =
+            std::async(std::launch::async, [section, width = width_] { return loadBeside(section, width); });
+    } catch (...) {
+        decodes().end();
+        throw;
     }
 }
 
