@@ -123,8 +123,9 @@ public:
     }
 
 private:
-    // A few screens of art; what has not been drawn for longest goes first.
-    static constexpr int SCREENS = 3;
+    // A screen's worth of art, which keeps the map in the window under 300 MB; what has not been drawn for longest goes
+    // first.
+    static constexpr int SCREENS = 1;
     static constexpr double PHASE_STEPS = 1 << 16;
 
     static size_t mostBytes()
