@@ -20,34 +20,6 @@ std::string fileOf(int section)
     return fmt::format("assets/scenery/bSection{:02}.jpg", section);
 }
 
-// Each pixel the mean of four. There are no mipmaps, and without this a small screen would show a large picture
-// ragged.
-std::shared_ptr<platform::Bitmap> halved(const platform::Bitmap& whole)
-{
-    auto half = std::make_shared<platform::Bitmap>(whole.width() / 2, whole.height() / 2);
-    if (!whole.hasPixels() || !half->hasPixels()) {
-        return half;
-    }
-    for (int y = 0; y < half->height(); ++y) {
-        const uint32_t* upper = whole.pixels() + size_t(2 * y) * whole.width();
-        const uint32_t* lower = upper + whole.width();
-        uint32_t* target = half->pixels() + size_t(y) * half->width();
-        for (int x = 0; x < half->width(); ++x) {
-            const uint32_t corners[] = {upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]};
-            uint32_t mean = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                uint32_t sum = 2;
-                for (const uint32_t corner : corners) {
-                    sum += corner >> shift & 0xFF;
-                }
-                mean |= (sum / 4) << shift;
-            }
-            target[x] = mean;
-        }
-    }
-    return half;
-}
-
 SectionPictures::Rows cut(const platform::Bitmap& whole)
 {
     SectionPictures::Rows rows;
@@ -67,7 +39,8 @@ SectionPictures::Rows load(int section, int width)
 {
     auto picture = platform::loadPicture(fileOf(section));
     while (picture->width() >= 2 * width) {
-        picture = halved(*picture);
+        // Each pixel the mean of four: there are no mipmaps, and a small screen would show a large picture ragged.
+        picture = platform::halvePicture(*picture);
     }
     return cut(*picture);
 }
