@@ -20,6 +20,7 @@
 #include "velloqengine/analytics/AnalyticsController.h"
 #include "velloqengine/events/EventBroadcaster.h"
 #include "velloqengine/net/loader/DataLoaderEvent.h"
+#include "velloqengine/net/loader/DataLoderController.h"
 
 namespace ormelin {
 
@@ -101,6 +102,15 @@ const TransactionOptionsModel& TransactionController::loadStoreData()
 
 void TransactionController::onRequest(const TransactionEvent& request)
 {
+    if (isPurchasing_) {
+        // One order at a time: a request in the order's own frame, before its busy view takes the touches, hears how
+        // that order ends. Other waits may take the busy view down with them; then the player has moved on, and the
+        // app store's answer is taken as lost. A late one leaves the product owned, as the next order of it.
+        if (DataLoderController::getInstance().cont > 0) {
+            return;
+        }
+        giveUpOrder();
+    }
     kind_ = request.transactionType;
     value_ = request.value;
     complement_ = request.transactionContext;
@@ -187,11 +197,6 @@ void TransactionController::payHearts()
 
 void TransactionController::purchase()
 {
-    // One order at a time: the app store's answer ends the only wait there is, and a second order's would be lost
-    // with its busy view. The requester hears how the first one ends.
-    if (isPurchasing_) {
-        return;
-    }
     // A request that comes while another waits here takes its place.
     waitingOrder_.dropCallbacks();
     if (!model_) {
@@ -240,6 +245,13 @@ void TransactionController::onPurchaseFailed()
     DataLoaderEvent::lower();
     AnalyticsController::getInstance().trackEvent("transaction", "error", kind_, value_);
     answer(TransactionEvent::DENIED);
+}
+
+void TransactionController::giveUpOrder()
+{
+    stopListeningToBilling();
+    isPurchasing_ = false;
+    AndroidMarketController::getInstance().giveUpOrder();
 }
 
 void TransactionController::stopListeningToBilling()

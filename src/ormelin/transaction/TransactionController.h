@@ -32,6 +32,7 @@ private:
     void purchase();
     void onPurchased();
     void onPurchaseFailed();
+    void giveUpOrder();
     void stopListeningToBilling();
     void complete();
     void answerComplete(int value, bool isProduct);

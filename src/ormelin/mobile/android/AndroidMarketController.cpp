@@ -45,7 +45,12 @@ void AndroidMarketController::create()
                                        inventoryLoaded.emit();
                                    }});
     billing_->purchaseSucceeded.add({this, &Market::onPurchaseSucceeded});
-    billing_->purchaseFailed.add({this, &Market::onPurchaseFailed});
+    billing_->purchaseFailed.add({this, [this](const std::string& productId, const std::string&) {
+                                      // A late failure of an order given up is no answer to the one that waits.
+                                      if (productId == productId_) {
+                                          onPurchaseFailed();
+                                      }
+                                  }});
     billing_->consumeSucceeded.add({this, &Market::onConsumeSucceeded});
     billing_->consumeFailed.add({this, &Market::onConsumeFailed});
     start();
@@ -99,6 +104,11 @@ void AndroidMarketController::buy()
 
 void AndroidMarketController::onPurchaseSucceeded(const std::vector<Purchase>& purchases)
 {
+    // The late answer to an order given up: the product stays owned, and counts as its next order.
+    if (!purchases.empty() && purchases.front().productId != productId_) {
+        billing_->loadInventory();
+        return;
+    }
     if (purchases.empty() || purchases.front().orderId.empty()) {
         onPurchaseFailed();
         return;

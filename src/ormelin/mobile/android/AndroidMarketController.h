@@ -20,6 +20,9 @@ public:
     void setPackage(const TransactionOptionModel& item) { item_ = item; }
     void callPurchase(const std::string& productId, const std::string& reason);
 
+    // The app store's answer to the latest order is no longer awaited.
+    void giveUpOrder() { productId_.clear(); }
+
     // The player has got what the latest purchase was for.
     void markGranted();
 
