@@ -16,6 +16,7 @@
 #include "ormelin/game/level/play/Unlocks.h"
 #include "ormelin/game/level/rules/LevelPieceUtil.h"
 #include "ormelin/game/level/rules/LevelWordUtil.h"
+#include "ormelin/game/level/view/BoardPicture.h"
 #include "ormelin/game/level/view/MobileLevelActionsView.h"
 #include "ormelin/game/level/view/MobileLevelBagView.h"
 #include "ormelin/game/level/view/MobileLevelGridView.h"
@@ -46,6 +47,8 @@ constexpr double GOAL_DELAY = 1;
 constexpr double OWLS_DELAY = 2;
 constexpr double ZOOM_DELAY = 0.1;
 constexpr double SLIDE_OUT_TIME = 1;
+// Well within the shortest time that the loading screen shows before a level is built.
+constexpr double PREPARE_STEP = 0.1;
 
 } // namespace
 
@@ -54,6 +57,12 @@ std::shared_ptr<LevelView> LevelView::create(std::shared_ptr<LevelModel> level)
     auto view = std::make_shared<LevelView>(std::move(level));
     view->build();
     return view;
+}
+
+void LevelView::prepare(const std::shared_ptr<LevelModel>& level)
+{
+    delayedCall(PREPARE_STEP, {programOwner(), [level] { BoardPicture::prepare(*level); }});
+    delayedCall(2 * PREPARE_STEP, {programOwner(), [level] { MobileLevelActionsView::prepare(*level); }});
 }
 
 LevelView::LevelView(std::shared_ptr<LevelModel> level)

@@ -28,6 +28,9 @@ public:
     static inline int PIECE_START_Y = 594;
 
     static std::shared_ptr<LevelView> create(std::shared_ptr<LevelModel> level);
+    // While the loading screen shows, draws ahead what the level's build would draw, one part a frame, so that the
+    // frame of the build only takes it.
+    static void prepare(const std::shared_ptr<LevelModel>& level);
     explicit LevelView(std::shared_ptr<LevelModel> level);
     ~LevelView() override;
     // Slides out, keeping itself alive, and then destroys itself.

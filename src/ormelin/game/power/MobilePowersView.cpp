@@ -13,7 +13,9 @@
 #include "ormelin/game/power/PowersModel.h"
 #include "ormelin/game/tutorial/TutorialController.h"
 #include "ormelin/gpu/GpuGlobal.h"
+#include "ormelin/gpu/TextureData.h"
 #include "ormelin/gpu/TextureUtil.h"
+#include "ormelin/language/LanguageData.h"
 #include "ormelin/mobile/MobileButtonEvent.h"
 #include "ormelin/util/DestroyUtil.h"
 #include "ormelin/util/StageUtil.h"
@@ -48,8 +50,11 @@ bool hasIllusionGoal(const LevelModel& level)
 
 MobilePowersView::MobilePowersView(const PowersModel& powers, const LevelModel& level) : sprite(gpu::Sprite::create())
 {
-    const auto art = vec::Clip::create("mcPowersContainer");
-    const auto background = gpu::Image::create(TextureUtil::getTextureAndApplyScale(*art, LevelData::SCALE));
+    // The same in every level, and drawn once.
+    const auto background = gpu::Image::create(
+        TextureData::get(fmt::format("mcPowersContainer_{}_{}", LanguageData::LANGUAGE, LevelData::SCALE), [] {
+            return TextureUtil::getTextureAndApplyScale(*vec::Clip::create("mcPowersContainer"), LevelData::SCALE);
+        }));
     corner_ = {StageUtil::STAGE_WIDTH - background->width(), StageUtil::STAGE_HEIGHT - background->height()};
     sprite->setName("MobilePowersView");
     sprite->setPosition(corner_);

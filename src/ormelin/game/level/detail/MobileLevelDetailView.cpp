@@ -10,6 +10,7 @@
 #include "ormelin/game/booster/BoosterController.h"
 #include "ormelin/game/inventory/InventoryController.h"
 #include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/LevelView.h"
 #include "ormelin/game/level/MobileLevelBackGround.h"
 #include "ormelin/game/level/detail/GlobalLevel.h"
 #include "ormelin/game/level/detail/LevelDetailArt.h"
@@ -161,6 +162,7 @@ void MobileLevelDetailView::onPlay()
                                                      UserLastActionData::PLAY_ACTION);
     SoundController::getInstance().stopMusic();
     GameLoaderView::create(*StageUtil::STAGE);
+    LevelView::prepare(levelModel);
     delayedCall(START_DELAY, {programOwner(), &enterLevel});
 }
 

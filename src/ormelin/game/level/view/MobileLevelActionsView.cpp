@@ -10,9 +10,9 @@
 #include "ormelin/game/power/PowersController.h"
 #include "ormelin/game/power/PowersModel.h"
 #include "ormelin/game/tutorial/TutorialController.h"
-#include "ormelin/gpu/ButtonUtil.h"
 #include "ormelin/gpu/GpuGlobal.h"
-#include "ormelin/gpu/ImageUtil.h"
+#include "ormelin/gpu/TextureData.h"
+#include "ormelin/gpu/TextureUtil.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/media/SoundController.h"
@@ -52,6 +52,35 @@ void discard(std::shared_ptr<gpu::Button>& button)
     }
 }
 
+// The art of the bar is the same in every level of a language and a stage of the game, so its textures are drawn once
+// and kept under a name that holds all that they show.
+TexturePtr keptTexture(std::string_view part, std::string_view look, const std::function<TexturePtr()>& draw)
+{
+    return TextureData::get(
+        fmt::format("mcLevelActions_{}_{}_{}_{}", part, look, LanguageData::LANGUAGE, LevelData::SCALE), draw);
+}
+
+// A button of the bar, from textures that are drawn once.
+std::shared_ptr<gpu::Button> keptButton(vec::Clip& clip, std::string_view look, std::string_view buttonName,
+                                        Callback<> onTap)
+{
+    clip.setScale(LevelData::SCALE);
+    TexturePtr down;
+    if (const auto layer = clip.findChild("$down")) {
+        down = keptTexture(buttonName, fmt::format("{}_down", look), [&] {
+            layer->setVisible(true);
+            return TextureUtil::getTextureWithScale(clip, LevelData::SCALE);
+        });
+        layer->setVisible(false);
+    }
+    const TexturePtr up =
+        keptTexture(buttonName, look, [&] { return TextureUtil::getTextureWithScale(clip, LevelData::SCALE); });
+    const auto button = gpu::Button::create(up, down);
+    button->setButtonName(buttonName);
+    button->triggered.add(std::move(onTap));
+    return button;
+}
+
 } // namespace
 
 MobileLevelActionsView::MobileLevelActionsView(Callback<> onPlay, Callback<> onChange)
@@ -59,7 +88,29 @@ MobileLevelActionsView::MobileLevelActionsView(Callback<> onPlay, Callback<> onC
 {
 }
 
+void MobileLevelActionsView::prepare(const LevelModel& level)
+{
+    const auto bar = std::make_shared<MobileLevelActionsView>(Callback<>{}, Callback<>{});
+    bar->drawArt(level);
+    bar->destroy();
+}
+
 void MobileLevelActionsView::createImages(const LevelModel& level)
+{
+    drawArt(level);
+    GpuGlobal::CONTAINER->addChild(sprite);
+    const auto& topBar = UserInterfaceController::getInstance().view;
+    if (powersButton) {
+        GpuGlobal::CONTAINER->addChild(powersButton);
+        if (topBar) {
+            topBar->setIndex();
+        }
+    } else if (topBar) {
+        topBar->mobileSettingsButton->setVisible(false);
+    }
+}
+
+void MobileLevelActionsView::drawArt(const LevelModel& level)
 {
     const int maxLevel = UserDataController::profile().maxLevel();
     const auto art = vec::Clip::create("mcLevelActions");
@@ -74,31 +125,26 @@ void MobileLevelActionsView::createImages(const LevelModel& level)
         art->child("$extra")->setVisible(false);
     }
 
-    const ImagePtr picture = ImageUtil::getImageAndAplyScaleToDisplay(*art, LevelData::SCALE);
+    const bool hasTray = maxLevel >= BONUS_TILES_LEVEL;
+    art->scaleBy(LevelData::SCALE);
+    const ImagePtr picture = gpu::Image::create(keptTexture(
+        "bar", hasTray ? "extra" : "plain", [&] { return TextureUtil::getTextureWithScale(*art, LevelData::SCALE); }));
     sprite->addChild(picture);
     // The picture's last row of pixels may be only partly covered, and is kept off the screen.
     sprite->setPosition(toInt((StageUtil::STAGE_WIDTH - picture->width()) / 2),
                         StageUtil::STAGE_HEIGHT - std::floor(art->height()));
-    GpuGlobal::CONTAINER->addChild(sprite);
     changeButton = createButton(*change, "change", onChange_);
     playButton = createButton(*play, "play", onPlay_);
-
-    const auto& topBar = UserInterfaceController::getInstance().view;
     if (maxLevel >= POWERS_LEVEL) {
         goalType_ = level.vGoals.at(0).type;
-        createPowersButtons();
-        if (topBar) {
-            topBar->setIndex();
-        }
-    } else if (topBar) {
-        topBar->mobileSettingsButton->setVisible(false);
+        drawPowersButtons();
     }
 }
 
 std::shared_ptr<gpu::Button> MobileLevelActionsView::createButton(vec::Clip& art, std::string_view name,
                                                                   Callback<> action)
 {
-    const auto button = ButtonUtil::getButton(art, LevelData::SCALE, name, withClick(this, std::move(action)));
+    const auto button = keptButton(art, "", name, withClick(this, std::move(action)));
     buttonsY_ = std::floor(StageUtil::STAGE_HEIGHT - BUTTON_LIFT * button->height());
     button->setPosition(toInt((sprite->width() - button->width()) / 2), buttonsY_ - sprite->y());
     sprite->addChild(button);
@@ -107,6 +153,12 @@ std::shared_ptr<gpu::Button> MobileLevelActionsView::createButton(vec::Clip& art
 
 void MobileLevelActionsView::createPowersButtons()
 {
+    drawPowersButtons();
+    GpuGlobal::CONTAINER->addChild(powersButton);
+}
+
+void MobileLevelActionsView::drawPowersButtons()
+{
     destroyPowersButtons();
     const auto& powers = PowersController::getInstance().model;
     const int units = powers ? powers->getTotalAmount(goalType_) : 0;
@@ -114,15 +166,14 @@ void MobileLevelActionsView::createPowersButtons()
     const auto build = [&](std::string_view frame, bool hasBadge) {
         art->gotoAndStop(frame);
         art->clip("$amount")->setVisible(hasBadge);
-        const auto button = ButtonUtil::getButton(*art, LevelData::SCALE, "powers",
-                                                  withClick(this, {this, &MobileLevelActionsView::onTriggeredPowers}));
+        const auto button = keptButton(*art, fmt::format("{}_{}", frame, hasBadge ? std::to_string(units) : ""),
+                                       "powers", withClick(this, {this, &MobileLevelActionsView::onTriggeredPowers}));
         button->setPosition(std::floor(POWERS_X * LevelData::SCALE), buttonsY_);
         return button;
     };
     art->clip("$amount")->text("$text")->setText(std::to_string(units));
     powersButton = build("closed", units > 0);
     powersSelectedButton = build("open", false);
-    GpuGlobal::CONTAINER->addChild(powersButton);
 }
 
 void MobileLevelActionsView::destroyPowersButtons()

@@ -14,6 +14,9 @@ class MobileLevelActionsView : public Owner {
 public:
     MobileLevelActionsView(Callback<> onPlay, Callback<> onChange);
 
+    // Draws the art of the bar for the level ahead of its build, which then only takes the textures.
+    static void prepare(const LevelModel& level);
+
     // Builds it for the player's highest level, scaled and placed at the foot of the stage. The powers must be set.
     void createImages(const LevelModel& level);
     // Before Change is learnt it shows Play, and from then on Change.
@@ -35,7 +38,10 @@ public:
 
 private:
     std::shared_ptr<gpu::Button> createButton(vec::Clip& art, std::string_view name, Callback<> action);
+    // The bar and its buttons, off the stage.
+    void drawArt(const LevelModel& level);
     void createPowersButtons();
+    void drawPowersButtons();
     void destroyPowersButtons();
 
     Callback<> onPlay_;

@@ -6,6 +6,7 @@
 #include "ormelin/game/level/data/MobileLevelDataView.h"
 #include "ormelin/game/level/piece/BoardArt.h"
 #include "ormelin/game/level/piece/PieceView.h"
+#include "ormelin/game/level/view/BoardPicture.h"
 #include "ormelin/game/level/view/MobileLevelActionsView.h"
 #include "ormelin/game/level/view/MobileLevelBagView.h"
 #include "ormelin/gpu/GpuGlobal.h"
@@ -40,16 +41,14 @@ Pieces MobileLevelGridView::createGrid(const std::shared_ptr<LevelModel>& level)
     Pieces tiles = LevelGridView::createGrid(level);
     GpuGlobal::CONTAINER->addChild(mask);
     mask->addChild(sprite);
-    createPicture();
+    createPicture(*level);
     return tiles;
 }
 
 // Drawn for the zoomed board, and shown smaller.
-void MobileLevelGridView::createPicture()
+void MobileLevelGridView::createPicture(const LevelModel& level)
 {
-    container->setScale(ZOOM);
-    picture_ = ImageObject::create(*container, ZOOM);
-    container->setScale(1);
+    picture_ = BoardPicture::take(level, *container);
 
     const auto holder = gpu::Sprite::create();
     picture_->show(holder);

@@ -44,7 +44,7 @@ public:
     std::optional<Point> firstPosition;
 
 private:
-    void createPicture();
+    void createPicture(const LevelModel& level);
     void createCrosshair();
     void onTouch(const gpu::Touch& touch);
     Point keptInWindow(Point position, double zoom) const;
