@@ -63,6 +63,7 @@ void LevelView::prepare(const std::shared_ptr<LevelModel>& level)
 {
     delayedCall(PREPARE_STEP, {programOwner(), [level] { BoardPicture::prepare(*level); }});
     delayedCall(2 * PREPARE_STEP, {programOwner(), [level] { MobileLevelActionsView::prepare(*level); }});
+    delayedCall(3 * PREPARE_STEP, {programOwner(), [level] { PowersController::getInstance().prepare(*level); }});
 }
 
 LevelView::LevelView(std::shared_ptr<LevelModel> level)

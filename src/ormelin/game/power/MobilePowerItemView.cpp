@@ -6,7 +6,9 @@
 #include "ormelin/game/power/PowerNames.h"
 #include "ormelin/game/power/PowersController.h"
 #include "ormelin/game/power/PowersLevel.h"
+#include "ormelin/gpu/TextureData.h"
 #include "ormelin/gpu/TextureUtil.h"
+#include "ormelin/language/LanguageData.h"
 #include "platform/gpu/Button.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
@@ -46,6 +48,7 @@ MobilePowerItemView::MobilePowerItemView(std::shared_ptr<PowerModel> power)
 void MobilePowerItemView::unlock(int cost)
 {
     isUnlocked_ = true;
+    cost_ = cost;
     content_->clip("$base")->gotoAndStop("unlocked");
     content_->clip("$icon")->gotoAndStop(PowerNames::getPowerId(model->name));
     content_->child("$level")->setVisible(false);
@@ -86,10 +89,15 @@ void MobilePowerItemView::destroy()
     }
 }
 
+// A face shows no more than the power, whether it is unlocked, its price and the units held, and is drawn once.
 TexturePtr MobilePowerItemView::drawFace() const
 {
-    content_->setScale(1);
-    return TextureUtil::getTextureAndApplyScale(*content_, BUTTON_SCALE * LevelData::SCALE);
+    const std::string look = isUnlocked_ ? fmt::format("{}_{}", cost_, amount_) : "locked";
+    return TextureData::get(
+        fmt::format("mcPowersItem_{}_{}_{}_{}", model->name, look, LanguageData::LANGUAGE, LevelData::SCALE), [this] {
+            content_->setScale(1);
+            return TextureUtil::getTextureAndApplyScale(*content_, BUTTON_SCALE * LevelData::SCALE);
+        });
 }
 
 void MobilePowerItemView::addEventsSoon()

@@ -36,6 +36,7 @@ private:
     std::weak_ptr<gpu::Sprite> panel_;
     // Counted down at once, whereas the inventory may wait for the server.
     int amount_ = 0;
+    int cost_ = 0;
     bool isUnlocked_ = false;
 };
 

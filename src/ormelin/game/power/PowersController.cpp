@@ -49,6 +49,13 @@ void PowersController::setPowers()
     model->setData();
 }
 
+void PowersController::prepare(const LevelModel& level) const
+{
+    if (!view && model && UserDataController::profile().maxLevel() > 1) {
+        [[maybe_unused]] const MobilePowersView panel(*model, level);
+    }
+}
+
 void PowersController::init(const LevelModel& level)
 {
     if (view || !model || UserDataController::profile().maxLevel() <= 1) {

@@ -19,6 +19,8 @@ public:
     // Builds the powers afresh, for a level that is about to start.
     void setPowers();
     // Builds the panel, closed. A player who is still on the first level gets none.
+    // Draws the panel's art for a level that is about to be built, so that init() only takes it.
+    void prepare(const LevelModel& level) const;
     void init(const LevelModel& level);
     // Drops the panel as the level ends, and with it every use that still waits.
     void destroy();
