@@ -14,8 +14,11 @@ void BoardPicture::prepare(const LevelModel& level)
     DestroyUtil::destroy(prepared_);
     const auto drawing = vec::Container::create();
     BoardDrawing::draw(level, *drawing);
-    prepared_ = draw(*drawing);
-    preparedLayout_ = layoutOf(level);
+    // A level whose layout has not come yet has nothing to draw.
+    if (drawing->width() >= 1 && drawing->height() >= 1) {
+        prepared_ = draw(*drawing);
+        preparedLayout_ = layoutOf(level);
+    }
 }
 
 std::shared_ptr<ImageObject> BoardPicture::take(const LevelModel& level, vec::Container& drawing)
