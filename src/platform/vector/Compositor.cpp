@@ -1,6 +1,7 @@
 #include "platform/vector/Compositor.h"
 
 #include "platform/vector/Canvas.h"
+#include "platform/vector/Picture.h"
 #include "platform/vector/Rasterize.h"
 
 #include <cmath>
@@ -22,6 +23,21 @@ const Container* asPlainGroup(const DisplayObject& object)
 Matrix withoutTranslation(const Matrix& matrix)
 {
     return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0};
+}
+
+// A picture shown pixel for pixel, at a whole pixel, is its own raster: drawing it would only copy it.
+std::shared_ptr<const Bitmap> ownRasterOf(const DisplayObject& object, const Matrix& matrix, const Rect& extent)
+{
+    const auto* picture = dynamic_cast<const Picture*>(&object);
+    // Scales that the fixed point of the drawing takes for 1.
+    constexpr double unseen = 1e-9;
+    const bool isOneToOne = std::abs(matrix.a - 1) < unseen && std::abs(matrix.d - 1) < unseen &&
+                            std::abs(matrix.b) < unseen && std::abs(matrix.c) < unseen;
+    if (!picture || !picture->bitmap() || object.tint() || object.outline() || object.shadow() || !isOneToOne) {
+        return nullptr;
+    }
+    const Bitmap& bitmap = *picture->bitmap();
+    return extent == Rect{0, 0, double(bitmap.width()), double(bitmap.height())} ? picture->bitmap() : nullptr;
 }
 
 } // namespace
@@ -114,6 +130,9 @@ void Compositor::paint(const Rect& region)
         const Rect area = layer.area();
         if (!canvas.shows(area)) {
             continue;
+        }
+        if (!layer.raster) {
+            layer.raster = ownRasterOf(*layer.object.lock(), layer.matrix, layer.extent);
         }
         if (!layer.raster) {
             const Matrix toRaster = layer.matrix.then(Matrix::translation(-area.x, -area.y));

@@ -24,7 +24,7 @@ private:
 
         // The part of the picture that the raster covers, relative to the object's origin.
         Rect extent;
-        std::shared_ptr<Bitmap> raster;
+        std::shared_ptr<const Bitmap> raster;
 
         Rect area() const { return Matrix::translation(matrix.tx, matrix.ty).apply(extent); }
         bool canUseRasterOf(const Layer& other) const;

@@ -2,6 +2,7 @@
 
 #include "Pixels.h"
 #include "platform/core/Random.h"
+#include "platform/vector/Picture.h"
 
 namespace platform::vec {
 namespace {
@@ -140,6 +141,33 @@ TEST_F(StageTest, PatchingThePictureGivesTheSameAsDrawingItAfresh)
         changes[below(std::size(changes))]();
         stage->render();
         ASSERT_TRUE(std::ranges::equal(pixelsOf(stage->picture()), pixelsOf(*rasterize(*stage, 100, 100)))) << step;
+    }
+}
+
+// A picture shown pixel for pixel is laid on the stage as it is; every other placement draws it.
+TEST_F(StageTest, APictureShowsTheSameHoweverItIsPlaced)
+{
+    auto bitmap = std::make_shared<Bitmap>(30, 20);
+    for (int pixel = 0; pixel < 30 * 20; ++pixel) {
+        // Opaque and half-covered pixels, premultiplied.
+        bitmap->pixels()[pixel] = pixel % 3 == 0 ? 0x80400000 : pixel % 3 == 1 ? GREEN : 0xFF102030 + pixel;
+    }
+    const auto picture = Picture::create(bitmap);
+    stage->addChild(picture);
+    const std::function<void()> placements[] = {
+        [&] { picture->setPosition(5, 7); }, [&] { picture->setScale(1 - 1e-12); },
+        [&] { picture->setAlpha(0.5); },     [&] { picture->setTint(Tint{BLUE & 0xFFFFFF, 0.5}); },
+    };
+    for (size_t placement = 0; placement < std::size(placements); ++placement) {
+        picture->setPosition(0, 0);
+        picture->setScale(1);
+        picture->setRotation(0);
+        picture->setAlpha(1);
+        picture->setTint(std::nullopt);
+        placements[placement]();
+        stage->render();
+        EXPECT_TRUE(std::ranges::equal(pixelsOf(stage->picture()), pixelsOf(*rasterize(*stage, 100, 100))))
+            << placement;
     }
 }
 
