@@ -1,26 +1,51 @@
 #include "ormelin/gpu/ButtonUtil.h"
 
+#include "ormelin/gpu/TextureData.h"
 #include "ormelin/gpu/TextureUtil.h"
 #include "platform/vector/Clip.h"
 
 namespace ormelin {
 
-std::shared_ptr<gpu::Button> ButtonUtil::getButton(vec::Clip& clip, double scale, std::string_view buttonName,
-                                                   Callback<> onTap)
+namespace {
+
+using Draw = std::function<TexturePtr()>;
+
+std::shared_ptr<gpu::Button> makeButton(vec::Clip& clip, double scale, std::string_view buttonName, Callback<> onTap,
+                                        const std::function<TexturePtr(std::string_view look, const Draw&)>& texture)
 {
     clip.setScale(scale);
     TexturePtr down;
     if (const auto layer = clip.findChild("$down")) {
-        layer->setVisible(true);
-        down = TextureUtil::getTextureWithScale(clip, scale);
+        down = texture("down", [&] {
+            layer->setVisible(true);
+            return TextureUtil::getTextureWithScale(clip, scale);
+        });
         layer->setVisible(false);
     }
-    const auto button = gpu::Button::create(TextureUtil::getTextureWithScale(clip, scale), down);
+    const TexturePtr up = texture("up", [&] { return TextureUtil::getTextureWithScale(clip, scale); });
+    const auto button = gpu::Button::create(up, down);
     button->setButtonName(buttonName);
     if (onTap) {
         button->triggered.add(std::move(onTap));
     }
     return button;
+}
+
+} // namespace
+
+std::shared_ptr<gpu::Button> ButtonUtil::getButton(vec::Clip& clip, double scale, std::string_view buttonName,
+                                                   Callback<> onTap)
+{
+    return makeButton(clip, scale, buttonName, std::move(onTap),
+                      [](std::string_view, const Draw& draw) { return draw(); });
+}
+
+std::shared_ptr<gpu::Button> ButtonUtil::getKeptButton(vec::Clip& clip, double scale, std::string_view keptAs,
+                                                       std::string_view buttonName, Callback<> onTap)
+{
+    return makeButton(clip, scale, buttonName, std::move(onTap), [&](std::string_view look, const Draw& draw) {
+        return TextureData::get(fmt::format("{}_{}", keptAs, look), draw);
+    });
 }
 
 std::shared_ptr<gpu::Button> ButtonUtil::getButton(std::string_view clipName, int frame, double scale,

@@ -10,6 +10,7 @@
 #include "ormelin/game/power/PowersController.h"
 #include "ormelin/game/power/PowersModel.h"
 #include "ormelin/game/tutorial/TutorialController.h"
+#include "ormelin/gpu/ButtonUtil.h"
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/TextureData.h"
 #include "ormelin/gpu/TextureUtil.h"
@@ -54,31 +55,15 @@ void discard(std::shared_ptr<gpu::Button>& button)
 
 // The art of the bar is the same in every level of a language and a stage of the game, so its textures are drawn once
 // and kept under a name that holds all that they show.
-TexturePtr keptTexture(std::string_view part, std::string_view look, const std::function<TexturePtr()>& draw)
+std::string keptName(std::string_view part, std::string_view look)
 {
-    return TextureData::get(
-        fmt::format("mcLevelActions_{}_{}_{}_{}", part, look, LanguageData::LANGUAGE, LevelData::SCALE), draw);
+    return fmt::format("mcLevelActions_{}_{}_{}_{}", part, look, LanguageData::LANGUAGE, LevelData::SCALE);
 }
 
-// A button of the bar, from textures that are drawn once.
 std::shared_ptr<gpu::Button> keptButton(vec::Clip& clip, std::string_view look, std::string_view buttonName,
                                         Callback<> onTap)
 {
-    clip.setScale(LevelData::SCALE);
-    TexturePtr down;
-    if (const auto layer = clip.findChild("$down")) {
-        down = keptTexture(buttonName, fmt::format("{}_down", look), [&] {
-            layer->setVisible(true);
-            return TextureUtil::getTextureWithScale(clip, LevelData::SCALE);
-        });
-        layer->setVisible(false);
-    }
-    const TexturePtr up =
-        keptTexture(buttonName, look, [&] { return TextureUtil::getTextureWithScale(clip, LevelData::SCALE); });
-    const auto button = gpu::Button::create(up, down);
-    button->setButtonName(buttonName);
-    button->triggered.add(std::move(onTap));
-    return button;
+    return ButtonUtil::getKeptButton(clip, LevelData::SCALE, keptName(buttonName, look), buttonName, std::move(onTap));
 }
 
 } // namespace
@@ -127,8 +112,9 @@ void MobileLevelActionsView::drawArt(const LevelModel& level)
 
     const bool hasTray = maxLevel >= BONUS_TILES_LEVEL;
     art->scaleBy(LevelData::SCALE);
-    const ImagePtr picture = gpu::Image::create(keptTexture(
-        "bar", hasTray ? "extra" : "plain", [&] { return TextureUtil::getTextureWithScale(*art, LevelData::SCALE); }));
+    const ImagePtr picture = gpu::Image::create(TextureData::get(keptName("bar", hasTray ? "extra" : "plain"), [&] {
+        return TextureUtil::getTextureWithScale(*art, LevelData::SCALE);
+    }));
     sprite->addChild(picture);
     // The picture's last row of pixels may be only partly covered, and is kept off the screen.
     sprite->setPosition(toInt((StageUtil::STAGE_WIDTH - picture->width()) / 2),
