@@ -41,10 +41,11 @@ std::shared_ptr<gpu::Button> ButtonUtil::getButton(vec::Clip& clip, double scale
 }
 
 std::shared_ptr<gpu::Button> ButtonUtil::getKeptButton(vec::Clip& clip, double scale, std::string_view keptAs,
-                                                       std::string_view buttonName, Callback<> onTap)
+                                                       std::string_view look, std::string_view buttonName,
+                                                       Callback<> onTap)
 {
-    return makeButton(clip, scale, buttonName, std::move(onTap), [&](std::string_view look, const Draw& draw) {
-        return TextureData::get(fmt::format("{}_{}", keptAs, look), draw);
+    return makeButton(clip, scale, buttonName, std::move(onTap), [&](std::string_view state, const Draw& draw) {
+        return TextureData::latest(fmt::format("{}_{}", keptAs, state), look, draw);
     });
 }
 

@@ -11,9 +11,11 @@ struct ButtonUtil {
     static std::shared_ptr<gpu::Button> getButton(vec::Clip& clip, double scale, std::string_view buttonName,
                                                   Callback<> onTap = {});
 
-    // The same, with looks that are drawn once and kept under the name given, which must hold all that they show.
+    // The same, with looks that are kept under the name given for as long as the look, which names all that they show,
+    // stays the same.
     static std::shared_ptr<gpu::Button> getKeptButton(vec::Clip& clip, double scale, std::string_view keptAs,
-                                                      std::string_view buttonName, Callback<> onTap = {});
+                                                      std::string_view look, std::string_view buttonName,
+                                                      Callback<> onTap = {});
 
     // The same from a frame of a named clip.
     static std::shared_ptr<gpu::Button> getButton(std::string_view clipName, int frame, double scale,

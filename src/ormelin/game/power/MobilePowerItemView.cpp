@@ -89,15 +89,16 @@ void MobilePowerItemView::destroy()
     }
 }
 
-// A face shows no more than the power, whether it is unlocked, its price and the units held, and is drawn once.
+// A face shows no more than the power, whether it is unlocked, its price and the units held, and is kept for as long
+// as these stay the same.
 TexturePtr MobilePowerItemView::drawFace() const
 {
-    const std::string look = isUnlocked_ ? fmt::format("{}_{}", cost_, amount_) : "locked";
-    return TextureData::get(
-        fmt::format("mcPowersItem_{}_{}_{}_{}", model->name, look, LanguageData::LANGUAGE, LevelData::SCALE), [this] {
-            content_->setScale(1);
-            return TextureUtil::getTextureAndApplyScale(*content_, BUTTON_SCALE * LevelData::SCALE);
-        });
+    const std::string state = isUnlocked_ ? fmt::format("{}_{}", cost_, amount_) : "locked";
+    const std::string look = fmt::format("{}_{}_{}", state, LanguageData::LANGUAGE, LevelData::SCALE);
+    return TextureData::latest("mcPowersItem_" + model->name, look, [this] {
+        content_->setScale(1);
+        return TextureUtil::getTextureAndApplyScale(*content_, BUTTON_SCALE * LevelData::SCALE);
+    });
 }
 
 void MobilePowerItemView::addEventsSoon()

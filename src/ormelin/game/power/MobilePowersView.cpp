@@ -52,7 +52,7 @@ MobilePowersView::MobilePowersView(const PowersModel& powers, const LevelModel& 
 {
     // The same in every level, and drawn once.
     const auto background = gpu::Image::create(
-        TextureData::get(fmt::format("mcPowersContainer_{}_{}", LanguageData::LANGUAGE, LevelData::SCALE), [] {
+        TextureData::latest("mcPowersContainer", fmt::format("{}_{}", LanguageData::LANGUAGE, LevelData::SCALE), [] {
             return TextureUtil::getTextureAndApplyScale(*vec::Clip::create("mcPowersContainer"), LevelData::SCALE);
         }));
     corner_ = {StageUtil::STAGE_WIDTH - background->width(), StageUtil::STAGE_HEIGHT - background->height()};

@@ -53,17 +53,23 @@ void discard(std::shared_ptr<gpu::Button>& button)
     }
 }
 
-// The art of the bar is the same in every level of a language and a stage of the game, so its textures are drawn once
-// and kept under a name that holds all that they show.
-std::string keptName(std::string_view part, std::string_view look)
+// The art of the bar is the same in every level of a language and a stage of the game, so its textures are kept
+// from one level to the next for as long as they show the same.
+std::string keptName(std::string_view part)
 {
-    return fmt::format("mcLevelActions_{}_{}_{}_{}", part, look, LanguageData::LANGUAGE, LevelData::SCALE);
+    return fmt::format("mcLevelActions_{}", part);
 }
 
-std::shared_ptr<gpu::Button> keptButton(vec::Clip& clip, std::string_view look, std::string_view buttonName,
-                                        Callback<> onTap)
+std::string lookOf(std::string_view look)
 {
-    return ButtonUtil::getKeptButton(clip, LevelData::SCALE, keptName(buttonName, look), buttonName, std::move(onTap));
+    return fmt::format("{}_{}_{}", look, LanguageData::LANGUAGE, LevelData::SCALE);
+}
+
+std::shared_ptr<gpu::Button> keptButton(vec::Clip& clip, std::string_view part, std::string_view look,
+                                        std::string_view buttonName, Callback<> onTap)
+{
+    return ButtonUtil::getKeptButton(clip, LevelData::SCALE, keptName(part), lookOf(look), buttonName,
+                                     std::move(onTap));
 }
 
 } // namespace
@@ -112,9 +118,10 @@ void MobileLevelActionsView::drawArt(const LevelModel& level)
 
     const bool hasTray = maxLevel >= BONUS_TILES_LEVEL;
     art->scaleBy(LevelData::SCALE);
-    const ImagePtr picture = gpu::Image::create(TextureData::get(keptName("bar", hasTray ? "extra" : "plain"), [&] {
-        return TextureUtil::getTextureWithScale(*art, LevelData::SCALE);
-    }));
+    const ImagePtr picture =
+        gpu::Image::create(TextureData::latest(keptName("bar"), lookOf(hasTray ? "extra" : "plain"), [&] {
+            return TextureUtil::getTextureWithScale(*art, LevelData::SCALE);
+        }));
     sprite->addChild(picture);
     // The picture's last row of pixels may be only partly covered, and is kept off the screen.
     sprite->setPosition(toInt((StageUtil::STAGE_WIDTH - picture->width()) / 2),
@@ -130,7 +137,7 @@ void MobileLevelActionsView::drawArt(const LevelModel& level)
 std::shared_ptr<gpu::Button> MobileLevelActionsView::createButton(vec::Clip& art, std::string_view name,
                                                                   Callback<> action)
 {
-    const auto button = keptButton(art, "", name, withClick(this, std::move(action)));
+    const auto button = keptButton(art, name, "", name, withClick(this, std::move(action)));
     buttonsY_ = std::floor(StageUtil::STAGE_HEIGHT - BUTTON_LIFT * button->height());
     button->setPosition(toInt((sprite->width() - button->width()) / 2), buttonsY_ - sprite->y());
     sprite->addChild(button);
@@ -152,7 +159,7 @@ void MobileLevelActionsView::drawPowersButtons()
     const auto build = [&](std::string_view frame, bool hasBadge) {
         art->gotoAndStop(frame);
         art->clip("$amount")->setVisible(hasBadge);
-        const auto button = keptButton(*art, fmt::format("{}_{}", frame, hasBadge ? std::to_string(units) : ""),
+        const auto button = keptButton(*art, fmt::format("powers_{}", frame), hasBadge ? std::to_string(units) : "",
                                        "powers", withClick(this, {this, &MobileLevelActionsView::onTriggeredPowers}));
         button->setPosition(std::floor(POWERS_X * LevelData::SCALE), buttonsY_);
         return button;
