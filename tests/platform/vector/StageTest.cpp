@@ -155,8 +155,12 @@ TEST_F(StageTest, APictureShowsTheSameHoweverItIsPlaced)
     const auto picture = Picture::create(bitmap);
     stage->addChild(picture);
     const std::function<void()> placements[] = {
-        [&] { picture->setPosition(5, 7); }, [&] { picture->setScale(1 - 1e-12); },
-        [&] { picture->setAlpha(0.5); },     [&] { picture->setTint(Tint{BLUE & 0xFFFFFF, 0.5}); },
+        [&] { picture->setPosition(5, 7); },
+        [&] { picture->setScale(1 - 1e-12); },
+        [&] { picture->setAlpha(0.5); },
+        [&] {
+            picture->setTint(Tint{BLUE & 0xFFFFFF, 0.5});
+        },
     };
     for (size_t placement = 0; placement < std::size(placements); ++placement) {
         picture->setPosition(0, 0);
