@@ -40,7 +40,7 @@ public:
 
     // For renderers. One that keeps a copy of the pixels leaves it here, in place of the bitmap.
     const Bitmap* bitmap() const { return bitmap_.get(); }
-    void* uploaded() const { return uploaded_.get(); }
+    const std::shared_ptr<void>& uploaded() const { return uploaded_; }
     void setUploaded(std::shared_ptr<void> copy);
 
 private:

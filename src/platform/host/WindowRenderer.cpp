@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/Texture.h"
+#include "platform/host/FrameChanges.h"
 #include "platform/host/Host.h"
 #include "platform/host/ScreenContents.h"
 #include "platform/vector/Stage.h"
@@ -15,6 +16,12 @@ namespace platform {
 namespace {
 
 constexpr Color WHITE = 0xFFFFFF;
+
+// Past this share of the stage, the whole frame is drawn.
+constexpr double MOST_DRAWN_IN_PART = 0.5;
+
+// Bilinear sampling and rounding may reach this many pixels past a quad's edges.
+constexpr int QUAD_MARGIN = 1;
 
 SDL_BlendMode premultiplied()
 {
@@ -80,6 +87,37 @@ SDL_Rect inkedPart(const Bitmap& picture)
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+int areaOf(const std::vector<SDL_Rect>& regions)
+{
+    int area = 0;
+    for (const SDL_Rect& region : regions) {
+        area += region.w * region.h;
+    }
+    return area;
+}
+
+// The whole pixels that a quad with these corners may touch, within its clip.
+SDL_Rect coveredBy(const SDL_Vertex (&corners)[4], const SDL_Rect& clip)
+{
+    double left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+    for (const SDL_Vertex& corner : corners) {
+        left = std::min<double>(left, corner.position.x);
+        right = std::max<double>(right, corner.position.x);
+        top = std::min<double>(top, corner.position.y);
+        bottom = std::max<double>(bottom, corner.position.y);
+    }
+    if (!std::isfinite(left + right + top + bottom)) {
+        return clip;
+    }
+    const auto fromEdge = [](double edge, int least, int most) {
+        return static_cast<int>(std::clamp(edge, double(least), double(most)));
+    };
+    const int x = fromEdge(std::floor(left) - QUAD_MARGIN, clip.x, clip.x + clip.w);
+    const int y = fromEdge(std::floor(top) - QUAD_MARGIN, clip.y, clip.y + clip.h);
+    return {x, y, fromEdge(std::ceil(right) + QUAD_MARGIN, clip.x, clip.x + clip.w) - x,
+            fromEdge(std::ceil(bottom) + QUAD_MARGIN, clip.y, clip.y + clip.h) - y};
+}
+
 } // namespace
 
 WindowRenderer::WindowRenderer(SDL_Window* window, StageSize stage) : stage_(stage)
@@ -102,6 +140,12 @@ WindowRenderer::WindowRenderer(SDL_Window* window, StageSize stage) : stage_(sta
     }
 }
 
+void WindowRenderer::invalidate()
+{
+    shownRevision_.reset();
+    isKept_ = false;
+}
+
 bool WindowRenderer::present()
 {
     vec::Stage& vectorStage = *vec::Stage::instance();
@@ -109,54 +153,104 @@ bool WindowRenderer::present()
     if (std::exchange(shownRevision_, revision) == revision) {
         return false;
     }
-    const SDL_Color background = premultiply(Host::BACKGROUND, 1);
-    SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
-    SDL_RenderClear(renderer_.get());
-    if (isAccelerated_) {
-        gpu::Engine::draw(*this);
-        if (!vectorStage.isBlank()) {
-            const Rect changed = vectorStage.render();
-            drawOverlay(vectorStage.picture(), changed);
+    if (!isAccelerated_) {
+        presentInSoftware();
+        return true;
+    }
+
+    quads_.clear();
+    gpu::Engine::draw(*this);
+    SDL_Rect overlayChanged{}, overlayShown{};
+    if (!vectorStage.isBlank()) {
+        const Rect changed = vectorStage.render();
+        overlayChanged = updateOverlay(vectorStage.picture(), changed);
+        overlayShown = overlayInk_;
+    }
+
+    const SDL_Rect whole{0, 0, stage_.width, stage_.height};
+    const bool keeps = keepsFrames();
+    std::vector<SDL_Rect> regions{whole};
+    if (keeps && isKept_) {
+        regions = framesDiffer(lastQuads_, quads_);
+        regions.push_back(overlayChanged);
+        if (!SDL_RectEquals(&overlayShown, &lastOverlayShown_)) {
+            regions.push_back(overlayShown);
+            regions.push_back(lastOverlayShown_);
         }
-    } else {
-        drawOverlay(captureScreen(), {0, 0, double(stage_.width), double(stage_.height)});
+        regions = joinRegions(std::move(regions));
+        if (areaOf(regions) > MOST_DRAWN_IN_PART * areaOf({whole})) {
+            regions = {whole};
+        }
+    }
+    const bool isWhole = regions.size() == 1 && SDL_RectEquals(&regions.front(), &whole);
+    drawnShare_ = double(areaOf(regions)) / areaOf({whole});
+
+    if (keeps) {
+        SDL_SetRenderTarget(renderer_.get(), kept_.get());
+    }
+    for (const SDL_Rect& region : regions) {
+        draw(region, isWhole, overlayShown);
+    }
+    if (keeps) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_.get());
+
+    std::swap(lastQuads_, quads_);
+    lastOverlayShown_ = overlayShown;
+    isKept_ = keeps;
     return true;
+}
+
+std::optional<Bitmap> WindowRenderer::keptFrame() const
+{
+    if (!isKept_) {
+        return std::nullopt;
+    }
+    Bitmap frame(stage_.width, stage_.height);
+    SDL_SetRenderTarget(renderer_.get(), kept_.get());
+    const int status =
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels(), stage_.width * 4);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    if (status != 0) {
+        fail("cannot read the frame back");
+    }
+    return frame;
 }
 
 void WindowRenderer::drawTexture(gpu::Texture& texture, gpu::Smoothing smoothing, const gpu::Placement& placement)
 {
     if (const Bitmap* bitmap = texture.bitmap()) {
-        const auto copy = makeTexture(bitmap->width(), bitmap->height());
+        const auto copy = makeTexture(bitmap->width(), bitmap->height(), SDL_TEXTUREACCESS_STATIC);
+        if (!copy) {
+            fail("cannot make a texture");
+        }
         SDL_UpdateTexture(copy.get(), nullptr, bitmap->pixels(), bitmap->width() * 4);
         SDL_SetTextureUserData(copy.get(), isOpaque(*bitmap) ? &opaqueMark : nullptr);
         texture.setUploaded(copy);
     }
-    auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded());
-    const SDL_ScaleMode wanted = smoothing == gpu::Smoothing::none ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    if (SDL_ScaleMode current; SDL_GetTextureScaleMode(uploaded, &current) == 0 && current != wanted) {
-        SDL_RenderFlush(renderer_.get());
-        SDL_SetTextureScaleMode(uploaded, wanted);
-    }
+    auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded().get());
+    const SDL_ScaleMode scaling = smoothing == gpu::Smoothing::none ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     const bool blends = !isWhole(placement.alpha) || SDL_GetTextureUserData(uploaded) != &opaqueMark;
-    SDL_SetTextureBlendMode(uploaded, blends ? premultiplied() : SDL_BLENDMODE_NONE);
-    drawQuad(uploaded, {texture.width(), texture.height()}, WHITE, placement);
+    addQuad(texture.uploaded(), blends ? premultiplied() : SDL_BLENDMODE_NONE, scaling,
+            {texture.width(), texture.height()}, WHITE, placement);
 }
 
 void WindowRenderer::fillRect(double width, double height, Color color, const gpu::Placement& placement)
 {
-    SDL_SetRenderDrawBlendMode(renderer_.get(), isWhole(placement.alpha) ? SDL_BLENDMODE_NONE : premultiplied());
-    drawQuad(nullptr, {width, height}, color, placement);
+    addQuad(nullptr, isWhole(placement.alpha) ? SDL_BLENDMODE_NONE : premultiplied(), SDL_ScaleModeNearest,
+            {width, height}, color, placement);
 }
 
-std::shared_ptr<SDL_Texture> WindowRenderer::makeTexture(int width, int height) const
+// Null when the driver cannot make one.
+std::shared_ptr<SDL_Texture> WindowRenderer::makeTexture(int width, int height, SDL_TextureAccess access) const
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, access, width, height);
     if (!texture) {
-        fail("cannot make a texture");
+        return nullptr;
     }
     SDL_SetTextureBlendMode(texture, isAccelerated_ ? premultiplied() : SDL_BLENDMODE_NONE);
 
@@ -168,29 +262,107 @@ std::shared_ptr<SDL_Texture> WindowRenderer::makeTexture(int width, int height) 
             }};
 }
 
-void WindowRenderer::drawQuad(SDL_Texture* texture, Point size, Color color, const gpu::Placement& placement)
+void WindowRenderer::addQuad(const std::shared_ptr<void>& texture, SDL_BlendMode blending, SDL_ScaleMode scaling,
+                             Point size, Color color, const gpu::Placement& placement)
 {
     static constexpr SDL_FPoint CORNERS[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    static constexpr int TRIANGLES[] = {0, 1, 2, 1, 3, 2};
 
-    const SDL_Rect clip = wholePixels(placement.clip);
-    if (SDL_RectEmpty(&clip)) {
+    DrawnQuad quad{.texture = texture,
+                   .shown = static_cast<SDL_Texture*>(texture.get()),
+                   .blending = blending,
+                   .scaling = scaling,
+                   .clip = wholePixels(placement.clip)};
+    if (SDL_RectEmpty(&quad.clip)) {
         return;
     }
-    SDL_Vertex vertices[std::size(CORNERS)];
-    std::transform(std::begin(CORNERS), std::end(CORNERS), vertices, [&](SDL_FPoint corner) {
+    std::transform(std::begin(CORNERS), std::end(CORNERS), quad.corners, [&](SDL_FPoint corner) {
         const Point point = placement.matrix.apply(Point{corner.x * size.x, corner.y * size.y});
         return SDL_Vertex{{float(point.x), float(point.y)}, premultiply(color, placement.alpha), corner};
     });
-    SDL_RenderSetClipRect(renderer_.get(), &clip);
-    SDL_RenderGeometry(renderer_.get(), texture, vertices, std::size(vertices), TRIANGLES, std::size(TRIANGLES));
+    quad.covered = coveredBy(quad.corners, quad.clip);
+    quads_.push_back(std::move(quad));
 }
 
-void WindowRenderer::drawOverlay(const Bitmap& picture, const Rect& changed)
+// Keeps the frame while the window shows the stage pixel for pixel, and where the driver can draw into a texture.
+bool WindowRenderer::keepsFrames()
+{
+    int width = 0, height = 0;
+    const bool fits = SDL_GetRendererOutputSize(renderer_.get(), &width, &height) == 0 && width == stage_.width &&
+                      height == stage_.height;
+    if (!fits || !canKeep_) {
+        kept_.reset();
+        return false;
+    }
+    if (!kept_) {
+        kept_ = makeTexture(stage_.width, stage_.height, SDL_TEXTUREACCESS_TARGET);
+        if (!kept_) {
+            log::warning("[WindowRenderer] cannot keep the frame, so each is drawn whole: {}", SDL_GetError());
+            canKeep_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+        isKept_ = false;
+    }
+    return true;
+}
+
+// Draws the part of the frame within the region, and over it the part of the overlay within its rectangle. A whole
+// frame clears the bars too.
+void WindowRenderer::draw(const SDL_Rect& region, bool isWhole, const SDL_Rect& overlay)
+{
+    const SDL_Color background = premultiply(Host::BACKGROUND, 1);
+    SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
+    if (isWhole) {
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_RenderClear(renderer_.get());
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderSetClipRect(renderer_.get(), &region);
+        SDL_RenderFillRect(renderer_.get(), &region);
+    }
+    for (const DrawnQuad& quad : quads_) {
+        drawQuad(quad, region);
+    }
+
+    // Clear pixels add nothing: only the part of the vector list with ink in it is laid over the frame.
+    if (SDL_Rect inked; SDL_IntersectRect(&overlay, &region, &inked)) {
+        SDL_RenderSetClipRect(renderer_.get(), &inked);
+        SDL_RenderCopy(renderer_.get(), overlay_.get(), &overlay, &overlay);
+    }
+}
+
+void WindowRenderer::drawQuad(const DrawnQuad& quad, const SDL_Rect& region)
+{
+    static constexpr int TRIANGLES[] = {0, 1, 2, 1, 3, 2};
+
+    SDL_Rect clip;
+    if (!SDL_HasIntersection(&quad.covered, &region) || !SDL_IntersectRect(&quad.clip, &region, &clip)) {
+        return;
+    }
+    if (quad.shown) {
+        if (SDL_ScaleMode current; SDL_GetTextureScaleMode(quad.shown, &current) == 0 && current != quad.scaling) {
+            SDL_RenderFlush(renderer_.get());
+            SDL_SetTextureScaleMode(quad.shown, quad.scaling);
+        }
+        SDL_SetTextureBlendMode(quad.shown, quad.blending);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), quad.blending);
+    }
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    SDL_RenderGeometry(renderer_.get(), quad.shown, quad.corners, int(std::size(quad.corners)), TRIANGLES,
+                       int(std::size(TRIANGLES)));
+}
+
+// Brings the overlay up to date with the picture, and gives the part of it that changed.
+SDL_Rect WindowRenderer::updateOverlay(const Bitmap& picture, const Rect& changed)
 {
     SDL_Rect region = wholePixels(changed);
     if (!overlay_) {
-        overlay_ = makeTexture(stage_.width, stage_.height);
+        overlay_ = makeTexture(stage_.width, stage_.height, SDL_TEXTUREACCESS_STATIC);
+        if (!overlay_) {
+            fail("cannot make a texture");
+        }
         region = {0, 0, stage_.width, stage_.height};
     }
     if (!SDL_RectEmpty(&region)) {
@@ -198,11 +370,18 @@ void WindowRenderer::drawOverlay(const Bitmap& picture, const Rect& changed)
         SDL_UpdateTexture(overlay_.get(), &region, first, picture.width() * 4);
         overlayInk_ = isAccelerated_ ? inkedPart(picture) : SDL_Rect{0, 0, stage_.width, stage_.height};
     }
-    // Clear pixels add nothing: only the part with ink in it is drawn, each frame.
-    if (!SDL_RectEmpty(&overlayInk_)) {
-        SDL_RenderSetClipRect(renderer_.get(), nullptr);
-        SDL_RenderCopy(renderer_.get(), overlay_.get(), &overlayInk_, &overlayInk_);
-    }
+    return region;
+}
+
+// Without OpenGL the frame is made whole in software each time.
+void WindowRenderer::presentInSoftware()
+{
+    const SDL_Rect whole{0, 0, stage_.width, stage_.height};
+    updateOverlay(captureScreen(), {0, 0, double(stage_.width), double(stage_.height)});
+    quads_.clear();
+    draw(whole, true, whole);
+    SDL_RenderPresent(renderer_.get());
+    drawnShare_ = 1;
 }
 
 } // namespace platform

@@ -2,15 +2,22 @@
 
 #include "platform/core/Bitmap.h"
 #include "platform/gpu/Renderer.h"
+#include "platform/host/DrawnQuad.h"
 #include "platform/host/HostOptions.h"
 
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
 // Shows both display trees in a window, scaled to fit between bars.
+//
+// When the window is of the stage's size, the frame is kept in a texture, and each frame draws again only the part
+// of it where something changed: what the quads of the two frames and the vector list tell. The whole frame is drawn
+// when much of it changed, after invalidate(), and whenever the window is of another size.
 class WindowRenderer : private gpu::Renderer {
 public:
     // Throws std::runtime_error when the window cannot be drawn to.
@@ -18,15 +25,28 @@ public:
 
     // Does nothing, and gives false, when nothing has changed since the last call, unless invalidate() was called.
     bool present();
-    void invalidate() { shownRevision_.reset(); }
+
+    // The next present() draws the whole frame.
+    void invalidate();
+
+    // The share of the stage that the last present() drew: 1 for a whole frame.
+    double drawnShare() const { return drawnShare_; }
+
+    // The kept frame, read back; none while no frame is kept.
+    std::optional<Bitmap> keptFrame() const;
 
 private:
     void drawTexture(gpu::Texture& texture, gpu::Smoothing smoothing, const gpu::Placement& placement) override;
     void fillRect(double width, double height, Color color, const gpu::Placement& placement) override;
 
-    std::shared_ptr<SDL_Texture> makeTexture(int width, int height) const;
-    void drawQuad(SDL_Texture* texture, Point size, Color color, const gpu::Placement& placement);
-    void drawOverlay(const Bitmap& picture, const Rect& changed);
+    std::shared_ptr<SDL_Texture> makeTexture(int width, int height, SDL_TextureAccess access) const;
+    void addQuad(const std::shared_ptr<void>& texture, SDL_BlendMode blending, SDL_ScaleMode scaling, Point size,
+                 Color color, const gpu::Placement& placement);
+    bool keepsFrames();
+    void draw(const SDL_Rect& region, bool isWhole, const SDL_Rect& overlay);
+    void drawQuad(const DrawnQuad& quad, const SDL_Rect& region);
+    SDL_Rect updateOverlay(const Bitmap& picture, const Rect& changed);
+    void presentInSoftware();
 
     StageSize stage_;
     std::shared_ptr<SDL_Renderer> renderer_;
@@ -38,6 +58,17 @@ private:
     std::shared_ptr<SDL_Texture> overlay_;
     SDL_Rect overlayInk_{};
     std::optional<uint64_t> shownRevision_;
+
+    // The quads of this frame and of the last; where the vector list was laid over the last.
+    std::vector<DrawnQuad> quads_;
+    std::vector<DrawnQuad> lastQuads_;
+    SDL_Rect lastOverlayShown_{};
+
+    // The last frame, when it is kept. Null where the driver has no texture to draw into.
+    std::shared_ptr<SDL_Texture> kept_;
+    bool canKeep_ = true;
+    bool isKept_ = false;
+    double drawnShare_ = 1;
 };
 
 } // namespace platform

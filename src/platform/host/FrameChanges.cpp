@@ -1,0 +1,113 @@
+#include "platform/host/FrameChanges.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Beyond this many pairs the middle of two frames is taken as changed whole: a drag moves everything anyway.
+constexpr size_t MOST_PAIRS_COMPARED = size_t(1) << 16;
+
+// More regions than this are drawn as the one that holds them all.
+constexpr size_t MOST_REGIONS = 4;
+
+bool isSameObject(const std::weak_ptr<void>& one, const std::weak_ptr<void>& other)
+{
+    return !one.owner_before(other) && !other.owner_before(one);
+}
+
+// The longest run of quads, in order, that two lists have in common: marks those of each list that are in it.
+void markCommon(const DrawnQuad* before, size_t beforeCount, const DrawnQuad* after, size_t afterCount,
+                std::vector<bool>& keptBefore, std::vector<bool>& keptAfter)
+{
+    // longest[i][j]: of before[i..] and after[j..].
+    const size_t columns = afterCount + 1;
+    std::vector<uint16_t> longest((beforeCount + 1) * columns);
+    for (size_t i = beforeCount; i-- > 0;) {
+        for (size_t j = afterCount; j-- > 0;) {
+            longest[i * columns + j] = before[i].sameAs(after[j])
+                                           ? longest[(i + 1) * columns + j + 1] + 1
+                                           : std::max(longest[(i + 1) * columns + j], longest[i * columns + j + 1]);
+        }
+    }
+    for (size_t i = 0, j = 0; i < beforeCount && j < afterCount;) {
+        if (before[i].sameAs(after[j])) {
+            keptBefore[i++] = true;
+            keptAfter[j++] = true;
+        } else if (longest[(i + 1) * columns + j] >= longest[i * columns + j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+}
+
+} // namespace
+
+bool DrawnQuad::sameAs(const DrawnQuad& other) const
+{
+    return isSameObject(texture, other.texture) && blending == other.blending && scaling == other.scaling &&
+           std::memcmp(corners, other.corners, sizeof corners) == 0 && SDL_RectEquals(&clip, &other.clip);
+}
+
+std::vector<SDL_Rect> framesDiffer(const std::vector<DrawnQuad>& before, const std::vector<DrawnQuad>& after)
+{
+    size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head].sameAs(after[head])) {
+        ++head;
+    }
+    size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail].sameAs(after[after.size() - 1 - tail])) {
+        ++tail;
+    }
+    const size_t beforeCount = before.size() - head - tail;
+    const size_t afterCount = after.size() - head - tail;
+    std::vector<bool> keptBefore(beforeCount), keptAfter(afterCount);
+    if (beforeCount * afterCount <= MOST_PAIRS_COMPARED) {
+        markCommon(before.data() + head, beforeCount, after.data() + head, afterCount, keptBefore, keptAfter);
+    }
+
+    std::vector<SDL_Rect> changed;
+    for (size_t index = 0; index < beforeCount; ++index) {
+        if (!keptBefore[index]) {
+            changed.push_back(before[head + index].covered);
+        }
+    }
+    for (size_t index = 0; index < afterCount; ++index) {
+        if (!keptAfter[index]) {
+            changed.push_back(after[head + index].covered);
+        }
+    }
+    return changed;
+}
+
+std::vector<SDL_Rect> joinRegions(std::vector<SDL_Rect> regions)
+{
+    std::erase_if(regions, [](const SDL_Rect& region) { return SDL_RectEmpty(&region); });
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t one = 0; one < regions.size(); ++one) {
+            for (size_t other = one + 1; other < regions.size(); ++other) {
+                if (SDL_HasIntersection(&regions[one], &regions[other])) {
+                    SDL_UnionRect(&regions[one], &regions[other], &regions[one]);
+                    regions.erase(regions.begin() + other);
+                    joined = true;
+                    --other;
+                }
+            }
+        }
+    }
+    if (regions.size() > MOST_REGIONS) {
+        SDL_Rect all = regions.front();
+        for (const SDL_Rect& region : regions) {
+            SDL_UnionRect(&all, &region, &all);
+        }
+        regions = {all};
+    }
+    return regions;
+}
+
+} // namespace platform

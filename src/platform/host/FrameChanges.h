@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/host/DrawnQuad.h"
+
+#include <vector>
+
+namespace platform {
+
+// The parts of the stage whose pixels may differ between two frames, found from the quads that each drew: those of
+// the quads that moved, changed, came or went, or that now lie in another order with the others. A pixel outside
+// them is covered by the same quads, in the same order, in both frames.
+std::vector<SDL_Rect> framesDiffer(const std::vector<DrawnQuad>& before, const std::vector<DrawnQuad>& after);
+
+// Joins the rectangles that overlap, and gives a single one when too many are left. Empty ones are dropped.
+std::vector<SDL_Rect> joinRegions(std::vector<SDL_Rect> regions);
+
+} // namespace platform

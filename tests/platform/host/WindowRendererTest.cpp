@@ -1,0 +1,195 @@
+#include "platform/host/WindowRenderer.h"
+#include "drive/ChildProcess.h"
+#include "platform/gpu/Engine.h"
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Quad.h"
+#include "platform/vector/Shape.h"
+#include "platform/vector/Stage.h"
+
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+
+#include <thread>
+
+using namespace platform;
+using drive::ChildProcess;
+
+namespace {
+
+constexpr StageSize SIZE{240, 320};
+
+// A half-clear disc with soft edges, so that blending and bilinear sampling show in every pixel of its rim.
+std::shared_ptr<gpu::Texture> disc(int side, Color color)
+{
+    auto bitmap = std::make_shared<Bitmap>(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double distance = std::hypot(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0) / (side / 2.0);
+            const auto alpha = static_cast<uint32_t>(std::clamp(1 - distance, 0.0, 1.0) * 0xFF);
+            const auto channel = [&](int shift) { return ((color >> shift & 0xFF) * alpha / 0xFF) << shift; };
+            bitmap->pixels()[y * side + x] = alpha << 24 | channel(16) | channel(8) | channel(0);
+        }
+    }
+    return gpu::Texture::fromBitmap(bitmap);
+}
+
+// Tiles on a ground, a bobbing arrow, a clipped panel and a veil on the vector list. Each step changes a little of
+// it, as the game does from frame to frame.
+class Scene {
+public:
+    Scene()
+    {
+        root_->addChild(gpu::Quad::create(SIZE.width, SIZE.height, 0x10665F));
+        for (int index = 0; index < 6; ++index) {
+            tiles_.push_back(gpu::Quad::create(50, 50, 0xF9BC3C + index * 0x101030));
+            tiles_.back()->setPosition(20 + index * 30, 60 + index * 25);
+            tiles_.back()->setAlpha(0.8);
+            root_->addChild(tiles_.back());
+        }
+        panel_->setClipRect(Rect{0, 0, 100, 60});
+        panel_->setPosition(120, 240);
+        panel_->addChild(gpu::Image::create(disc(90, 0x2F8FD6)));
+        root_->addChild(panel_);
+        arrow_->setPosition(30.25, 20);
+        root_->addChild(arrow_);
+        gpu::Engine::setRoot(root_);
+
+        veil_->addCircle({60, 260}, 30, {0xFFFFFF, 0.5});
+        vec::Stage::instance()->addChild(veil_);
+    }
+
+    ~Scene() { veil_->removeFromParent(); }
+
+    // Gives false after the last step.
+    bool step(int index)
+    {
+        const std::vector<std::function<void()>> steps = {
+            [&] { arrow_->setY(arrow_->y() + 2.6); },
+            [&] { arrow_->setY(arrow_->y() - 1.3); },
+            [&] { tiles_[2]->removeFromParent(); },
+            [&] { root_->addChildAt(tiles_[2], 3); },
+            [&] { tiles_[1]->bringToFront(); },
+            [&] { tiles_[4]->setAlpha(0.4); },
+            [&] {
+                arrow_->setRotation(0.3);
+                arrow_->setScale(1.37);
+            },
+            [&] { panel_->setClipWidth(70); },
+            [&] { veil_->setX(12); },
+            [&] { veil_->removeFromParent(); },
+            [&] { tiles_[0]->setPosition(150, 200); },
+            [&] { vec::Stage::instance()->addChild(veil_); },
+        };
+        if (index >= int(steps.size())) {
+            return false;
+        }
+        steps[index]();
+        return true;
+    }
+
+private:
+    std::shared_ptr<gpu::Sprite> root_ = gpu::Sprite::create();
+    std::vector<std::shared_ptr<gpu::Quad>> tiles_;
+    std::shared_ptr<gpu::Sprite> panel_ = gpu::Sprite::create();
+    std::shared_ptr<gpu::Image> arrow_ = gpu::Image::create(disc(24, 0xE04040));
+    std::shared_ptr<vec::Shape> veil_ = vec::Shape::create();
+};
+
+class WindowRendererTest : public testing::Test {
+protected:
+    WindowRendererTest()
+    {
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        ::setenv("SDL_RENDER_DRIVER", "opengl", 1);
+        ::setenv("DISPLAY", (":" + display_.channel().readLine().value()).c_str(), 1);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error(SDL_GetError());
+        }
+        window_ = SDL_CreateWindow("frames", 0, 0, SIZE.width, SIZE.height, 0);
+        renderer_.emplace(window_, SIZE);
+        gpu::Engine::setStageSize(SIZE.width, SIZE.height);
+        vec::Stage::instance()->setStageSize(SIZE.width, SIZE.height);
+    }
+
+    ~WindowRendererTest() override
+    {
+        renderer_.reset();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Each frame of the scene, drawn in part or whole, and the shares of the stage that were drawn.
+    std::pair<std::vector<Bitmap>, std::vector<double>> framesOfScene(bool inPart)
+    {
+        std::pair<std::vector<Bitmap>, std::vector<double>> frames;
+        Scene scene;
+        for (int step = 0; step == 0 || scene.step(step - 1); ++step) {
+            if (!inPart) {
+                renderer_->invalidate();
+            }
+            EXPECT_TRUE(renderer_->present()) << step;
+            frames.first.push_back(renderer_->keptFrame().value());
+            frames.second.push_back(renderer_->drawnShare());
+        }
+        return frames;
+    }
+
+    // Waits for the window to take a size that it was given.
+    void resize(int width, int height)
+    {
+        SDL_SetWindowSize(window_, width, height);
+        int shown = 0;
+        for (int attempt = 0; attempt < 100 && shown != width; ++attempt) {
+            SDL_PumpEvents();
+            SDL_GetWindowSize(window_, &shown, nullptr);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        renderer_->invalidate();
+    }
+
+    ChildProcess display_{[](ChildProcess::Channel& channel) {
+        ::dup2(channel.socket(), STDOUT_FILENO);
+        return ::execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "640x800x24", "-nocursor", "-nolisten",
+                        "tcp", nullptr);
+    }};
+    SDL_Window* window_ = nullptr;
+    std::optional<WindowRenderer> renderer_;
+};
+
+TEST_F(WindowRendererTest, DrawsInPartTheSamePixelsAsAWholeFrame)
+{
+    const auto [inPart, drawnInPart] = framesOfScene(true);
+    const auto [whole, drawnWhole] = framesOfScene(false);
+    ASSERT_EQ(inPart.size(), whole.size());
+    for (size_t frame = 0; frame < whole.size(); ++frame) {
+        const uint32_t* pixels = inPart[frame].pixels();
+        const auto differing = std::mismatch(pixels, pixels + SIZE.width * SIZE.height, whole[frame].pixels());
+        EXPECT_EQ(differing.first - pixels, SIZE.width * SIZE.height) << "frame " << frame;
+        EXPECT_EQ(drawnWhole[frame], 1);
+    }
+
+    // The first frame is drawn whole; a small change after it is drawn alone.
+    EXPECT_EQ(drawnInPart.front(), 1);
+    EXPECT_LT(drawnInPart[1], 0.05);
+    EXPECT_LT(*std::max_element(drawnInPart.begin() + 1, drawnInPart.end()), 0.5);
+}
+
+TEST_F(WindowRendererTest, KeepsNoFrameWhileTheWindowIsScaled)
+{
+    const Scene scene;
+    EXPECT_TRUE(renderer_->present());
+    ASSERT_TRUE(renderer_->keptFrame());
+
+    resize(SIZE.width * 2, SIZE.height * 2);
+    EXPECT_TRUE(renderer_->present());
+    EXPECT_FALSE(renderer_->keptFrame());
+    EXPECT_EQ(renderer_->drawnShare(), 1);
+
+    resize(SIZE.width, SIZE.height);
+    EXPECT_TRUE(renderer_->present());
+    EXPECT_TRUE(renderer_->keptFrame());
+    EXPECT_EQ(renderer_->drawnShare(), 1);
+}
+
+} // namespace
