@@ -86,28 +86,29 @@ std::vector<SDL_Rect> framesDiffer(const std::vector<DrawnQuad>& before, const s
 
 std::vector<SDL_Rect> joinRegions(std::vector<SDL_Rect> regions)
 {
-    std::erase_if(regions, [](const SDL_Rect& region) { return SDL_RectEmpty(&region); });
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t one = 0; one < regions.size(); ++one) {
-            for (size_t other = one + 1; other < regions.size(); ++other) {
-                if (SDL_HasIntersection(&regions[one], &regions[other])) {
-                    SDL_UnionRect(&regions[one], &regions[other], &regions[one]);
-                    regions.erase(regions.begin() + other);
-                    joined = true;
-                    --other;
-                }
+    std::vector<SDL_Rect> joined;
+    for (SDL_Rect region : regions) {
+        if (SDL_RectEmpty(&region)) {
+            continue;
+        }
+        for (auto other = joined.begin(); other != joined.end();) {
+            if (SDL_HasIntersection(&region, &*other)) {
+                SDL_UnionRect(&region, &*other, &region);
+                joined.erase(other);
+                other = joined.begin();
+            } else {
+                ++other;
             }
         }
-    }
-    if (regions.size() > MOST_REGIONS) {
-        SDL_Rect all = regions.front();
-        for (const SDL_Rect& region : regions) {
-            SDL_UnionRect(&all, &region, &all);
+        joined.push_back(region);
+        if (joined.size() > MOST_REGIONS) {
+            for (const SDL_Rect& other : joined) {
+                SDL_UnionRect(&region, &other, &region);
+            }
+            joined = {region};
         }
-        regions = {all};
     }
-    return regions;
+    return joined;
 }
 
 } // namespace platform

@@ -225,6 +225,11 @@ private:
         case SDL_WINDOWEVENT:
             onWindowEvent(event.window.event);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The driver has lost the kept frame, or all of its textures.
+            renderer_.invalidate();
+            break;
         }
     }
 

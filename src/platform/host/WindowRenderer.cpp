@@ -169,27 +169,23 @@ bool WindowRenderer::present()
 
     const SDL_Rect whole{0, 0, stage_.width, stage_.height};
     const bool keeps = keepsFrames();
-    std::vector<SDL_Rect> regions{whole};
-    if (keeps && isKept_) {
-        regions = framesDiffer(lastQuads_, quads_);
-        regions.push_back(overlayChanged);
-        if (!SDL_RectEquals(&overlayShown, &lastOverlayShown_)) {
-            regions.push_back(overlayShown);
-            regions.push_back(lastOverlayShown_);
-        }
-        regions = joinRegions(std::move(regions));
-        if (areaOf(regions) > MOST_DRAWN_IN_PART * areaOf({whole})) {
-            regions = {whole};
-        }
-    }
+    const std::vector<SDL_Rect> regions =
+        keeps && isKept_ ? changedRegions(overlayChanged, overlayShown) : std::vector<SDL_Rect>{whole};
     const bool isWhole = regions.size() == 1 && SDL_RectEquals(&regions.front(), &whole);
     drawnShare_ = double(areaOf(regions)) / areaOf({whole});
+    std::swap(lastQuads_, quads_);
+    lastOverlayShown_ = overlayShown;
+    isKept_ = keeps;
 
+    // The window goes on showing the kept frame; a window that was covered is drawn anew.
+    if (regions.empty()) {
+        return true;
+    }
     if (keeps) {
         SDL_SetRenderTarget(renderer_.get(), kept_.get());
     }
     for (const SDL_Rect& region : regions) {
-        draw(region, isWhole, overlayShown);
+        draw(lastQuads_, region, isWhole, overlayShown);
     }
     if (keeps) {
         SDL_SetRenderTarget(renderer_.get(), nullptr);
@@ -197,11 +193,21 @@ bool WindowRenderer::present()
         SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_.get());
-
-    std::swap(lastQuads_, quads_);
-    lastOverlayShown_ = overlayShown;
-    isKept_ = keeps;
     return true;
+}
+
+// What to draw of a frame when the last one is kept: nothing, some regions, or the whole stage.
+std::vector<SDL_Rect> WindowRenderer::changedRegions(const SDL_Rect& overlayChanged, const SDL_Rect& overlayShown) const
+{
+    std::vector<SDL_Rect> regions = framesDiffer(lastQuads_, quads_);
+    regions.push_back(overlayChanged);
+    if (!SDL_RectEquals(&overlayShown, &lastOverlayShown_)) {
+        regions.push_back(overlayShown);
+        regions.push_back(lastOverlayShown_);
+    }
+    regions = joinRegions(std::move(regions));
+    const SDL_Rect whole{0, 0, stage_.width, stage_.height};
+    return areaOf(regions) > MOST_DRAWN_IN_PART * areaOf({whole}) ? std::vector<SDL_Rect>{whole} : regions;
 }
 
 std::optional<Bitmap> WindowRenderer::keptFrame() const
@@ -309,7 +315,8 @@ bool WindowRenderer::keepsFrames()
 
 // Draws the part of the frame within the region, and over it the part of the overlay within its rectangle. A whole
 // frame clears the bars too.
-void WindowRenderer::draw(const SDL_Rect& region, bool isWhole, const SDL_Rect& overlay)
+void WindowRenderer::draw(const std::vector<DrawnQuad>& quads, const SDL_Rect& region, bool isWhole,
+                          const SDL_Rect& overlay)
 {
     const SDL_Color background = premultiply(Host::BACKGROUND, 1);
     SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
@@ -321,7 +328,7 @@ void WindowRenderer::draw(const SDL_Rect& region, bool isWhole, const SDL_Rect& 
         SDL_RenderSetClipRect(renderer_.get(), &region);
         SDL_RenderFillRect(renderer_.get(), &region);
     }
-    for (const DrawnQuad& quad : quads_) {
+    for (const DrawnQuad& quad : quads) {
         drawQuad(quad, region);
     }
 
@@ -378,8 +385,7 @@ void WindowRenderer::presentInSoftware()
 {
     const SDL_Rect whole{0, 0, stage_.width, stage_.height};
     updateOverlay(captureScreen(), {0, 0, double(stage_.width), double(stage_.height)});
-    quads_.clear();
-    draw(whole, true, whole);
+    draw({}, whole, true, whole);
     SDL_RenderPresent(renderer_.get());
     drawnShare_ = 1;
 }

@@ -43,7 +43,8 @@ private:
     void addQuad(const std::shared_ptr<void>& texture, SDL_BlendMode blending, SDL_ScaleMode scaling, Point size,
                  Color color, const gpu::Placement& placement);
     bool keepsFrames();
-    void draw(const SDL_Rect& region, bool isWhole, const SDL_Rect& overlay);
+    std::vector<SDL_Rect> changedRegions(const SDL_Rect& overlayChanged, const SDL_Rect& overlayShown) const;
+    void draw(const std::vector<DrawnQuad>& quads, const SDL_Rect& region, bool isWhole, const SDL_Rect& overlay);
     void drawQuad(const DrawnQuad& quad, const SDL_Rect& region);
     SDL_Rect updateOverlay(const Bitmap& picture, const Rect& changed);
     void presentInSoftware();
@@ -59,7 +60,7 @@ private:
     SDL_Rect overlayInk_{};
     std::optional<uint64_t> shownRevision_;
 
-    // The quads of this frame and of the last; where the vector list was laid over the last.
+    // The quads of the frame being made and of the last; where the vector list was laid over the last.
     std::vector<DrawnQuad> quads_;
     std::vector<DrawnQuad> lastQuads_;
     SDL_Rect lastOverlayShown_{};
