@@ -17,6 +17,11 @@ namespace {
 
 constexpr Color WHITE = 0xFFFFFF;
 
+// The back buffer is trusted to keep the last frame after this many frames found it there, from this many frames
+// after the window opened, which leaves the launch alone.
+constexpr int CHECKS_OF_BACK_BUFFER = 3;
+constexpr int FRAMES_BEFORE_CHECKS = 120;
+
 // Past this share of the stage, the whole frame is drawn.
 constexpr double MOST_DRAWN_IN_PART = 0.5;
 
@@ -169,31 +174,59 @@ bool WindowRenderer::present()
 
     const SDL_Rect whole{0, 0, stage_.width, stage_.height};
     const bool keeps = keepsFrames();
-    const std::vector<SDL_Rect> regions =
-        keeps && isKept_ ? changedRegions(overlayChanged, overlayShown) : std::vector<SDL_Rect>{whole};
+    if (keeps && !keepsInBackBuffer_) {
+        checkBackBuffer();
+    }
+    const std::vector<SDL_Rect> changed = changedRegions(overlayChanged, overlayShown);
+    const std::vector<SDL_Rect> regions = keeps && isKept_ ? changed : std::vector<SDL_Rect>{whole};
     const bool isWhole = regions.size() == 1 && SDL_RectEquals(&regions.front(), &whole);
     drawnShare_ = double(areaOf(regions)) / areaOf({whole});
     std::swap(lastQuads_, quads_);
     lastOverlayShown_ = overlayShown;
     isKept_ = keeps;
+    hadChanges_ = !changed.empty();
 
     // The window goes on showing the kept frame; a window that was covered is drawn anew.
     if (regions.empty()) {
         return true;
     }
-    if (keeps) {
+    const bool usesTexture = keeps && !keepsInBackBuffer_;
+    if (usesTexture) {
         SDL_SetRenderTarget(renderer_.get(), kept_.get());
     }
     for (const SDL_Rect& region : regions) {
         draw(lastQuads_, region, isWhole, overlayShown);
     }
-    if (keeps) {
+    if (usesTexture) {
         SDL_SetRenderTarget(renderer_.get(), nullptr);
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
         SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_.get());
+    hasCopiedKept_ = usesTexture;
+    ++framesDrawn_;
     return true;
+}
+
+// Many drivers leave the back buffer as it was after a present, and keeping the frame there spares a copy of the
+// whole of it in each frame, which is most of the work of a software driver. A driver that hands out another buffer,
+// or an older one, is found out by a frame that differed from the one before it.
+void WindowRenderer::checkBackBuffer()
+{
+    if (!hasCopiedKept_ || !hadChanges_ || backBufferChecks_ < 0 || framesDrawn_ < FRAMES_BEFORE_CHECKS) {
+        return;
+    }
+    const std::optional<Bitmap> back = readBack(nullptr);
+    const std::optional<Bitmap> kept = readBack(kept_.get());
+    const size_t count = size_t(stage_.width) * stage_.height;
+    if (!back || !kept || !std::equal(back->pixels(), back->pixels() + count, kept->pixels())) {
+        backBufferChecks_ = -1;
+    } else if (++backBufferChecks_ == CHECKS_OF_BACK_BUFFER) {
+        log::debug("[WindowRenderer] the back buffer keeps the frame");
+        keepsInBackBuffer_ = true;
+        kept_.reset();
+        isKept_ = false;
+    }
 }
 
 // What to draw of a frame when the last one is kept: nothing, some regions, or the whole stage.
@@ -212,18 +245,18 @@ std::vector<SDL_Rect> WindowRenderer::changedRegions(const SDL_Rect& overlayChan
 
 std::optional<Bitmap> WindowRenderer::keptFrame() const
 {
-    if (!isKept_) {
-        return std::nullopt;
-    }
+    return isKept_ ? readBack(keepsInBackBuffer_ ? nullptr : kept_.get()) : std::nullopt;
+}
+
+// From a texture, or else from the back buffer. None when the driver cannot read it.
+std::optional<Bitmap> WindowRenderer::readBack(SDL_Texture* target) const
+{
     Bitmap frame(stage_.width, stage_.height);
-    SDL_SetRenderTarget(renderer_.get(), kept_.get());
+    SDL_SetRenderTarget(renderer_.get(), target);
     const int status =
         SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels(), stage_.width * 4);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
-    if (status != 0) {
-        fail("cannot read the frame back");
-    }
-    return frame;
+    return status == 0 ? std::optional(std::move(frame)) : std::nullopt;
 }
 
 void WindowRenderer::drawTexture(gpu::Texture& texture, gpu::Smoothing smoothing, const gpu::Placement& placement)
@@ -289,7 +322,8 @@ void WindowRenderer::addQuad(const std::shared_ptr<void>& texture, SDL_BlendMode
     quads_.push_back(std::move(quad));
 }
 
-// Keeps the frame while the window shows the stage pixel for pixel, and where the driver can draw into a texture.
+// Keeps the frame while the window shows the stage pixel for pixel, in the back buffer or where the driver can draw
+// into a texture.
 bool WindowRenderer::keepsFrames()
 {
     int width = 0, height = 0;
@@ -299,7 +333,7 @@ bool WindowRenderer::keepsFrames()
         kept_.reset();
         return false;
     }
-    if (!kept_) {
+    if (!kept_ && !keepsInBackBuffer_) {
         kept_ = makeTexture(stage_.width, stage_.height, SDL_TEXTUREACCESS_TARGET);
         if (!kept_) {
             log::warning("[WindowRenderer] cannot keep the frame, so each is drawn whole: {}", SDL_GetError());

@@ -15,9 +15,9 @@ namespace platform {
 
 // Shows both display trees in a window, scaled to fit between bars.
 //
-// When the window is of the stage's size, the frame is kept in a texture, and each frame draws again only the part
-// of it where something changed: what the quads of the two frames and the vector list tell. The whole frame is drawn
-// when much of it changed, after invalidate(), and whenever the window is of another size.
+// When the window is of the stage's size, the frame is kept in a texture or the back buffer, and each frame draws
+// again only the part of it where something changed: what the quads of the two frames and the vector list tell. The
+// whole frame is drawn when much of it changed, after invalidate(), and whenever the window is of another size.
 class WindowRenderer : private gpu::Renderer {
 public:
     // Throws std::runtime_error when the window cannot be drawn to.
@@ -35,6 +35,9 @@ public:
     // The kept frame, read back; none while no frame is kept.
     std::optional<Bitmap> keptFrame() const;
 
+    // Whether the frame is kept in the window's back buffer, in place of a texture.
+    bool keepsInBackBuffer() const { return keepsInBackBuffer_; }
+
 private:
     void drawTexture(gpu::Texture& texture, gpu::Smoothing smoothing, const gpu::Placement& placement) override;
     void fillRect(double width, double height, Color color, const gpu::Placement& placement) override;
@@ -43,6 +46,8 @@ private:
     void addQuad(const std::shared_ptr<void>& texture, SDL_BlendMode blending, SDL_ScaleMode scaling, Point size,
                  Color color, const gpu::Placement& placement);
     bool keepsFrames();
+    void checkBackBuffer();
+    std::optional<Bitmap> readBack(SDL_Texture* target) const;
     std::vector<SDL_Rect> changedRegions(const SDL_Rect& overlayChanged, const SDL_Rect& overlayShown) const;
     void draw(const std::vector<DrawnQuad>& quads, const SDL_Rect& region, bool isWhole, const SDL_Rect& overlay);
     void drawQuad(const DrawnQuad& quad, const SDL_Rect& region);
@@ -65,10 +70,17 @@ private:
     std::vector<DrawnQuad> lastQuads_;
     SDL_Rect lastOverlayShown_{};
 
-    // The last frame, when it is kept. Null where the driver has no texture to draw into.
+    // The last frame, when it is kept and not in the back buffer. Null where the driver has no texture to draw into.
     std::shared_ptr<SDL_Texture> kept_;
     bool canKeep_ = true;
     bool isKept_ = false;
+    bool keepsInBackBuffer_ = false;
+
+    // The frames that found the back buffer to hold the last one; -1 once one did not.
+    int backBufferChecks_ = 0;
+    int framesDrawn_ = 0;
+    bool hasCopiedKept_ = false;
+    bool hadChanges_ = false;
     double drawnShare_ = 1;
 };
 

@@ -159,20 +159,34 @@ protected:
 
 TEST_F(WindowRendererTest, DrawsInPartTheSamePixelsAsAWholeFrame)
 {
-    const auto [inPart, drawnInPart] = framesOfScene(true);
-    const auto [whole, drawnWhole] = framesOfScene(false);
-    ASSERT_EQ(inPart.size(), whole.size());
-    for (size_t frame = 0; frame < whole.size(); ++frame) {
-        const uint32_t* pixels = inPart[frame].pixels();
-        const auto differing = std::mismatch(pixels, pixels + SIZE.width * SIZE.height, whole[frame].pixels());
-        EXPECT_EQ(differing.first - pixels, SIZE.width * SIZE.height) << "frame " << frame;
-        EXPECT_EQ(drawnWhole[frame], 1);
-    }
+    // First in a texture; then, once a drifting tile has shown that the driver keeps it, in the back buffer.
+    for (const bool inBackBuffer : {false, true}) {
+        if (inBackBuffer) {
+            renderer_.emplace(window_, SIZE);
+            const auto tile = gpu::Quad::create(20, 20, 0xFFFFFF);
+            gpu::Engine::setRoot(gpu::Sprite::create());
+            gpu::Engine::root()->addChild(tile);
+            for (int frame = 0; frame < 200 && !renderer_->keepsInBackBuffer(); ++frame) {
+                tile->setX(frame % 100);
+                renderer_->present();
+            }
+            ASSERT_TRUE(renderer_->keepsInBackBuffer());
+        }
+        const auto [inPart, drawnInPart] = framesOfScene(true);
+        const auto [whole, drawnWhole] = framesOfScene(false);
+        ASSERT_EQ(inPart.size(), whole.size());
+        for (size_t frame = 0; frame < whole.size(); ++frame) {
+            const uint32_t* pixels = inPart[frame].pixels();
+            const auto differing = std::mismatch(pixels, pixels + SIZE.width * SIZE.height, whole[frame].pixels());
+            EXPECT_EQ(differing.first - pixels, SIZE.width * SIZE.height) << "frame " << frame << inBackBuffer;
+            EXPECT_EQ(drawnWhole[frame], 1);
+        }
 
-    // The first frame is drawn whole; a small change after it is drawn alone.
-    EXPECT_EQ(drawnInPart.front(), 1);
-    EXPECT_LT(drawnInPart[1], 0.05);
-    EXPECT_LT(*std::max_element(drawnInPart.begin() + 1, drawnInPart.end()), 0.5);
+        // A new scene is drawn whole; a small change after it is drawn alone.
+        EXPECT_EQ(drawnInPart.front(), 1);
+        EXPECT_LT(drawnInPart[1], 0.05);
+        EXPECT_LT(*std::max_element(drawnInPart.begin() + 1, drawnInPart.end()), 0.5);
+    }
 }
 
 TEST_F(WindowRendererTest, KeepsNoFrameWhileTheWindowIsScaled)
