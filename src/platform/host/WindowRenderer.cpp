@@ -17,10 +17,10 @@ namespace {
 
 constexpr Color WHITE = 0xFFFFFF;
 
-// The back buffer is trusted to keep the last frame after this many frames found it there, from this many frames
+// The back buffer is trusted to keep the frames after this many were found there. The trial begins this many frames
 // after the window opened, which leaves the launch alone.
 constexpr int CHECKS_OF_BACK_BUFFER = 3;
-constexpr int FRAMES_BEFORE_CHECKS = 120;
+constexpr int FRAMES_BEFORE_TRIAL = 120;
 
 // Past this share of the stage, the whole frame is drawn.
 constexpr double MOST_DRAWN_IN_PART = 0.5;
@@ -125,7 +125,8 @@ SDL_Rect coveredBy(const SDL_Vertex (&corners)[4], const SDL_Rect& clip)
 
 } // namespace
 
-WindowRenderer::WindowRenderer(SDL_Window* window, StageSize stage) : stage_(stage)
+WindowRenderer::WindowRenderer(SDL_Window* window, StageSize stage, bool triesBackBuffer)
+    : stage_(stage), keeping_(triesBackBuffer ? Keeping::onTrial : Keeping::inTexture)
 {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -149,6 +150,7 @@ void WindowRenderer::invalidate()
 {
     shownRevision_.reset();
     isKept_ = false;
+    presented_.reset();
 }
 
 bool WindowRenderer::present()
@@ -173,10 +175,8 @@ bool WindowRenderer::present()
     }
 
     const SDL_Rect whole{0, 0, stage_.width, stage_.height};
+    testBackBuffer();
     const bool keeps = keepsFrames();
-    if (keeps && !keepsInBackBuffer_) {
-        checkBackBuffer();
-    }
     const std::vector<SDL_Rect> changed = changedRegions(overlayChanged, overlayShown);
     const std::vector<SDL_Rect> regions = keeps && isKept_ ? changed : std::vector<SDL_Rect>{whole};
     const bool isWhole = regions.size() == 1 && SDL_RectEquals(&regions.front(), &whole);
@@ -184,13 +184,12 @@ bool WindowRenderer::present()
     std::swap(lastQuads_, quads_);
     lastOverlayShown_ = overlayShown;
     isKept_ = keeps;
-    hadChanges_ = !changed.empty();
 
     // The window goes on showing the kept frame; a window that was covered is drawn anew.
     if (regions.empty()) {
         return true;
     }
-    const bool usesTexture = keeps && !keepsInBackBuffer_;
+    const bool usesTexture = keeps && keeping_ == Keeping::inTexture;
     if (usesTexture) {
         SDL_SetRenderTarget(renderer_.get(), kept_.get());
     }
@@ -202,31 +201,33 @@ bool WindowRenderer::present()
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
         SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
     }
+    // Only a frame unlike the one before it tells a back buffer that keeps its pixels from an older one.
+    if (keeping_ == Keeping::onTrial && !changed.empty() && ++framesDrawn_ > FRAMES_BEFORE_TRIAL && outputFits()) {
+        presented_ = readBack(nullptr);
+    }
     SDL_RenderPresent(renderer_.get());
-    hasCopiedKept_ = usesTexture;
-    ++framesDrawn_;
     return true;
 }
 
-// Many drivers leave the back buffer as it was after a present, and keeping the frame there spares a copy of the
-// whole of it in each frame, which is most of the work of a software driver. A driver that hands out another buffer,
-// or an older one, is found out by a frame that differed from the one before it.
-void WindowRenderer::checkBackBuffer()
+// Looks for the frame that was presented last in the back buffer, which keeps the frames once it was found there a
+// few times. Anything else, such as an older frame, keeps them in a texture from then on.
+void WindowRenderer::testBackBuffer()
 {
-    if (!hasCopiedKept_ || !hadChanges_ || backBufferChecks_ < 0 || framesDrawn_ < FRAMES_BEFORE_CHECKS) {
+    if (!presented_) {
         return;
     }
-    const std::optional<Bitmap> back = readBack(nullptr);
-    const std::optional<Bitmap> kept = readBack(kept_.get());
+    const std::optional<Bitmap> back = outputFits() ? readBack(nullptr) : std::nullopt;
     const size_t count = size_t(stage_.width) * stage_.height;
-    if (!back || !kept || !std::equal(back->pixels(), back->pixels() + count, kept->pixels())) {
-        backBufferChecks_ = -1;
-    } else if (++backBufferChecks_ == CHECKS_OF_BACK_BUFFER) {
-        log::debug("[WindowRenderer] the back buffer keeps the frame");
-        keepsInBackBuffer_ = true;
-        kept_.reset();
-        isKept_ = false;
+    if (back && std::equal(back->pixels(), back->pixels() + count, presented_->pixels())) {
+        if (++backBufferChecks_ == CHECKS_OF_BACK_BUFFER) {
+            log::debug("[WindowRenderer] the back buffer keeps the frame");
+            keeping_ = Keeping::inBackBuffer;
+            isKept_ = true;
+        }
+    } else {
+        keeping_ = Keeping::inTexture;
     }
+    presented_.reset();
 }
 
 // What to draw of a frame when the last one is kept: nothing, some regions, or the whole stage.
@@ -245,7 +246,7 @@ std::vector<SDL_Rect> WindowRenderer::changedRegions(const SDL_Rect& overlayChan
 
 std::optional<Bitmap> WindowRenderer::keptFrame() const
 {
-    return isKept_ ? readBack(keepsInBackBuffer_ ? nullptr : kept_.get()) : std::nullopt;
+    return isKept_ ? readBack(kept_.get()) : std::nullopt;
 }
 
 // From a texture, or else from the back buffer. None when the driver cannot read it.
@@ -322,18 +323,21 @@ void WindowRenderer::addQuad(const std::shared_ptr<void>& texture, SDL_BlendMode
     quads_.push_back(std::move(quad));
 }
 
-// Keeps the frame while the window shows the stage pixel for pixel, in the back buffer or where the driver can draw
-// into a texture.
-bool WindowRenderer::keepsFrames()
+bool WindowRenderer::outputFits() const
 {
     int width = 0, height = 0;
-    const bool fits = SDL_GetRendererOutputSize(renderer_.get(), &width, &height) == 0 && width == stage_.width &&
-                      height == stage_.height;
-    if (!fits || !canKeep_) {
+    return SDL_GetRendererOutputSize(renderer_.get(), &width, &height) == 0 && width == stage_.width &&
+           height == stage_.height;
+}
+
+// Keeps the frame while the window shows the stage pixel for pixel, and the back buffer or a texture can hold it.
+bool WindowRenderer::keepsFrames()
+{
+    if (!outputFits() || keeping_ == Keeping::onTrial || !canKeep_) {
         kept_.reset();
         return false;
     }
-    if (!kept_ && !keepsInBackBuffer_) {
+    if (keeping_ == Keeping::inTexture && !kept_) {
         kept_ = makeTexture(stage_.width, stage_.height, SDL_TEXTUREACCESS_TARGET);
         if (!kept_) {
             log::warning("[WindowRenderer] cannot keep the frame, so each is drawn whole: {}", SDL_GetError());

@@ -15,13 +15,18 @@ namespace platform {
 
 // Shows both display trees in a window, scaled to fit between bars.
 //
-// When the window is of the stage's size, the frame is kept in a texture or the back buffer, and each frame draws
-// again only the part of it where something changed: what the quads of the two frames and the vector list tell. The
-// whole frame is drawn when much of it changed, after invalidate(), and whenever the window is of another size.
+// When the window is of the stage's size, the frame is kept, and each frame draws again only the part of it where
+// something changed: what the quads of the two frames and the vector list tell. The whole frame is drawn when much of
+// it changed, after invalidate(), and whenever the window is of another size.
+//
+// Many drivers leave the back buffer as it was after a present; keeping the frame there costs nothing. The first
+// frames are drawn whole while the back buffer is put to the test; where it fails, the frame is kept in a texture of
+// its own and copied to the window each time.
 class WindowRenderer : private gpu::Renderer {
 public:
-    // Throws std::runtime_error when the window cannot be drawn to.
-    WindowRenderer(SDL_Window* window, StageSize stage);
+    // Throws std::runtime_error when the window cannot be drawn to. Without trust in the back buffer, the frame is
+    // kept in a texture from the outset.
+    WindowRenderer(SDL_Window* window, StageSize stage, bool triesBackBuffer = true);
 
     // Does nothing, and gives false, when nothing has changed since the last call, unless invalidate() was called.
     bool present();
@@ -36,7 +41,7 @@ public:
     std::optional<Bitmap> keptFrame() const;
 
     // Whether the frame is kept in the window's back buffer, in place of a texture.
-    bool keepsInBackBuffer() const { return keepsInBackBuffer_; }
+    bool keepsInBackBuffer() const { return keeping_ == Keeping::inBackBuffer; }
 
 private:
     void drawTexture(gpu::Texture& texture, gpu::Smoothing smoothing, const gpu::Placement& placement) override;
@@ -45,8 +50,9 @@ private:
     std::shared_ptr<SDL_Texture> makeTexture(int width, int height, SDL_TextureAccess access) const;
     void addQuad(const std::shared_ptr<void>& texture, SDL_BlendMode blending, SDL_ScaleMode scaling, Point size,
                  Color color, const gpu::Placement& placement);
+    bool outputFits() const;
     bool keepsFrames();
-    void checkBackBuffer();
+    void testBackBuffer();
     std::optional<Bitmap> readBack(SDL_Texture* target) const;
     std::vector<SDL_Rect> changedRegions(const SDL_Rect& overlayChanged, const SDL_Rect& overlayShown) const;
     void draw(const std::vector<DrawnQuad>& quads, const SDL_Rect& region, bool isWhole, const SDL_Rect& overlay);
@@ -70,17 +76,18 @@ private:
     std::vector<DrawnQuad> lastQuads_;
     SDL_Rect lastOverlayShown_{};
 
-    // The last frame, when it is kept and not in the back buffer. Null where the driver has no texture to draw into.
+    enum class Keeping { onTrial, inBackBuffer, inTexture };
+    Keeping keeping_;
+
+    // The frame kept apart from the window; null while it is not. A driver that cannot draw into a texture keeps none.
     std::shared_ptr<SDL_Texture> kept_;
     bool canKeep_ = true;
     bool isKept_ = false;
-    bool keepsInBackBuffer_ = false;
 
-    // The frames that found the back buffer to hold the last one; -1 once one did not.
+    // On trial: the last frame as it was drawn, to be found in the back buffer after it was presented.
+    std::optional<Bitmap> presented_;
     int backBufferChecks_ = 0;
     int framesDrawn_ = 0;
-    bool hasCopiedKept_ = false;
-    bool hadChanges_ = false;
     double drawnShare_ = 1;
 };
 

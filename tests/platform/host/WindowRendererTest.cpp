@@ -107,7 +107,7 @@ protected:
             throw std::runtime_error(SDL_GetError());
         }
         window_ = SDL_CreateWindow("frames", 0, 0, SIZE.width, SIZE.height, 0);
-        renderer_.emplace(window_, SIZE);
+        renderer_.emplace(window_, SIZE, false);
         gpu::Engine::setStageSize(SIZE.width, SIZE.height);
         vec::Stage::instance()->setStageSize(SIZE.width, SIZE.height);
     }
@@ -159,7 +159,7 @@ protected:
 
 TEST_F(WindowRendererTest, DrawsInPartTheSamePixelsAsAWholeFrame)
 {
-    // First in a texture; then, once a drifting tile has shown that the driver keeps it, in the back buffer.
+    // The frame kept in a texture; then in the back buffer, once a drifting tile has shown that the driver keeps it.
     for (const bool inBackBuffer : {false, true}) {
         if (inBackBuffer) {
             renderer_.emplace(window_, SIZE);
