@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_set>
 
 namespace platform {
 
@@ -16,6 +18,29 @@ constexpr size_t MOST_REGIONS = 4;
 bool isSameObject(const std::weak_ptr<void>& one, const std::weak_ptr<void>& other)
 {
     return !one.owner_before(other) && !other.owner_before(one);
+}
+
+// Equal for quads that are the same; a texture's address stands for the texture.
+size_t hashOf(const DrawnQuad& quad)
+{
+    const auto bytes = [](const auto& field) {
+        return std::string_view(reinterpret_cast<const char*>(&field), sizeof field);
+    };
+    size_t hash = std::hash<const void*>()(quad.shown);
+    for (const std::string_view part : {bytes(quad.corners), bytes(quad.clip), bytes(quad.blending)}) {
+        hash = hash * 31 + std::hash<std::string_view>()(part);
+    }
+    return hash;
+}
+
+// Whether any quad of one list may be the same as one of the other. A drag moves all of them.
+bool mayShareAny(const DrawnQuad* before, size_t beforeCount, const DrawnQuad* after, size_t afterCount)
+{
+    std::unordered_set<size_t> hashes;
+    for (size_t index = 0; index < beforeCount; ++index) {
+        hashes.insert(hashOf(before[index]));
+    }
+    return std::any_of(after, after + afterCount, [&](const DrawnQuad& quad) { return hashes.contains(hashOf(quad)); });
 }
 
 // The longest run of quads, in order, that two lists have in common: marks those of each list that are in it.
@@ -66,7 +91,8 @@ std::vector<SDL_Rect> framesDiffer(const std::vector<DrawnQuad>& before, const s
     const size_t beforeCount = before.size() - head - tail;
     const size_t afterCount = after.size() - head - tail;
     std::vector<bool> keptBefore(beforeCount), keptAfter(afterCount);
-    if (beforeCount * afterCount <= MOST_PAIRS_COMPARED) {
+    if (beforeCount * afterCount <= MOST_PAIRS_COMPARED &&
+        mayShareAny(before.data() + head, beforeCount, after.data() + head, afterCount)) {
         markCommon(before.data() + head, beforeCount, after.data() + head, afterCount, keptBefore, keptAfter);
     }
 
