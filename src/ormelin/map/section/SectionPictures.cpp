@@ -1,13 +1,12 @@
 #include "ormelin/map/section/SectionPictures.h"
 
 #include "ormelin/map/section/SectionUtil.h"
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Bitmap.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 
 namespace ormelin {
 
@@ -46,50 +45,10 @@ SectionPictures::Rows load(int section, int width)
     return cut(*picture);
 }
 
-// The decodes under way on other threads. The map may still be up when the process ends, and a decode must not outlive
-// the files' folder and the libraries that it reads with: made at the first decode, after those, this is destroyed
-// before them and waits for the last decode to end.
-class Decodes {
-public:
-    Decodes() = default;
-    Decodes(const Decodes&) = delete;
-    Decodes& operator=(const Decodes&) = delete;
-
-    ~Decodes()
-    {
-        std::unique_lock lock(mutex_);
-        ended_.wait(lock, [this] { return running_ == 0; });
-    }
-
-    void begin()
-    {
-        const std::scoped_lock lock(mutex_);
-        ++running_;
-    }
-
-    void end()
-    {
-        const std::scoped_lock lock(mutex_);
-        --running_;
-        ended_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    int running_ = 0;
-};
-
-Decodes& decodes()
-{
-    static Decodes decodes;
-    return decodes;
-}
-
 SectionPictures::Rows loadBeside(int section, int width)
 {
     struct Ending {
-        ~Ending() { decodes().end(); }
+        ~Ending() { platform::BackgroundWork::end(); }
     } ending;
     return load(section, width);
 }
@@ -100,11 +59,11 @@ std::future<SectionPictures::Rows> begin(int section, int width)
     if (!platform::Bitmap::drawsPixels()) {
         return std::async(std::launch::deferred, [section, width] { return load(section, width); });
     }
-    decodes().begin();
+    platform::BackgroundWork::begin();
     try {
         return std::async(std::launch::async, [section, width] { return loadBeside(section, width); });
     } catch (...) {
-        decodes().end();
+        platform::BackgroundWork::end();
         throw;
     }
 }
