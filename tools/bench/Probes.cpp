@@ -6,6 +6,7 @@
 #include "ormelin/game/level/LevelView.h"
 #include "ormelin/game/level/piece/PieceView.h"
 #include "ormelin/game/word/WordsController.h"
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Random.h"
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/Renderer.h"
@@ -55,8 +56,9 @@ public:
 
     void frame(const std::function<void()>& work) override
     {
-        // A window would not wait for the network.
+        // A window would not wait for the network, nor for the work on other threads, which goes on beside its frames.
         http::waitForReplies();
+        BackgroundWork::waitForAll();
         const double millis = millisOf(work);
         times_.emplace_back(std::exchange(touches_, 0) + millis + millisOf(draw));
     }

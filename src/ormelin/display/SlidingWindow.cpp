@@ -58,11 +58,13 @@ void SlidingWindow::build(ContainerPtr clip, double scale, int offset)
     keepAlive();
     buildStartMicros_ = Clock::micros();
     DestroyUtil::destroy(gpuObject);
-    gpuObject = GpuObject::create(std::move(clip), scale);
+    waitingSlide_.reset();
+    gpuObject = GpuObject::create(std::move(clip), scale, true, {this, &SlidingWindow::onDrawn});
     gpuObject->container->setName(name_);
     gpuObject->center(offset);
     frame_ = gpuObject->container->localBounds();
     WindowFit::place(*gpuObject->container);
+    gpuObject->container->setVisible(gpuObject->isDrawn());
     GpuGlobal::FRONT->addChild(gpuObject->container);
 }
 
@@ -70,8 +72,31 @@ void SlidingWindow::build(ContainerPtr clip, double scale, int offset)
 void SlidingWindow::slideIn(Callback<> onShown, Callback<> onUpdate)
 {
     const double buildSeconds = static_cast<double>(Clock::micros() - buildStartMicros_) / 1e6;
+    if (gpuObject && !gpuObject->isDrawn()) {
+        waitingSlide_ = [this, buildSeconds, onShown = std::move(onShown), onUpdate = std::move(onUpdate)] {
+            startSlide(buildSeconds, onShown, onUpdate);
+        };
+        return;
+    }
+    startSlide(buildSeconds, std::move(onShown), std::move(onUpdate));
+}
+
+void SlidingWindow::startSlide(double delay, Callback<> onShown, Callback<> onUpdate)
+{
     const auto slide = sounds_ == Sounds::on ? WindowAnimationUtil::show : WindowAnimationUtil::slideIn;
-    slide(this, gpuObject->container, buildSeconds, std::move(onShown), std::move(onUpdate));
+    slide(this, gpuObject->container, delay, std::move(onShown), std::move(onUpdate));
+}
+
+// A window that is closing before its art is whole never shows.
+void SlidingWindow::onDrawn()
+{
+    if (!gpuObject || isClosing_) {
+        return;
+    }
+    gpuObject->container->setVisible(true);
+    if (const auto slide = std::exchange(waitingSlide_, std::nullopt)) {
+        (*slide)();
+    }
 }
 
 void SlidingWindow::keepBelow(int top)

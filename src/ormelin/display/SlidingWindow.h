@@ -38,7 +38,8 @@ protected:
     void dim(const SpritePtr& layer, double darkness);
 
     // Rasterises the clip into `gpuObject`, centres it in the stage below the offset, puts it on the front layer and
-    // slides it in. build() and slideIn() are its two halves, for a window that has work between them.
+    // slides it in. build() and slideIn() are its two halves, for a window that has work between them. Large art is
+    // drawn over the next few frames, and the window stays out of sight, and its slide waits, until it is whole.
     void present(ContainerPtr clip, double scale, int offset = 0, Callback<> onShown = {});
     void build(ContainerPtr clip, double scale, int offset = 0);
     void slideIn(Callback<> onShown = {}, Callback<> onUpdate = {});
@@ -50,8 +51,13 @@ protected:
     std::shared_ptr<Dimmer> dimmer;
 
 private:
+    void onDrawn();
+    void startSlide(double delay, Callback<> onShown, Callback<> onUpdate);
+
     std::string name_;
     Sounds sounds_;
+    // A slide asked for before the art was whole.
+    std::optional<std::function<void()>> waitingSlide_;
     // The window's own extent in its space, without what is later added to it or slides into it.
     Rect frame_;
     int64_t buildStartMicros_ = 0;

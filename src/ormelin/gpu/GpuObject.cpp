@@ -34,19 +34,41 @@ void removePointerLayers(const VectorPtr& button)
 
 } // namespace
 
-std::shared_ptr<GpuObject> GpuObject::create(ContainerPtr clip, double scale, bool scalesClip)
+std::shared_ptr<GpuObject> GpuObject::create(ContainerPtr clip, double scale, bool scalesClip, Callback<> onDrawn)
 {
-    return std::make_shared<GpuObject>(std::move(clip), scale, scalesClip);
+    return std::make_shared<GpuObject>(std::move(clip), scale, scalesClip, std::move(onDrawn));
 }
 
-GpuObject::GpuObject(ContainerPtr clip, double clipScale, bool scalesClip)
+GpuObject::GpuObject(ContainerPtr clip, double clipScale, bool scalesClip, Callback<> onDrawn)
     : scale(clipScale), container(gpu::Sprite::create()), clip_(std::move(clip))
 {
     if (scalesClip) {
         clip_->scaleBy(scale);
     }
     takeButtons();
-    updateImage(*clip_, scale);
+    if (!onDrawn) {
+
+        updateImage(*clip_, scale);
+        return;
+    }
+    onDrawn_ = std::move(onDrawn);
+    picture_ = ImageObject::createInParts(*clip_, scale, {this, &GpuObject::onPictureDrawn});
+    picture_->show(container);
+    if (picture_->isDrawn()) {
+        onDrawn_ = {};
+    }
+}
+
+bool GpuObject::isDrawn() const
+{
+    return !picture_ || picture_->isDrawn();
+}
+
+void GpuObject::onPictureDrawn()
+{
+    if (const Callback<> onDrawn = std::exchange(onDrawn_, {})) {
+        onDrawn();
+    }
 }
 
 void GpuObject::takeButtons()
@@ -125,6 +147,8 @@ void GpuObject::updateImage(vec::Container& clip, double imageScale, bool raises
     if (hadPicture && raisesButtons) {
         updateButtonsIndex();
     }
+    // A picture that was still being drawn is now whole.
+    onPictureDrawn();
 }
 
 void GpuObject::updateButtonVisual(const VectorPtr& child)
@@ -167,6 +191,7 @@ void GpuObject::removeButton(std::string_view name)
 void GpuObject::destroy()
 {
     dropCallbacks();
+    onDrawn_ = {};
     for (const Entry& entry : std::exchange(buttons_, {})) {
         entry.object->destroy();
         clip_->addChild(entry.child);

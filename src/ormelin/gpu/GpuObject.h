@@ -14,10 +14,15 @@ class ImageObject;
 class GpuObject : public Owner {
 public:
     // Without `scalesClip` the clip already has the scale. The picture covers the buttons until center() or
-    // updateButtonsIndex() raises them.
-    static std::shared_ptr<GpuObject> create(ContainerPtr clip, double scale, bool scalesClip = true);
+    // updateButtonsIndex() raises them. With `onDrawn` a large picture is drawn over several frames, and the call
+    // comes when it is whole, or when updateImage() has drawn it anew; see isDrawn().
+    static std::shared_ptr<GpuObject> create(ContainerPtr clip, double scale, bool scalesClip = true,
+                                             Callback<> onDrawn = {});
 
-    GpuObject(ContainerPtr clip, double scale, bool scalesClip);
+    GpuObject(ContainerPtr clip, double scale, bool scalesClip, Callback<> onDrawn = {});
+
+    // False while the picture is still being drawn, and shows nothing.
+    bool isDrawn() const;
 
     // "$close", "$cancel" and "$end" answer the back key too. A name without a button is ignored.
     void addEventToButton(std::string_view name, Callback<> callback);
@@ -55,10 +60,12 @@ private:
 
     void takeButtons();
     std::shared_ptr<ButtonObject> makeButton(vec::DisplayObject& child) const;
+    void onPictureDrawn();
 
     ContainerPtr clip_;
     std::shared_ptr<ImageObject> picture_;
     std::vector<Entry> buttons_;
+    Callback<> onDrawn_;
 };
 
 } // namespace ormelin

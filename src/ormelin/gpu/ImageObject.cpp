@@ -1,26 +1,92 @@
 #include "ormelin/gpu/ImageObject.h"
 
+#include "ormelin/gpu/BitmapDataUtil.h"
 #include "ormelin/gpu/ImageUtil.h"
+#include "platform/core/Frames.h"
+#include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Texture.h"
 #include "platform/vector/Rasterize.h"
 
 #include <cmath>
+#include <utility>
 
 namespace ormelin {
+
+namespace {
+
+// The pixels of art drawn in one frame: about a sixteenth of a large screen, well under a frame's time.
+constexpr int PART_PIXELS = 1 << 17;
+
+} // namespace
+
+struct ImageObject::Drawing {
+    vec::PartwiseRaster raster;
+    Callback<> onDrawn;
+    bool isNew = true;
+};
 
 std::shared_ptr<ImageObject> ImageObject::create(vec::DisplayObject& display, double scale)
 {
     return std::make_shared<ImageObject>(display, scale);
 }
 
+std::shared_ptr<ImageObject> ImageObject::createInParts(vec::DisplayObject& display, double scale, Callback<> onDrawn)
+{
+    return std::make_shared<ImageObject>(display, scale, std::move(onDrawn));
+}
+
 ImageObject::ImageObject(vec::DisplayObject& display, double scale)
+{
+    draw(display, scale);
+}
+
+ImageObject::ImageObject(vec::DisplayObject& display, double scale, Callback<> onDrawn)
+{
+    // The size of the raster that getImage() makes.
+    const Rect size = BitmapDataUtil::getRectangle(display, 1);
+    const int width = toInt(size.width);
+    const int height = toInt(size.height);
+    if (!Bitmap::drawsPixels() || width < 1 || height < 1 || double(width) * height <= PART_PIXELS ||
+        std::max(width, height) > gpu::Texture::maxSide()) {
+        draw(display, scale);
+        return;
+    }
+    drawing_ = std::make_unique<Drawing>(
+        Drawing{vec::PartwiseRaster(display, std::make_shared<Bitmap>(width, height), Matrix::scaling(scale)),
+                std::move(onDrawn)});
+    const auto room = std::make_shared<gpu::Texture>(std::make_shared<Bitmap>(1, 1), 1, Point{size.width, size.height});
+    room->dispose();
+    parts_.push_back(ImageUtil::getImageWithTexture(room));
+    // Drawing begins on the next frame: the frame that makes the art has the rest of its window to make.
+    Frames::entered().add({this, &ImageObject::drawPart});
+}
+
+ImageObject::~ImageObject() = default;
+
+void ImageObject::draw(vec::DisplayObject& display, double scale)
 {
     try {
         parts_.push_back(ImageUtil::getImage(display, scale));
     } catch (const std::length_error&) {
         cutIntoFour(display, scale);
     }
+}
+
+void ImageObject::drawPart()
+{
+    if (!drawing_ || std::exchange(drawing_->isNew, false)) {
+        return;
+    }
+    drawing_->raster.step(PART_PIXELS);
+    if (!drawing_->raster.isDone()) {
+        return;
+    }
+    Frames::entered().remove({this, &ImageObject::drawPart});
+    parts_.front()->setTexture(gpu::Texture::fromBitmap(drawing_->raster.bitmap()));
+    const Callback<> onDrawn = std::move(drawing_->onDrawn);
+    drawing_.reset();
+    onDrawn();
 }
 
 void ImageObject::cutIntoFour(vec::DisplayObject& display, double scale)
@@ -129,6 +195,7 @@ void ImageObject::hide()
 void ImageObject::destroy()
 {
     dropCallbacks();
+    drawing_.reset();
     for (const auto& part : std::exchange(parts_, {})) {
         part->dispose();
         part->texture()->dispose();

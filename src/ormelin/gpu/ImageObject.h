@@ -14,6 +14,17 @@ public:
 
     explicit ImageObject(vec::DisplayObject& display, double scale = 1);
 
+    // The same picture, drawn a few of its parts a frame from the next frame on, for art that would take several
+    // frames' time in one; the pixels are the same.
+    // Until it is whole it has its size and shows nothing; then it calls back. Art that is small enough for one frame,
+    // or too large for one texture, is drawn at once, without a call. The display must stay as it is until then.
+    static std::shared_ptr<ImageObject> createInParts(vec::DisplayObject& display, double scale, Callback<> onDrawn);
+
+    ImageObject(vec::DisplayObject& display, double scale, Callback<> onDrawn);
+    ~ImageObject() override;
+
+    bool isDrawn() const { return !drawing_; }
+
     int imagesAmount() const { return static_cast<int>(parts_.size()); }
     int numChildren() const { return imagesAmount(); }
     gpu::Sprite* parent() const;
@@ -45,14 +56,21 @@ public:
     void removeClickEvent();
 
 private:
+    struct Drawing;
+
     bool isCut() const { return parts_.size() > 1; }
+    void draw(vec::DisplayObject& display, double scale);
     void cutIntoFour(vec::DisplayObject& display, double scale);
+    void drawPart();
 
     // One; or top left, top right, bottom left, bottom right.
     std::vector<ImagePtr> parts_;
     int partWidth_ = 0;
     int partHeight_ = 0;
     Scope clicks_{this};
+
+    // What is left to draw; null once the picture is whole.
+    std::unique_ptr<Drawing> drawing_;
 };
 
 } // namespace ormelin

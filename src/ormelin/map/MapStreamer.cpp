@@ -3,6 +3,8 @@
 #include "ormelin/util/StageUtil.h"
 #include "platform/core/Frames.h"
 
+#include <utility>
+
 namespace ormelin {
 
 namespace {
@@ -55,10 +57,22 @@ void MapStreamer::update()
     for (const auto& piece : due) {
         piece->isReady();
     }
+    bool isWaiting = false;
     for (const auto& piece : due) {
+        // A piece in view whose work is not done is left to a later frame rather than waited for: a fast drag would
+        // otherwise stall on every picture that it brings in. Nothing moves meanwhile, as the piece keeps its size.
+        if (!piece->isReady()) {
+            isWaiting = true;
+            continue;
+        }
         // Set first, so that a picture that cannot be read is reported once.
         piece->isDrawn_ = true;
         piece->drawTextures();
+    }
+    if (!isWaiting) {
+        for (const auto& callback : std::exchange(inViewDrawn_, {})) {
+            callback();
+        }
     }
 }
 

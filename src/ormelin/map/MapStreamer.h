@@ -28,8 +28,8 @@ private:
     bool isDrawn_ = false;
 };
 
-// Keeps the map's memory small and its frames short. Before every frame it draws what has come into view, or else the
-// one piece that is nearest to it and ready, and releases what lies far away.
+// Keeps the map's memory small and its frames short. Before every frame it draws what has come into view and is ready,
+// or else the one piece that is nearest to it and ready, and releases what lies far away.
 class MapStreamer : public Owner {
 public:
     MapStreamer();
@@ -37,10 +37,14 @@ public:
     // For as long as the piece lives.
     void add(std::weak_ptr<MapPiece> piece) { pieces_.push_back(std::move(piece)); }
 
+    // Calls back after the next frame that leaves nothing in view waiting to be drawn.
+    void whenInViewDrawn(Callback<> callback) { inViewDrawn_.push_back(std::move(callback)); }
+
 private:
     void update();
 
     std::vector<std::weak_ptr<MapPiece>> pieces_;
+    std::vector<Callback<>> inViewDrawn_;
 };
 
 } // namespace ormelin

@@ -1,5 +1,6 @@
 #include "platform/host/HeadlessHost.h"
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Frames.h"
 #include "platform/core/Random.h"
@@ -40,6 +41,7 @@ void HeadlessHost::runFrame()
 {
     receiveLinks();
     http::waitForReplies();
+    BackgroundWork::waitForAll();
     Clock::step(Clock::FRAME_MICROS);
     Frames::run();
 }

@@ -9,17 +9,6 @@ namespace platform::vec {
 
 namespace {
 
-void drawInPlace(Canvas& canvas, const DisplayObject& object)
-{
-    canvas.within(object.matrix(), [&] {
-        if (object.alpha() < 1) {
-            canvas.fade(object.alpha(), object.paintedBounds(), [&] { object.draw(canvas); });
-        } else {
-            object.draw(canvas);
-        }
-    });
-}
-
 DisplayObject* objectAtInParent(DisplayObject& object, Point point)
 {
     return object.objectAt(object.matrix().inverted().apply(point));
@@ -132,11 +121,22 @@ std::vector<DisplayObject*> Container::shownChildren() const
     return shown;
 }
 
+void Container::drawPlaced(Canvas& canvas, const DisplayObject& object)
+{
+    canvas.within(object.matrix(), [&] {
+        if (object.alpha() < 1) {
+            canvas.fade(object.alpha(), object.paintedBounds(), [&] { object.draw(canvas); });
+        } else {
+            object.draw(canvas);
+        }
+    });
+}
+
 void Container::drawContent(Canvas& canvas) const
 {
     const auto drawChildren = [&] {
         for (const DisplayObject* child : shownChildren()) {
-            drawInPlace(canvas, *child);
+            drawPlaced(canvas, *child);
         }
     };
     const Child mask = this->mask();
@@ -146,7 +146,7 @@ void Container::drawContent(Canvas& canvas) const
     }
     const Rect bounds = contentBounds();
     const auto content = canvas.capture(bounds, drawChildren);
-    const auto opening = canvas.capture(bounds, [&] { drawInPlace(canvas, *mask); });
+    const auto opening = canvas.capture(bounds, [&] { drawPlaced(canvas, *mask); });
     cairo_set_source(canvas.cairo(), content.get());
     cairo_mask(canvas.cairo(), opening.get());
 }

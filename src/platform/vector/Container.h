@@ -45,6 +45,9 @@ public:
     // The children that are drawn, bottom first.
     std::vector<DisplayObject*> shownChildren() const;
 
+    // Draws a child in its parent's space, with its placement and alpha, as its parent draws it.
+    static void drawPlaced(Canvas& canvas, const DisplayObject& object);
+
 protected:
     void drawContent(Canvas& canvas) const override;
     Rect contentBounds() const override;

@@ -13,6 +13,35 @@ void rasterize(const DisplayObject& object, Bitmap& bitmap, const Matrix& matrix
 // The same into a new, transparent bitmap. Throws std::length_error for a size that no bitmap can have.
 std::shared_ptr<Bitmap> rasterize(const DisplayObject& object, int width, int height, const Matrix& matrix = {});
 
+// Draws what rasterize() draws a few parts at a time, for art that would take several frames' time in one. The parts
+// are the objects that a group without effects of its own holds; they are drawn in rasterize()'s order, with its steps,
+// into the same bitmap, so that the pixels come out the same. The object must not change until the last step.
+class PartwiseRaster {
+public:
+    PartwiseRaster(const DisplayObject& object, std::shared_ptr<Bitmap> bitmap, const Matrix& matrix = {});
+
+    // Draws the next parts, until they have covered about that many pixels, and at least one. When the last is drawn,
+    // the texts are added too, and this is done.
+    void step(double pixels);
+    bool isDone() const { return next_ == parts_.size(); }
+
+    const std::shared_ptr<Bitmap>& bitmap() const { return bitmap_; }
+
+private:
+    // The groups that hold a part, from the outermost, then the part; none for the object as a whole.
+    using Part = std::vector<const DisplayObject*>;
+
+    void collect(const Container& group, Part& held);
+    void draw(Canvas& canvas, const Part& part, size_t depth) const;
+    double areaOf(const Part& part) const;
+
+    const DisplayObject& object_;
+    std::shared_ptr<Bitmap> bitmap_;
+    Matrix matrix_;
+    std::vector<Part> parts_;
+    size_t next_ = 0;
+};
+
 // Throws std::runtime_error when the file cannot be written or the bitmap has no pixels.
 void writePng(const Bitmap& bitmap, const std::filesystem::path& file);
 

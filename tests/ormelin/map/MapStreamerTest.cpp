@@ -15,12 +15,14 @@ class Piece : public MapPiece {
 public:
     Piece(std::string name, double y, std::vector<std::string>& log) : name_(std::move(name)), y_(y), log_(log) {}
 
+    bool isDone = false;
+
 private:
     Rect stageBounds() const override { return {0, y_, 100, 100}; }
     bool isReady() override
     {
         log_.push_back("ask " + name_);
-        return false;
+        return isDone;
     }
     void drawTextures() override { log_.push_back("draw " + name_); }
     void releaseTextures() override { log_.push_back("release " + name_); }
@@ -41,21 +43,35 @@ private:
     int before_ = StageUtil::STAGE_HEIGHT;
 };
 
-// Pictures in view are drawn even before they are ready, but their decoding is begun for all of them before the
-// first is drawn, so that they are decoded side by side and not one after the other. What is out of view and not
-// ready waits.
-TEST_F(MapStreamerTest, BeginsTheWorkOfEveryPieceInViewBeforeDrawingAny)
+// The decoding of every picture in view is begun before the first is drawn, so that they are decoded side by side and
+// not one after the other. A piece whose work is not done is not waited for: it is drawn on the first frame that finds
+// it ready, once. What is out of view and not ready waits.
+TEST_F(MapStreamerTest, BeginsTheWorkOfEveryPieceInViewAndDrawsEachOnceItIsReady)
 {
     std::vector<std::string> log;
     MapStreamer streamer;
     const double below = HEIGHT * 1.5;
-    const auto pieces = {std::make_shared<Piece>("a", 0, log), std::make_shared<Piece>("b", 200, log),
-                         std::make_shared<Piece>("far", below, log)};
-    for (const auto& piece : pieces) {
+    const auto a = std::make_shared<Piece>("a", 0, log);
+    const auto b = std::make_shared<Piece>("b", 200, log);
+    const auto far = std::make_shared<Piece>("far", below, log);
+    for (const auto& piece : {a, b, far}) {
         streamer.add(piece);
     }
+    a->isDone = true;
     platform::Frames::run();
-    EXPECT_THAT(log, ElementsAre("ask far", "ask a", "ask b", "draw a", "draw b"));
+    EXPECT_THAT(log, ElementsAre("ask far", "ask a", "ask b", "ask a", "draw a", "ask b"));
+
+    log.clear();
+    platform::Frames::run();
+    EXPECT_THAT(log, ElementsAre("ask far", "ask b", "ask b"));
+
+    log.clear();
+    b->isDone = true;
+    platform::Frames::run();
+    platform::Frames::run();
+    EXPECT_THAT(log, testing::Contains("draw b"));
+    EXPECT_EQ(std::ranges::count(log, std::string("draw b")), 1);
+    EXPECT_THAT(log, testing::Not(testing::Contains("draw far")));
 }
 
 } // namespace

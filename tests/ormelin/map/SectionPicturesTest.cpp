@@ -80,4 +80,23 @@ TEST_F(SectionPicturesTest, GivesTheNeighboursPreparedAsTheyWouldBeMadeOnTheSpot
     EXPECT_EQ(fresh[0]->width(), 1026);
 }
 
+// Pictures begun for the next visit are taken over only by pictures of their width, and are the same as those decoded
+// on the spot. At 1100 pixels the file is not halved, and at 600 it is.
+TEST_F(SectionPicturesTest, TakesOverThePicturesPreparedAheadOnlyAtTheirWidth)
+{
+    SectionPictures::prepareAhead({20, 21}, 600);
+    EXPECT_EQ(SectionPictures(1100).take(20).at(0)->width(), 2052);
+
+    const SectionPictures::Rows ahead = SectionPictures(600).take(20);
+    const SectionPictures::Rows fresh = SectionPictures(600).take(20);
+    ASSERT_EQ(ahead.size(), fresh.size());
+    for (size_t row = 0; row < fresh.size(); ++row) {
+        ASSERT_EQ(ahead[row]->width(), 1026);
+        ASSERT_EQ(ahead[row]->height(), fresh[row]->height());
+        EXPECT_TRUE(std::equal(fresh[row]->pixels(), fresh[row]->pixels() + fresh[row]->width() * fresh[row]->height(),
+                               ahead[row]->pixels()))
+            << row;
+    }
+}
+
 } // namespace

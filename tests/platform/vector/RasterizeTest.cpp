@@ -84,5 +84,48 @@ TEST(RasterizeTest, RecordsShownTextsThroughPicturesEvenWithoutPixels)
     EXPECT_NEAR(bitmap->texts[0].bounds.center().x, 40, 1e-6);
 }
 
+// Translucent children overlap, so that their order shows; groups that fade, are tinted or masked are drawn whole, and
+// plain ones are looked into. Whatever the budget of a step, the parts add up to the same pixels and texts.
+TEST(RasterizeTest, ArtDrawnAPartAtATimeComesOutAsIfDrawnAtOnce)
+{
+    const auto root = Container::create();
+    const auto plain = Container::create();
+    plain->setPosition(3.5, 2.25);
+    plain->setScale(1.5);
+    plain->addChild(block({0, 0, 30, 20}, RED, 0.6));
+    plain->addChild(block({10, 5, 30, 20}, BLUE, 0.5));
+    const auto inner = Container::create();
+    inner->setRotation(0.3);
+    inner->addChild(block({5, 5, 20, 20}, GREEN, 0.7));
+    plain->addChild(inner);
+    const auto faded = Container::create();
+    faded->addChild(block({0, 30, 40, 20}, RED));
+    faded->addChild(block({20, 35, 40, 20}, GREEN));
+    faded->setAlpha(0.5);
+    const auto tinted = Container::create();
+    tinted->addChild(block({40, 0, 20, 60}, BLUE));
+    tinted->setTint(Tint{0x00FF00, 0.5});
+    const auto label = TextField::create(60, 20);
+    label->setText("Parts");
+    label->setPosition(5, 45);
+    for (const auto& child : std::initializer_list<std::shared_ptr<DisplayObject>>{plain, faded, tinted, label}) {
+        root->addChild(child);
+    }
+
+    const Matrix placement = Matrix::scaling(1.75).then(Matrix::translation(0.4, 0.3));
+    const auto whole = rasterize(*root, 120, 110, placement);
+    for (const double budget : {1.0, 600.0, 1e9}) {
+        PartwiseRaster raster(*root, std::make_shared<Bitmap>(120, 110), placement);
+        int steps = 0;
+        for (; !raster.isDone(); ++steps) {
+            raster.step(budget);
+        }
+        EXPECT_EQ(steps, budget == 1 ? 6 : budget > 1e6 ? 1 : steps) << budget;
+        EXPECT_TRUE(std::ranges::equal(pixelsOf(*raster.bitmap()), pixelsOf(*whole))) << budget;
+        ASSERT_EQ(raster.bitmap()->texts.size(), 1U);
+        EXPECT_EQ(raster.bitmap()->texts[0].bounds, whole->texts[0].bounds);
+    }
+}
+
 } // namespace
 } // namespace platform::vec

@@ -34,7 +34,9 @@ MobileSectionView::MobileSectionView(gpu::Sprite& map, const SectionModel& model
     map.addChild(sprite_);
     createButtons(model, maxLevel, streamer);
     createPicture(toInt(model.id), streamer, pictures);
-    EventBroadcaster::broadcastEvent(PreloaderEvent(PreloaderEvent::DESTROY));
+    // The loader stays until the map in view is whole, which its pictures may keep waiting for a frame or two.
+    streamer.whenInViewDrawn(
+        {programOwner(), [] { EventBroadcaster::broadcastEvent(PreloaderEvent(PreloaderEvent::DESTROY)); }});
 
     if (toInt(model.id) == LevelData::MAX_SECTION) {
         comingSoon_ = std::make_unique<MobileSectionComingSoonView>(*ground_, streamer);

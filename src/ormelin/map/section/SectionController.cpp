@@ -5,6 +5,7 @@
 #include "ormelin/game/level/LevelsModel.h"
 #include "ormelin/map/MapController.h"
 #include "ormelin/map/MobileMapScreen.h"
+#include "ormelin/map/section/SectionPictures.h"
 #include "ormelin/map/section/SectionUtil.h"
 #include "ormelin/map/section/SectionsView.h"
 #include "ormelin/util/DestroyUtil.h"
@@ -108,6 +109,14 @@ void SectionController::moveToSection(int level)
     while (!view->placeOf(level) && loadSectionBelow()) {
     }
     view->moveCameraTo(level);
+}
+
+void SectionController::prepareVisit()
+{
+    if (const auto& map = MapController::getInstance().model) {
+        const int current = toInt(map->currentSectionID());
+        SectionPictures::prepareAhead({current, current + 1, current - 1}, SectionsView::pictureWidth());
+    }
 }
 
 void SectionController::destroy()

@@ -38,6 +38,9 @@ public:
     // Leaves the map.
     void destroy();
 
+    // Begins decoding the pictures that the map shows first when it is next entered, and the two beside them.
+    static void prepareVisit();
+
     const std::shared_ptr<SectionsModel> model = std::make_shared<SectionsModel>();
 
     // Null while the map is not shown.

@@ -1,12 +1,12 @@
 #include "ormelin/map/section/SectionPictures.h"
 
 #include "ormelin/map/section/SectionUtil.h"
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Bitmap.h"
 
 #include <fmt/core.h>
 
-#include <condition_variable>
-#include <mutex>
+#include <algorithm>
 
 namespace ormelin {
 
@@ -45,57 +45,74 @@ SectionPictures::Rows load(int section, int width)
     return cut(*picture);
 }
 
-// The decodes under way on other threads. The map may still be up when the process ends, and a decode must not outlive
-// the files' folder and the libraries that it reads with: made at the first decode, after those, this is destroyed
-// before them and waits for the last decode to end.
-class Decodes {
-public:
-    Decodes() = default;
-    Decodes(const Decodes&) = delete;
-    Decodes& operator=(const Decodes&) = delete;
-
-    ~Decodes()
-    {
-        std::unique_lock lock(mutex_);
-        ended_.wait(lock, [this] { return running_ == 0; });
-    }
-
-    void begin()
-    {
-        const std::scoped_lock lock(mutex_);
-        ++running_;
-    }
-
-    void end()
-    {
-        const std::scoped_lock lock(mutex_);
-        --running_;
-        ended_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    int running_ = 0;
-};
-
-Decodes& decodes()
-{
-    static Decodes decodes;
-    return decodes;
-}
-
 SectionPictures::Rows loadBeside(int section, int width)
 {
     struct Ending {
-        ~Ending() { decodes().end(); }
+        ~Ending() { platform::BackgroundWork::end(); }
     } ending;
     return load(section, width);
 }
 
+// Without pixels there is nothing to decode, and no thread is needed.
+std::future<SectionPictures::Rows> begin(int section, int width)
+{
+    if (!platform::Bitmap::drawsPixels()) {
+        return std::async(std::launch::deferred, [section, width] { return load(section, width); });
+    }
+    platform::BackgroundWork::begin();
+    try {
+        return std::async(std::launch::async, [section, width] { return loadBeside(section, width); });
+    } catch (...) {
+        platform::BackgroundWork::end();
+        throw;
+    }
+}
+
+bool isDone(const std::future<SectionPictures::Rows>& picture)
+{
+    return picture.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+}
+
+struct Ahead {
+    int width = 0;
+    std::future<SectionPictures::Rows> picture;
+};
+
+// Decodes begun for the next visit, by section.
+std::map<int, Ahead>& ahead()
+{
+    static std::map<int, Ahead> pictures;
+    return pictures;
+}
+
 } // namespace
 
-SectionPictures::SectionPictures(int width) : width_(std::max(width, 1)) {}
+SectionPictures::SectionPictures(int width) : width_(std::max(width, 1))
+{
+    for (auto entry = ahead().begin(); entry != ahead().end();) {
+        if (entry->second.width == width_) {
+            prepared_[entry->first] = std::move(entry->second.picture);
+            entry = ahead().erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+void SectionPictures::prepareAhead(const std::vector<int>& sections, int width)
+{
+    width = std::max(width, 1);
+    // Dropping one that is still being decoded would wait for it.
+    std::erase_if(ahead(), [&](const auto& entry) {
+        return (entry.second.width != width || !std::ranges::count(sections, entry.first)) &&
+               isDone(entry.second.picture);
+    });
+    for (const int section : sections) {
+        if (SectionUtil::exists(section) && !ahead().contains(section)) {
+            ahead()[section] = {width, begin(section, width)};
+        }
+    }
+}
 
 SectionPictures::Rows SectionPictures::take(int section)
 {
@@ -114,46 +131,33 @@ void SectionPictures::giveUp(int section)
 
 void SectionPictures::prepareNeighbours()
 {
-    const std::set<int> wanted = inUse_.empty() ? std::set<int>{} : std::set{*inUse_.begin() - 1, *inUse_.rbegin() + 1};
+    const std::set<int> neighbours =
+        inUse_.empty() ? std::set<int>{} : std::set{*inUse_.begin() - 1, *inUse_.rbegin() + 1};
 
     // Dropping one that is still being decoded would wait for it.
     std::erase_if(prepared_, [&](const auto& entry) {
-        return !wanted.contains(entry.first) &&
-               entry.second.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+        return !neighbours.contains(entry.first) && !asked_.contains(entry.first) && isDone(entry.second);
     });
+    asked_.clear();
 
-    for (const int section : wanted) {
+    for (const int section : neighbours) {
         prepare(section);
     }
 }
 
 void SectionPictures::prepare(int section)
 {
-    // Without pixels there is nothing to decode, and no thread is needed.
-    if (!SectionUtil::exists(section) || prepared_.contains(section)) {
-        return;
-    }
-    if (!platform::Bitmap::drawsPixels()) {
-        prepared_[section] =
-            std::async(std::launch::deferred, [section, width = width_] { return load(section, width); });
-        return;
-    }
-    decodes().begin();
-    try {
-        prepared_[section] =
-            std::async(std::launch::async, [section, width = width_] { return loadBeside(section, width); });
-    } catch (...) {
-        decodes().end();
-        throw;
+    if (SectionUtil::exists(section) && !prepared_.contains(section)) {
+        prepared_[section] = begin(section, width_);
     }
 }
 
 bool SectionPictures::isReady(int section)
 {
     prepare(section);
+    asked_.insert(section);
     const auto prepared = prepared_.find(section);
-    return prepared == prepared_.end() ||
-           prepared->second.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+    return prepared == prepared_.end() || isDone(prepared->second);
 }
 
 } // namespace ormelin

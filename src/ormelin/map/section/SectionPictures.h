@@ -24,12 +24,19 @@ public:
     // Whether take() would not wait. A picture that nobody prepares is begun.
     bool isReady(int section);
 
+    // Begins the pictures that a visit to come shows first, so that arriving on the map does not wait for them. The
+    // next pictures of the same width take them over.
+    static void prepareAhead(const std::vector<int>& sections, int width);
+
 private:
     void prepare(int section);
     void prepareNeighbours();
 
     int width_;
     std::set<int> inUse_;
+
+    // Those asked for since the neighbours were last prepared, which may be in view and wait for a later frame.
+    std::set<int> asked_;
     std::map<int, std::future<Rows>> prepared_;
 };
 

@@ -44,9 +44,13 @@ int onMap(int level)
 } // namespace
 
 SectionsView::SectionsView(SpritePtr map)
-    : map_(std::move(map)), pictures_(std::make_unique<SectionPictures>(
-                                toInt(std::ceil(MobileSectionView::PICTURE_WIDTH * BitmapDataUtil::SCALE))))
+    : map_(std::move(map)), pictures_(std::make_unique<SectionPictures>(pictureWidth()))
 {
+}
+
+int SectionsView::pictureWidth()
+{
+    return toInt(std::ceil(MobileSectionView::PICTURE_WIDTH * BitmapDataUtil::SCALE));
 }
 
 SectionsView::~SectionsView() = default;

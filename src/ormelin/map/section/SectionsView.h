@@ -18,6 +18,9 @@ public:
     explicit SectionsView(SpritePtr map);
     ~SectionsView() override;
 
+    // The width of the sections' pictures on this screen, in pixels.
+    static int pictureWidth();
+
     // Does nothing for a section that is shown.
     void showSection(const SectionModel& model, int maxLevel);
 

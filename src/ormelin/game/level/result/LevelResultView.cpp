@@ -23,6 +23,7 @@
 #include "ormelin/heart/HeartEvent.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
+#include "ormelin/map/section/SectionController.h"
 #include "ormelin/media/SoundController.h"
 #include "ormelin/ui/UserInterfaceEvent.h"
 #include "ormelin/ui/UserInterfaceType.h"
@@ -103,6 +104,8 @@ std::shared_ptr<LevelResultView> LevelResultView::create(std::shared_ptr<LevelMo
         window->createLose();
     }
     window->show();
+    // The window stays up for a while, and is mostly left for the map.
+    SectionController::prepareVisit();
     return window;
 }
 
