@@ -9,6 +9,10 @@ namespace platform::audio {
 // Without a device this logs a warning, answers false, and the game stays silent.
 bool openDevice();
 
+// The same on another thread, since a sound system can take a tenth of a second to answer. The first sound that
+// is played, or closeDevice(), waits for it.
+void openDeviceInBackground();
+
 // Stops every sound and goes back to silence.
 void closeDevice();
 

@@ -8,6 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 
+#include <mutex>
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -18,12 +20,31 @@ class Player : public Singleton<Player> {
 public:
     explicit Player(Key key) : Singleton(key) { Frames::polling().add({this, &Player::announceEnds}); }
 
+    // The device, once it is open; null without one.
+    Mixer* mixer()
+    {
+        if (opening.valid()) {
+            mixer_ = opening.get();
+        }
+        return mixer_.get();
+    }
+
+    void closeMixer()
+    {
+        mixer();
+        mixer_.reset();
+    }
+
+    // The mixer's thread finds the effects while the game may look for sounds.
+    std::mutex finding;
     std::map<std::string, std::optional<Sound>, std::less<>> sounds;
-    std::unique_ptr<Mixer> mixer;
+    std::future<std::unique_ptr<Mixer>> opening;
     std::vector<std::shared_ptr<Playback>> playing;
     std::optional<std::vector<std::string>> played;
 
 private:
+    std::unique_ptr<Mixer> mixer_;
+
     void announceEnds()
     {
         // An end callback may stop a playback that comes later, which then has no end.
@@ -139,7 +160,9 @@ void SoundChannel::stop()
 
 const Sound* Sound::find(std::string_view name)
 {
-    auto& sounds = Player::getInstance().sounds;
+    Player& player = Player::getInstance();
+    const std::lock_guard lock(player.finding);
+    auto& sounds = player.sounds;
     auto entry = sounds.find(name);
     if (entry == sounds.end()) {
         entry = sounds.emplace(name, readSound(name)).first;
@@ -158,7 +181,8 @@ SoundChannel Sound::play(PlayOptions options) const
     options.volume = std::clamp(options.volume, 0.0, 1.0);
     options.startMillis = std::clamp<int64_t>(options.startMillis, 0, lengthMillis);
 
-    auto voice = player.mixer ? player.mixer->play(*this, options) : nullptr;
+    Mixer* mixer = player.mixer();
+    auto voice = mixer ? mixer->play(*this, options) : nullptr;
     player.playing.push_back(std::make_shared<Playback>(Playback{this, options, Clock::millis(), std::move(voice)}));
     if (player.played) {
         player.played->push_back(name);
@@ -168,20 +192,27 @@ SoundChannel Sound::play(PlayOptions options) const
 
 bool audio::openDevice()
 {
+    openDeviceInBackground();
+    return Player::getInstance().mixer() != nullptr;
+}
+
+void audio::openDeviceInBackground()
+{
     closeDevice();
-    try {
-        Player::getInstance().mixer = std::make_unique<Mixer>(findEffects());
-        return true;
-    } catch (const std::exception& error) {
-        log::warning("[Sound] playing without sound: {}", error.what());
-        return false;
-    }
+    Player::getInstance().opening = std::async(std::launch::async, []() -> std::unique_ptr<Mixer> {
+        try {
+            return std::make_unique<Mixer>(findEffects());
+        } catch (const std::exception& error) {
+            log::warning("[Sound] playing without sound: {}", error.what());
+            return nullptr;
+        }
+    });
 }
 
 void audio::closeDevice()
 {
     Player::getInstance().playing.clear();
-    Player::getInstance().mixer.reset();
+    Player::getInstance().closeMixer();
 }
 
 void audio::recordPlayed()

@@ -9,12 +9,14 @@
 #include "platform/host/ScreenContents.h"
 #include "platform/host/WindowRenderer.h"
 #include "platform/services/Device.h"
+#include "platform/vector/Stage.h"
 
 #include <SDL_image.h>
 #include <chrono>
 #include <csignal>
 #include <ctime>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -121,7 +123,7 @@ class WindowHost : public Host {
 public:
     WindowHost(std::unique_ptr<DataFolder> folder, HostOptions options)
         : stage_(options.size.value_or(display_.fit(PREFERRED_SIZE))), window_(openWindow(display_.fit(stage_))),
-          renderer_(window_.get(), stage_), hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor)
+          hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor)
     {
         options.size = stage_;
         if (options.language.empty()) {
@@ -133,8 +135,10 @@ public:
 
     ~WindowHost() override { tearDown(); }
 
-    int run()
+    int run(const std::function<void()>& launch)
     {
+        launch();
+        openRenderer();
         const Application& application = Application::instance();
         while (!application.exitStatus() && !wasSignalled) {
             takeInput();
@@ -154,7 +158,7 @@ public:
         const auto drawing = std::chrono::steady_clock::now();
         if (isShown_ && application.isActive()) {
             guarded([this] {
-                if (renderer_.present()) {
+                if (renderer_->present()) {
                     launchWatch_.shown();
                 }
             });
@@ -177,6 +181,8 @@ public:
 private:
     using Window = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
     static Window openWindow(StageSize size)
     {
         Window window(SDL_CreateWindow("Ormelin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -185,11 +191,31 @@ private:
         if (!window) {
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         }
-        if (SDL_Surface* icon = IMG_Load((Paths::share() / "assets/1x/AppIcon.png").c_str())) {
-            SDL_SetWindowIcon(window.get(), icon);
-            SDL_FreeSurface(icon);
-        }
         return window;
+    }
+
+    // Loading and starting the GL driver is the longest step of a launch, so whatever the first picture needs
+    // besides is done meanwhile on another thread: the game is not running, and nothing else touches the vector
+    // list. The first present then finds that picture drawn.
+    void openRenderer()
+    {
+        auto firstPicture = std::async(std::launch::async, [] {
+            try {
+                vec::Stage::instance()->render();
+            } catch (const std::exception&) {
+                // The first frame draws it again, and reports the fault.
+            }
+            return Surface(IMG_Load((Paths::share() / "assets/1x/AppIcon.png").c_str()), SDL_FreeSurface);
+        });
+        try {
+            renderer_.emplace(window_.get(), stage_);
+        } catch (...) {
+            firstPicture.wait();
+            throw;
+        }
+        if (const Surface icon = firstPicture.get()) {
+            SDL_SetWindowIcon(window_.get(), icon.get());
+        }
     }
 
     void takeInput()
@@ -228,7 +254,7 @@ private:
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             // The driver has lost the kept frame, or all of its textures.
-            renderer_.invalidate();
+            renderer_->invalidate();
             break;
         }
     }
@@ -257,7 +283,7 @@ private:
 
     void onWindowEvent(int kind)
     {
-        renderer_.invalidate();
+        renderer_->invalidate();
         if (kind == SDL_WINDOWEVENT_MINIMIZED) {
             setInBackground(true);
         } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) {
@@ -268,7 +294,7 @@ private:
     Display display_;
     StageSize stage_;
     Window window_;
-    WindowRenderer renderer_;
+    std::optional<WindowRenderer> renderer_;
     std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> hand_;
     std::chrono::steady_clock::time_point nextFrame_;
     bool isShown_ = true;
@@ -286,8 +312,7 @@ int runInWindow(const HostOptions& options, const std::function<void()>& launch)
     }
     catchSignals();
     WindowHost host(std::move(folder), options);
-    launch();
-    return host.run();
+    return host.run(launch);
 }
 
 } // namespace platform

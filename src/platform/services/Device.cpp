@@ -50,7 +50,7 @@ void startDevice(const DeviceOptions& options)
     }
     SecretStore::useKeyring(options.usesKeyring);
     if (options.hasDesktop) {
-        audio::openDevice();
+        audio::openDeviceInBackground();
     } else {
         audio::recordPlayed();
     }
