@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <set>
 
 namespace platform::gpu {
@@ -18,7 +19,47 @@ namespace {
 // A count rather than a time, so that loading takes the same frames on every machine.
 constexpr int FILES_PER_FRAME = 4;
 
+constexpr size_t DECODERS = 3;
+
+bool isPicture(const fs::path& file)
+{
+    return file.extension() != ".font";
+}
+
 } // namespace
+
+// The pictures that the threads share out among themselves, in the order of the queue.
+class AssetManager::Decoding {
+public:
+    std::shared_future<Fitted> add(const Entry& entry)
+    {
+        jobs_.push_back({entry, {}});
+        return jobs_.back().fitted.get_future().share();
+    }
+
+    size_t size() const { return jobs_.size(); }
+
+    void decodeAll()
+    {
+        for (size_t next; (next = next_++) < jobs_.size();) {
+            Job& job = jobs_[next];
+            try {
+                job.fitted.set_value(fit(job.entry));
+            } catch (...) {
+                job.fitted.set_exception(std::current_exception());
+            }
+        }
+    }
+
+private:
+    struct Job {
+        Entry entry;
+        std::promise<Fitted> fitted;
+    };
+
+    std::deque<Job> jobs_;
+    std::atomic<size_t> next_ = 0;
+};
 
 void AssetManager::enqueue(const fs::path& folder, double scale, double shownScale)
 {
@@ -42,7 +83,25 @@ void AssetManager::loadQueue(Callback<double> onProgress)
 {
     onProgress_ = std::move(onProgress);
     loaded_ = 0;
+    decodeAhead();
     Frames::entered().add({this, &AssetManager::loadSome});
+}
+
+// Without pixels there is only a header to read, and no thread is needed.
+void AssetManager::decodeAhead()
+{
+    if (!Bitmap::drawsPixels()) {
+        return;
+    }
+    const auto decoding = std::make_shared<Decoding>();
+    for (Entry& entry : queue_) {
+        if (isPicture(entry.file) && !entry.fitted.valid()) {
+            entry.fitted = decoding->add(entry);
+        }
+    }
+    for (size_t count = 0; count < std::min(DECODERS, decoding->size()); ++count) {
+        decoders_.push_back(std::async(std::launch::async, [decoding] { decoding->decodeAll(); }));
+    }
 }
 
 std::shared_ptr<Texture> AssetManager::getTexture(std::string_view name) const
@@ -69,21 +128,28 @@ void AssetManager::loadSome()
     }
     if (queue_.empty()) {
         Frames::entered().removeAllOf(this);
+        decoders_.clear();
         std::exchange(onProgress_, {})(1);
     } else {
         onProgress_(double(loaded_) / double(loaded_ + queue_.size()));
     }
 }
 
+AssetManager::Fitted AssetManager::fit(const Entry& entry)
+{
+    std::shared_ptr<const Bitmap> picture = loadPicture(entry.file);
+    const Point size{picture->width() / entry.scale, picture->height() / entry.scale};
+    const double scale = fitPictureToScreen(picture, entry.scale, entry.shownScale);
+    return {std::move(picture), scale, size};
+}
+
 void AssetManager::load(const Entry& entry)
 {
-    if (entry.file.extension() == ".font") {
+    if (!isPicture(entry.file)) {
         FontStyle::define(entry.file.stem(), FontStyle::parse(readFile(entry.file).value_or("")));
     } else {
-        std::shared_ptr<const Bitmap> picture = loadPicture(entry.file);
-        const Point size{picture->width() / entry.scale, picture->height() / entry.scale};
-        const double scale = fitPictureToScreen(picture, entry.scale, entry.shownScale);
-        addTexture(entry.file.filename(), std::make_shared<Texture>(std::move(picture), scale, size));
+        const Fitted fitted = entry.fitted.valid() ? entry.fitted.get() : fit(entry);
+        addTexture(entry.file.filename(), std::make_shared<Texture>(fitted.picture, fitted.scale, fitted.size));
     }
 }
 
