@@ -59,6 +59,20 @@ TEST_F(SoundTest, TheMixerPlaysEffectsAndMusicToTheirEnds)
     audio::closeDevice();
 }
 
+// A sound that is played before the device is open waits for it, rather than going unheard.
+TEST_F(SoundTest, ASoundPlayedWhileTheDeviceOpensIsHeard)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio::openDeviceInBackground();
+    play("sClick");
+    for (int tries = 0; tries < 2000 && ends < 1; ++tries) {
+        usleep(10'000);
+        Frames::run();
+    }
+    EXPECT_EQ(ends, 1);
+    audio::closeDevice();
+}
+
 TEST_F(SoundTest, AMissingOrMalformedFileIsNoSound)
 {
     const std::string ogg = *readFile(Sound::find("sClick")->file);
