@@ -5,8 +5,10 @@ find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer librsvg-2.0 cairo pangocairo pangoft2 fontconfig glib-2.0 pugixml sqlite3 libcurl
-    libsecret-1 libnotify)
+    sdl2 SDL2_image SDL2_mixer librsvg-2.0 cairo pangocairo pangoft2 fontconfig glib-2.0 pugixml sqlite3 libsecret-1
+    libnotify)
+# Only the header: the library is opened at run time (platform/net/CurlLibrary.h).
+pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # The asset makers use Debian's Python packages, so its interpreter comes before any other on the path.

@@ -8,6 +8,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/ScreenContents.h"
 #include "platform/host/WindowRenderer.h"
+#include "platform/net/Http.h"
 #include "platform/services/Device.h"
 #include "platform/vector/Stage.h"
 
@@ -140,9 +141,13 @@ public:
         launch();
         openRenderer();
         const Application& application = Application::instance();
-        while (!application.exitStatus() && !wasSignalled) {
+        for (bool isFirst = true; !application.exitStatus() && !wasSignalled; isFirst = false) {
             takeInput();
             runFrame();
+            // Not before the first picture, which the GL driver draws with the library loader's lock.
+            if (isFirst) {
+                http::prepare();
+            }
         }
         isShown_ = false;
         SDL_HideWindow(window_.get());

@@ -4,9 +4,9 @@
 #include "platform/core/Frames.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Text.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/storage/BuildSettings.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <chrono>
@@ -52,6 +52,11 @@ size_t receive(const char* bytes, size_t, size_t count, Transfer* transfer)
     return count;
 }
 
+const CurlLibrary& curl()
+{
+    return CurlLibrary::get();
+}
+
 class Client : public Singleton<Client> {
 public:
     explicit Client(Key key) : Singleton(key) { Frames::polling().add({this, &Client::poll}); }
@@ -72,7 +77,7 @@ public:
             start(*transfer);
             const auto until = std::min(transfer->startedAt + patience, limit);
             while (transfer->stage == Transfer::Stage::running && RealClock::now() < until) {
-                curl_multi_poll(multi_, nullptr, 0, POLL_MILLIS, nullptr);
+                curl().multi_poll(multi_, nullptr, 0, POLL_MILLIS, nullptr);
                 perform();
             }
         }
@@ -122,9 +127,9 @@ private:
             finish(transfer, "not an http or https address");
         } else {
             openLibrary();
-            transfer.handle = curl_easy_init();
+            transfer.handle = curl().easy_init();
             configure(transfer);
-            curl_multi_add_handle(multi_, transfer.handle);
+            curl().multi_add_handle(multi_, transfer.handle);
             transfer.stage = Transfer::Stage::running;
             transfer.startedAt = RealClock::now();
         }
@@ -133,10 +138,9 @@ private:
     void openLibrary()
     {
         if (!multi_) {
-            curl_global_init(CURL_GLOBAL_DEFAULT);
-            multi_ = curl_multi_init();
-            cookies_ = curl_share_init();
-            curl_share_setopt(cookies_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+            multi_ = curl().multi_init();
+            cookies_ = curl().share_init();
+            curl().share_setopt(cookies_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
         }
     }
 
@@ -144,29 +148,29 @@ private:
     {
         CURL* const handle = transfer.handle;
         const Request& request = transfer.request;
-        curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-        curl_easy_setopt(handle, CURLOPT_SHARE, cookies_);
-        curl_easy_setopt(handle, CURLOPT_COOKIEFILE, "");
+        curl().easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+        curl().easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
+        curl().easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+        curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
+        curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl().easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl().easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        curl().easy_setopt(handle, CURLOPT_SHARE, cookies_);
+        curl().easy_setopt(handle, CURLOPT_COOKIEFILE, "");
         // When a kept connection turns out dead the library sends again, which could repeat a write.
-        curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+        curl().easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
         if (isLoopback(request.url)) {
-            curl_easy_setopt(handle, CURLOPT_PROXY, "");
+            curl().easy_setopt(handle, CURLOPT_PROXY, "");
         }
         if (request.body) {
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+            curl().easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
+            curl().easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
         }
         for (const std::string& header : request.headers) {
-            transfer.headers = curl_slist_append(transfer.headers, header.c_str());
+            transfer.headers = curl().slist_append(transfer.headers, header.c_str());
         }
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.headers);
+        curl().easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.headers);
     }
 
     void perform()
@@ -175,12 +179,12 @@ private:
             return;
         }
         int left = 0;
-        curl_multi_perform(multi_, &left);
-        while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        curl().multi_perform(multi_, &left);
+        while (const CURLMsg* message = curl().multi_info_read(multi_, &left)) {
             Transfer* transfer = nullptr;
             long status = 0;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+            curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl().easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
             transfer->response.status = static_cast<int>(status);
             finish(*transfer, errorOf(message->data.result, status));
         }
@@ -189,7 +193,7 @@ private:
     static std::string errorOf(CURLcode result, long status)
     {
         if (result != CURLE_OK) {
-            return result == CURLE_WRITE_ERROR ? "the reply is too large" : curl_easy_strerror(result);
+            return result == CURLE_WRITE_ERROR ? "the reply is too large" : curl().easy_strerror(result);
         }
         return status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
     }
@@ -201,9 +205,9 @@ private:
             transfer.response.error = std::move(error);
         }
         if (stage == Transfer::Stage::running) {
-            curl_multi_remove_handle(multi_, transfer.handle);
-            curl_easy_cleanup(transfer.handle);
-            curl_slist_free_all(transfer.headers);
+            curl().multi_remove_handle(multi_, transfer.handle);
+            curl().easy_cleanup(transfer.handle);
+            curl().slist_free_all(transfer.headers);
         }
     }
 
@@ -213,6 +217,11 @@ private:
 };
 
 } // namespace
+
+void prepare()
+{
+    CurlLibrary::loadBeside();
+}
 
 void send(Request request, Callback<const Response&> callback)
 {

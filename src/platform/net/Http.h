@@ -34,6 +34,9 @@ struct Response {
     bool isOk() const { return error.empty(); }
 };
 
+// Begins to load what requests need on another thread; otherwise the first request loads it.
+void prepare();
+
 // Calls back exactly once, in a later frame. If the callback's owner dies first, the request still goes through.
 void send(Request request, Callback<const Response&> callback);
 
