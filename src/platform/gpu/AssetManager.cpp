@@ -1,5 +1,6 @@
 #include "platform/gpu/AssetManager.h"
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Files.h"
 #include "platform/core/Frames.h"
 #include "platform/gpu/FontStyle.h"
@@ -100,7 +101,16 @@ void AssetManager::decodeAhead()
         }
     }
     for (size_t count = 0; count < std::min(DECODERS, decoding->size()); ++count) {
-        decoders_.push_back(std::async(std::launch::async, [decoding] { decoding->decodeAll(); }));
+        BackgroundWork::begin();
+        try {
+            decoders_.push_back(std::async(std::launch::async, [decoding] {
+                decoding->decodeAll();
+                BackgroundWork::end();
+            }));
+        } catch (...) {
+            BackgroundWork::end();
+            throw;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/net/CurlLibrary.h"
 
+#include "platform/core/BackgroundWork.h"
+
 #include <dlfcn.h>
 
 #include <future>
@@ -69,8 +71,20 @@ const CurlLibrary& CurlLibrary::get()
 
 void CurlLibrary::loadBeside()
 {
-    if (!opening().valid()) {
-        opening() = std::async(std::launch::async, open).share();
+    if (opening().valid()) {
+        return;
+    }
+    BackgroundWork::begin();
+    try {
+        opening() = std::async(std::launch::async, [] {
+                        struct Ending {
+                            ~Ending() { BackgroundWork::end(); }
+                        } ending;
+                        return open();
+                    }).share();
+    } catch (...) {
+        BackgroundWork::end();
+        throw;
     }
 }
 
