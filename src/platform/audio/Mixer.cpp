@@ -103,6 +103,11 @@ Mixer::Mixer(const std::vector<const Sound*>& effects)
     });
 }
 
+void Mixer::releaseThread()
+{
+    SDL_TLSCleanup();
+}
+
 Mixer::~Mixer()
 {
     decoding_ = {};

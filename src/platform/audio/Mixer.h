@@ -19,6 +19,10 @@ public:
     Mixer(const Mixer&) = delete;
     ~Mixer();
 
+    // Frees what the audio library keeps for the calling thread: it does so by itself only for threads that it
+    // started.
+    static void releaseThread();
+
     // Null when the sound cannot be played. There is one voice for long sounds.
     std::unique_ptr<Playback::Voice> play(const Sound& sound, const PlayOptions& options);
 

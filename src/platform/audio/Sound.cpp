@@ -200,12 +200,14 @@ void audio::openDeviceInBackground()
 {
     closeDevice();
     Player::getInstance().opening = std::async(std::launch::async, []() -> std::unique_ptr<Mixer> {
+        std::unique_ptr<Mixer> mixer;
         try {
-            return std::make_unique<Mixer>(findEffects());
+            mixer = std::make_unique<Mixer>(findEffects());
         } catch (const std::exception& error) {
             log::warning("[Sound] playing without sound: {}", error.what());
-            return nullptr;
         }
+        Mixer::releaseThread();
+        return mixer;
     });
 }
 
