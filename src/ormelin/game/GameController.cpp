@@ -2,6 +2,7 @@
 
 #include "ormelin/game/GameEvent.h"
 #include "ormelin/game/level/LevelController.h"
+#include "ormelin/gpu/TextureData.h"
 #include "ormelin/media/SoundController.h"
 #include "ormelin/ui/UserInterfaceController.h"
 #include "platform/tween/Tween.h"
@@ -28,6 +29,8 @@ void GameController::init(const ContainerPtr& /*parent*/, const std::shared_ptr<
 void GameController::hide()
 {
     LevelController::getInstance().destroyBG();
+    // What the level drew goes with its screen; the next level draws its own looks.
+    TextureData::clean();
 }
 
 void GameController::initGame()
