@@ -28,8 +28,10 @@ void GameController::init(const ContainerPtr& /*parent*/, const std::shared_ptr<
 
 void GameController::hide()
 {
-    LevelController::getInstance().destroyBG();
-    // What the level drew goes with its screen; the next level draws its own looks.
+    LevelController& levels = LevelController::getInstance();
+    levels.destroyBG();
+    // What the level read and drew goes with its screen; the next level reads and draws its own.
+    levels.forgetFile();
     TextureData::clean();
 }
 

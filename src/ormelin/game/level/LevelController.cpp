@@ -282,6 +282,11 @@ void LevelController::destroyBG()
     MobileLevelBackGround::destroy();
 }
 
+void LevelController::forgetFile()
+{
+    JSONManager::getInstance().forget(resourceOf(currentLevelID));
+}
+
 void LevelController::closePowersMenu()
 {
     if (view && view->actions && view->actions->isPowersOpen()) {

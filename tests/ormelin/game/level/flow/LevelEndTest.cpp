@@ -31,6 +31,7 @@ TEST_F(LevelEnd, TheLooksOfItsTilesGoWithTheLevel)
 
     EXPECT_EQ(tileLooks(), 0);
     EXPECT_TRUE(look.expired()) << "nothing holds the texture of a tile any longer";
+    EXPECT_TRUE(ResourceManager::getInstance().exists("level_024")) << "a file put in place of the shipped one stays";
 }
 
 } // namespace
