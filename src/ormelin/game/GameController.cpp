@@ -31,7 +31,7 @@ void GameController::hide()
     LevelController& levels = LevelController::getInstance();
     levels.destroyBG();
     // What the level read and drew goes with its screen; the next level reads and draws its own.
-    levels.forgetFile();
+    levels.forgetLevel();
     TextureData::clean();
 }
 

@@ -282,9 +282,12 @@ void LevelController::destroyBG()
     MobileLevelBackGround::destroy();
 }
 
-void LevelController::forgetFile()
+void LevelController::forgetLevel()
 {
     JSONManager::getInstance().forget(resourceOf(currentLevelID));
+    if (currLevelModel) {
+        currLevelModel->forgetLayout();
+    }
 }
 
 void LevelController::closePowersMenu()
