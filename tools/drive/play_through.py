@@ -111,6 +111,8 @@ def main():
         highest = drive.value("profile.maxLevel")
         if highest != level:
             stuck = 0
+            # A whole state also empties the drive's list of the sounds played, which would grow with the run.
+            drive.insist("state")
             for won in range(level, highest):
                 if won in memory_at:
                     memory[won] = drive.resident_kib()

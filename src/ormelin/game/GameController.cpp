@@ -2,6 +2,7 @@
 
 #include "ormelin/game/GameEvent.h"
 #include "ormelin/game/level/LevelController.h"
+#include "ormelin/gpu/TextureData.h"
 #include "ormelin/media/SoundController.h"
 #include "ormelin/ui/UserInterfaceController.h"
 #include "platform/tween/Tween.h"
@@ -27,7 +28,11 @@ void GameController::init(const ContainerPtr& /*parent*/, const std::shared_ptr<
 
 void GameController::hide()
 {
-    LevelController::getInstance().destroyBG();
+    LevelController& levels = LevelController::getInstance();
+    levels.destroyBG();
+    // What the level read and drew goes with its screen; the next level reads and draws its own.
+    levels.forgetLevel();
+    TextureData::clean();
 }
 
 void GameController::initGame()

@@ -1,7 +1,5 @@
 #include "ormelin/gpu/TextureData.h"
 
-#include "platform/gpu/Texture.h"
-
 namespace ormelin {
 
 TexturePtr TextureData::get(std::string_view name, const std::function<TexturePtr()>& build)
@@ -27,12 +25,7 @@ TexturePtr TextureData::latest(std::string_view name, std::string_view look, con
 
 void TextureData::clean()
 {
-    for (const auto& [name, texture] : std::exchange(dTexture, {})) {
-        texture->dispose();
-    }
-    for (const auto& [name, kept] : std::exchange(dLatest, {})) {
-        kept.second->dispose();
-    }
+    dTexture.clear();
 }
 
 } // namespace ormelin

@@ -5,7 +5,8 @@
 
 namespace ormelin {
 
-// The textures of art that repeats, by names that their users choose.
+// The textures of art that repeats, by names that their users choose. Those of get() are kept for as long as one level
+// is played: the looks of tiles alone run to hundreds over the levels.
 struct TextureData {
     static inline std::map<std::string, TexturePtr, std::less<>> dTexture;
     // By name, the look and its texture.
@@ -18,7 +19,8 @@ struct TextureData {
     // names all that it shows. Another look builds it anew, and only the latest is kept.
     static TexturePtr latest(std::string_view name, std::string_view look, const std::function<TexturePtr()>& build);
 
-    // Disposes them all.
+    // Forgets the textures of get(); those of latest(), one for each name, stay. A texture that is still shown stays
+    // with its images, and goes with the last of them.
     static void clean();
 };
 

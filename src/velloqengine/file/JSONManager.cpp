@@ -46,15 +46,24 @@ void JSONManager::load(std::string_view path, std::string_view key, const Callba
     }
 
     const std::string file = prefix_ + std::string(path);
-    const auto onText = [&cache, name, file, answer](const std::optional<std::string>& text) {
+    const auto onText = [this, &cache, name, file, answer](const std::optional<std::string>& text) {
         if (text) {
             cache.store(name, decode(file, *text));
+            read_.insert(name);
         }
         answer();
     };
     log::debug("[JSONMANAGER] loading {}", file);
     log::debug("[JSONLOADER] loading {}", file);
     (loader_ ? *loader_ : FileLoader::getInstance()).load(file, {this, onText});
+}
+
+void JSONManager::forget(std::string_view key)
+{
+    if (const auto entry = read_.find(key); entry != read_.end()) {
+        ResourceManager::getInstance().clean(key);
+        read_.erase(entry);
+    }
 }
 
 } // namespace velloqengine

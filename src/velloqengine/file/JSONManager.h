@@ -2,9 +2,11 @@
 
 #include "velloqengine/file/BasicLoader.h"
 
+#include <set>
+
 namespace velloqengine {
 
-// Reads JSON files into the resource cache, each at most once in a run.
+// Reads JSON files into the resource cache, each once until it is forgotten.
 class JSONManager : public Singleton<JSONManager> {
 public:
     using Singleton::Singleton;
@@ -17,8 +19,13 @@ public:
     void load(std::string_view path, std::string_view key, const Callback<>& callback = {},
               const Callback<const std::string&, const Value&>& dataCallback = {});
 
+    // Drops the value that it read for the key, so that the next load reads the file again. A value that something
+    // else stored under the key stays.
+    void forget(std::string_view key);
+
 private:
     BasicLoader* loader_ = nullptr;
+    std::set<std::string, std::less<>> read_;
     std::string prefix_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "support/DataFolder.h"
 #include "velloqengine/file/FileLoader.h"
+#include "velloqengine/net/content/ResourceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,23 @@ TEST_F(JSONManagerTest, AMissingOrMalformedFileIsNotCached)
     EXPECT_THROW(load("file", "key"), FormatError);
     writeFileAtomically(shipped.path / "file", "4");
     EXPECT_EQ(load("file", "key"), Value(4));
+}
+
+TEST_F(JSONManagerTest, AForgottenFileIsReadAgainAndWhatOthersStoredStays)
+{
+    writeFileAtomically(shipped.path / "read", "5");
+    writeFileAtomically(shipped.path / "stored", "6");
+    ResourceManager::getInstance().store("stored", Value(7));
+    EXPECT_EQ(load("read", "read"), Value(5));
+    EXPECT_EQ(load("stored", "stored"), Value(7));
+
+    writeFileAtomically(shipped.path / "read", "8");
+    for (const char* key : {"read", "stored", "never"}) {
+        JSONManager::getInstance().forget(key);
+    }
+    EXPECT_FALSE(ResourceManager::getInstance().exists("read"));
+    EXPECT_EQ(load("read", "read"), Value(8));
+    EXPECT_EQ(load("stored", "stored"), Value(7));
 }
 
 } // namespace

@@ -282,6 +282,14 @@ void LevelController::destroyBG()
     MobileLevelBackGround::destroy();
 }
 
+void LevelController::forgetLevel()
+{
+    JSONManager::getInstance().forget(resourceOf(currentLevelID));
+    if (currLevelModel) {
+        currLevelModel->forgetLayout();
+    }
+}
+
 void LevelController::closePowersMenu()
 {
     if (view && view->actions && view->actions->isPowersOpen()) {

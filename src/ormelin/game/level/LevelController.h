@@ -47,6 +47,9 @@ public:
     // Takes the level off the screen; and the section's picture behind it.
     void destroy();
     void destroyBG();
+    // Once the level's screen is gone: drops its file and its board's layout, which are read again when the level is
+    // chosen again.
+    void forgetLevel();
     // Closes the powers menu of the level screen, if it is open.
     void closePowersMenu();
     // Asks for the purchase of the seventh hand slot, which is granted even if the level is gone by then.

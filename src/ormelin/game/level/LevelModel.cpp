@@ -232,6 +232,13 @@ void LevelModel::eraseObstaclesAssets()
     restoreObstacles();
 }
 
+void LevelModel::forgetLayout()
+{
+    vvLayout = {};
+    layoutObstacles_ = {};
+    vObstacleModel = {};
+}
+
 void LevelModel::restoreObstacles()
 {
     vObstacleModel.clear();

@@ -58,6 +58,9 @@ public:
     // Disposes the obstacles' images, and returns to the obstacles of the layout.
     void eraseObstaclesAssets();
 
+    // Lets go of the board of the file once the level is left; applying the file again gives it back.
+    void forgetLayout();
+
     bool contains(Cell cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < col && cell.y < row; }
 
     // The cell's layout code. What lies off the board is a gap.
