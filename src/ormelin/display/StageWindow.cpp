@@ -5,15 +5,31 @@
 #include "ormelin/util/StageUtil.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
+#include "platform/vector/Stage.h"
 
 namespace ormelin {
+
+namespace {
+
+void scaleToStage(vec::Clip& clip, std::optional<double> scale)
+{
+    clip.setScale(scale.value_or(StageUtil::STAGE_WIDTH / clip.width()));
+}
+
+} // namespace
+
+void StageWindow::presentAhead(const ClipPtr& clip, std::optional<double> scale)
+{
+    scaleToStage(*clip, scale);
+    vec::Stage::instance()->drawAhead(clip);
+}
 
 void StageWindow::present(ClipPtr clip, std::string_view name, std::optional<double> scale)
 {
     keepAlive();
     content = std::move(clip);
     content->setName(name);
-    content->setScale(scale.value_or(StageUtil::STAGE_WIDTH / content->width()));
+    scaleToStage(*content, scale);
     StageUtil::centerXY(*content);
     StageUtil::STAGE->addChild(content);
     Tween::from(this, content, SLIDE_SECONDS).x(-content->width()).ease(ease::quintOut);

@@ -19,6 +19,8 @@ protected:
     // Slides the clip in from the left, as wide as the stage unless a scale is given. The name is the class's, by
     // which tools know the window.
     void present(ClipPtr clip, std::string_view name, std::optional<double> scale = {});
+    // Draws the clip's art on another thread, scaled as present() would, so that present() later copies its pixels.
+    static void presentAhead(const ClipPtr& clip, std::optional<double> scale = {});
     void addButton(std::string_view name, Callback<> onClick, bool useBack = false);
     void releaseButtons();
     void remove();

@@ -19,6 +19,7 @@ public:
 
     Rect localBounds() const override { return leaf_->bounds(); }
     DisplayObject* objectAt(Point point) override { return leaf_->contains(point) ? parent() : nullptr; }
+    bool drawsAhead() const override { return !tint() && !outline() && !shadow() && leaf_->canDrawAhead(); }
 
 protected:
     void drawContent(Canvas& canvas) const override { leaf_->draw(canvas); }

@@ -1,10 +1,13 @@
 #include "platform/vector/Compositor.h"
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/vector/Canvas.h"
 #include "platform/vector/Picture.h"
 #include "platform/vector/Rasterize.h"
+#include "platform/vector/svg/Leaf.h"
 
 #include <cmath>
+#include <thread>
 #include <unordered_map>
 
 namespace platform::vec {
@@ -42,6 +45,15 @@ std::shared_ptr<const Bitmap> ownRasterOf(const DisplayObject& object, const Mat
 
 } // namespace
 
+Compositor::~Compositor()
+{
+    for (const Ahead& ahead : ahead_) {
+        while (!ahead.isDone->load()) {
+            std::this_thread::yield();
+        }
+    }
+}
+
 bool Compositor::Layer::canUseRasterOf(const Layer& other) const
 {
     return revision == other.revision && extent == other.extent &&
@@ -66,22 +78,79 @@ Rect Compositor::update(const Container& root)
 void Compositor::collectLayers(const Container& container, const Matrix& matrix, std::vector<Layer>& layers) const
 {
     for (const DisplayObject* child : container.shownChildren()) {
-        // Rounding at each level keeps the parts of a moving object from trembling against each other.
-        Matrix placed = child->matrix().then(matrix);
-        placed.tx = std::floor(placed.tx + 0.5);
-        placed.ty = std::floor(placed.ty + 0.5);
-        if (const Container* group = asPlainGroup(*child)) {
-            collectLayers(*group, placed, layers);
-            continue;
+        collectLayer(*child, matrix, layers);
+    }
+}
+
+void Compositor::collectLayer(const DisplayObject& child, const Matrix& matrix, std::vector<Layer>& layers) const
+{
+    // Rounding at each level keeps the parts of a moving object from trembling against each other.
+    Matrix placed = child.matrix().then(matrix);
+    placed.tx = std::floor(placed.tx + 0.5);
+    placed.ty = std::floor(placed.ty + 0.5);
+    if (const Container* group = asPlainGroup(child)) {
+        collectLayers(*group, placed, layers);
+        return;
+    }
+    Rect extent = wholePixels(withoutTranslation(placed).apply(child.paintedBounds()));
+    // Of something far larger than the screen, only what shows is worth a raster.
+    if (extent.width > 2 * screen().width || extent.height > 2 * screen().height) {
+        extent = extent.intersected(Matrix::translation(-placed.tx, -placed.ty).apply(screen()));
+    }
+    if (!extent.isEmpty()) {
+        layers.push_back({sharedFrom(&child), child.revision(), placed, child.alpha(), extent, nullptr});
+    }
+}
+
+void Compositor::drawAhead(std::shared_ptr<const DisplayObject> object)
+{
+    std::erase_if(ahead_, [](const Ahead& ahead) { return ahead.isDone->load(); });
+    if (!picture_.hasPixels()) {
+        return;
+    }
+    // What paint() would draw for each layer, with the same arithmetic, so that the leaves' rasters come out the same.
+    struct Job {
+        const DisplayObject* object;
+        int width;
+        int height;
+        Matrix toRaster;
+    };
+    std::vector<Layer> layers;
+    collectLayer(*object, {}, layers);
+    std::vector<Job> jobs;
+    for (const Layer& layer : layers) {
+        const auto shown = layer.object.lock();
+        if (shown && shown->drawsAhead()) {
+            const Rect area = layer.area();
+            jobs.push_back({shown.get(), int(area.width), int(area.height),
+                            layer.matrix.then(Matrix::translation(-area.x, -area.y))});
         }
-        Rect extent = wholePixels(withoutTranslation(placed).apply(child->paintedBounds()));
-        // Of something far larger than the screen, only what shows is worth a raster.
-        if (extent.width > 2 * screen().width || extent.height > 2 * screen().height) {
-            extent = extent.intersected(Matrix::translation(-placed.tx, -placed.ty).apply(screen()));
-        }
-        if (!extent.isEmpty()) {
-            layers.push_back({sharedFrom(child), child->revision(), placed, child->alpha(), extent, nullptr});
-        }
+    }
+    if (jobs.empty()) {
+        return;
+    }
+    const auto isDone = std::make_shared<std::atomic<bool>>(false);
+    ahead_.push_back({std::move(object), isDone});
+    BackgroundWork::begin();
+    try {
+        std::thread([jobs = std::move(jobs), isDone] {
+            const Leaf::AheadScope scope;
+            try {
+                for (const Job& job : jobs) {
+                    Bitmap bitmap(job.width, job.height);
+                    Canvas canvas(bitmap);
+                    canvas.within(job.toRaster, [&] { job.object->draw(canvas); });
+                }
+            } catch (const std::exception&) {
+                // The art is drawn as usual when it shows, and fails there as it would have.
+            }
+            isDone->store(true);
+            BackgroundWork::end();
+        }).detach();
+    } catch (...) {
+        isDone->store(true);
+        BackgroundWork::end();
+        throw;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/vector/Container.h"
 
+#include <atomic>
+
 namespace platform::vec {
 
 // Keeps a picture of a display list up to date. The list is cut into layers, each with a raster of its own that is
@@ -9,11 +11,20 @@ namespace platform::vec {
 class Compositor {
 public:
     Compositor(int width, int height) : picture_(width, height) {}
+    // Waits for what is being drawn ahead.
+    ~Compositor();
+    Compositor(const Compositor&) = delete;
+    Compositor& operator=(const Compositor&) = delete;
 
     // Returns the region that changed.
     Rect update(const Container& root);
 
     const Bitmap& picture() const { return picture_; }
+
+    // Draws on another thread the static art of an object that is about to be shown on the root, with the scale and
+    // the turn that it has (where it is makes no difference), so that the frame that first shows it copies those
+    // pixels rather than draw them. The object must not change until then; the caller keeps nothing of it.
+    void drawAhead(std::shared_ptr<const DisplayObject> object);
 
 private:
     struct Layer {
@@ -32,12 +43,19 @@ private:
 
     Rect screen() const { return {0, 0, double(picture_.width()), double(picture_.height())}; }
     void collectLayers(const Container& container, const Matrix& matrix, std::vector<Layer>& layers) const;
+    void collectLayer(const DisplayObject& child, const Matrix& matrix, std::vector<Layer>& layers) const;
     Rect inheritRasters(std::vector<Layer>& layers) const;
     void paint(const Rect& region);
 
     Bitmap picture_;
     std::vector<Layer> layers_;
     uint64_t revision_ = 0;
+    // What is being drawn ahead, held here so that it goes on this thread once that is done.
+    struct Ahead {
+        std::shared_ptr<const DisplayObject> object;
+        std::shared_ptr<std::atomic<bool>> isDone;
+    };
+    std::vector<Ahead> ahead_;
 };
 
 } // namespace platform::vec

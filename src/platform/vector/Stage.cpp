@@ -80,6 +80,11 @@ std::shared_ptr<DisplayObject> Stage::hitTest(Point point)
     return hit ? sharedFrom(hit) : nullptr;
 }
 
+void Stage::drawAhead(std::shared_ptr<const DisplayObject> object)
+{
+    compositor_->drawAhead(std::move(object));
+}
+
 Rect Stage::render()
 {
     return compositor_->update(*this);

@@ -39,6 +39,10 @@ public:
     // What has only moved or faded since the last call is not rasterised again.
     Rect render();
 
+    // Draws on another thread the static art of an object that is about to be put on the stage, with its scale and
+    // turn, so that the frame that shows it first only copies those pixels. The object must not change meanwhile.
+    void drawAhead(std::shared_ptr<const DisplayObject> object);
+
     // The whole list on a transparent ground, of the stage's size, as of the last render().
     const Bitmap& picture() const;
 

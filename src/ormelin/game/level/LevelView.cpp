@@ -14,6 +14,7 @@
 #include "ormelin/game/level/play/LevelTurn.h"
 #include "ormelin/game/level/play/TileDrop.h"
 #include "ormelin/game/level/play/Unlocks.h"
+#include "ormelin/game/level/result/LevelResultWinView.h"
 #include "ormelin/game/level/rules/LevelPieceUtil.h"
 #include "ormelin/game/level/rules/LevelWordUtil.h"
 #include "ormelin/game/level/view/BoardPicture.h"
@@ -22,6 +23,7 @@
 #include "ormelin/game/level/view/MobileLevelGridView.h"
 #include "ormelin/game/level/view/MobilePieceSpot.h"
 #include "ormelin/game/level/view/PieceFrogController.h"
+#include "ormelin/game/level/window/LevelWrongWordView.h"
 #include "ormelin/game/power/PowersController.h"
 #include "ormelin/game/tutorial/TutorialController.h"
 #include "ormelin/language/LanguageData.h"
@@ -63,6 +65,12 @@ void LevelView::prepare(const std::shared_ptr<LevelModel>& level)
 {
     delayedCall(PREPARE_STEP, {programOwner(), [level] { BoardPicture::prepare(*level); }});
     delayedCall(2 * PREPARE_STEP, {programOwner(), [level] { MobileLevelActionsView::prepare(*level); }});
+    // The windows of the level, whose art is drawn on another thread.
+    delayedCall(3 * PREPARE_STEP, {programOwner(), [level] {
+                                       LevelGoal::drawAhead(*level);
+                                       LevelWrongWordView::drawAhead();
+                                       LevelResultWinView::drawAhead();
+                                   }});
     delayedCall(3 * PREPARE_STEP, {programOwner(), [level] { PowersController::getInstance().prepare(*level); }});
 }
 

@@ -85,6 +85,51 @@ public:
             recent_.splice(recent_.begin(), recent_, found->second.age);
             return found->second.raster;
         }
+        if (const auto found = ahead_.find(key); found != ahead_.end()) {
+            const auto raster = found->second;
+            ahead_.erase(found);
+            keep(key, raster);
+            return raster;
+        }
+        const auto raster = drawRaster(key, draw);
+        keep(key, raster);
+        return raster;
+    }
+
+    // Draws the raster of the key now, for find() to give later. It is kept outside the budget until then, as the
+    // art that it is drawn ahead for may show only after other art has been drawn.
+    void drawAhead(const Key& key, const std::function<void(cairo_t*)>& draw)
+    {
+        {
+            const std::scoped_lock lock(mutex_);
+            if (entries_.contains(key) || ahead_.contains(key)) {
+                return;
+            }
+        }
+        const auto raster = drawRaster(key, draw);
+        const std::scoped_lock lock(mutex_);
+        ahead_.try_emplace(key, raster);
+    }
+
+    // A leaf that goes takes its rasters along, as another may later have its address.
+    void forget(const Leaf* leaf)
+    {
+        const std::scoped_lock lock(mutex_);
+        const Key first{leaf,     -INFINITY, -INFINITY, -INFINITY, -INFINITY, LONG_MIN,
+                        LONG_MIN, INT_MIN,   INT_MIN,   INT_MIN,   INT_MIN};
+        for (auto entry = entries_.lower_bound(first); entry != entries_.end() && std::get<0>(entry->first) == leaf;) {
+            bytes_ -= bytesOf(entry->first);
+            recent_.erase(entry->second.age);
+            entry = entries_.erase(entry);
+        }
+        for (auto entry = ahead_.lower_bound(first); entry != ahead_.end() && std::get<0>(entry->first) == leaf;) {
+            entry = ahead_.erase(entry);
+        }
+    }
+
+private:
+    static std::shared_ptr<cairo_surface_t> drawRaster(const Key& key, const std::function<void(cairo_t*)>& draw)
+    {
         const int width = std::get<9>(key);
         const int height = std::get<10>(key);
         std::shared_ptr<cairo_surface_t> raster(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
@@ -94,6 +139,11 @@ public:
             draw(cairo.get());
         }
         cairo_surface_flush(raster.get());
+        return raster;
+    }
+
+    void keep(const Key& key, const std::shared_ptr<cairo_surface_t>& raster)
+    {
         const size_t size = bytesOf(key);
         const size_t most = mostBytes();
         if (size <= most / 2) {
@@ -106,23 +156,8 @@ public:
                 recent_.pop_back();
             }
         }
-        return raster;
     }
 
-    // A leaf that goes takes its rasters along, as another may later have its address.
-    void forget(const Leaf* leaf)
-    {
-        const std::scoped_lock lock(mutex_);
-        for (auto entry = entries_.lower_bound(Key{leaf, -INFINITY, -INFINITY, -INFINITY, -INFINITY, LONG_MIN, LONG_MIN,
-                                                   INT_MIN, INT_MIN, INT_MIN, INT_MIN});
-             entry != entries_.end() && std::get<0>(entry->first) == leaf;) {
-            bytes_ -= bytesOf(entry->first);
-            recent_.erase(entry->second.age);
-            entry = entries_.erase(entry);
-        }
-    }
-
-private:
     // A screen's worth of art, which keeps the map in the window under 300 MB; what has not been drawn for longest goes
     // first.
     static constexpr int SCREENS = 1;
@@ -143,9 +178,12 @@ private:
 
     std::mutex mutex_;
     std::map<Key, Entry> entries_;
+    std::map<Key, std::shared_ptr<cairo_surface_t>> ahead_;
     std::list<Key> recent_;
     size_t bytes_ = 0;
 };
+
+thread_local bool drawsAhead = false;
 
 RasterCache& rasterCache()
 {
@@ -155,6 +193,16 @@ RasterCache& rasterCache()
 }
 
 } // namespace
+
+Leaf::AheadScope::AheadScope()
+{
+    drawsAhead = true;
+}
+
+Leaf::AheadScope::~AheadScope()
+{
+    drawsAhead = false;
+}
 
 Leaf::~Leaf()
 {
@@ -172,7 +220,8 @@ Leaf::Leaf(const std::vector<Piece>& pieces)
         viewBox_ = wholePixels(bounds_.inflated(VIEW_MARGIN));
         source_ = document.toText(viewBox_);
     }
-    if (document.hasText()) {
+    hasText_ = document.hasText();
+    if (hasText_) {
         useShippedFonts();
     }
 }
@@ -187,14 +236,25 @@ void Leaf::draw(Canvas& canvas) const
     if (!canvas.shows(viewBox_)) {
         return;
     }
+    if (drawsAhead && hasText_) {
+        return;
+    }
     GError* error = nullptr;
-    if (!handle_) {
+    // A handle of its own: librsvg's handles are not for two threads at once.
+    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> own{nullptr, g_object_unref};
+    if (drawsAhead) {
+        own.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source_.data()), source_.size(), &error));
+        if (!own) {
+            fail(error);
+        }
+    } else if (!handle_) {
         handle_.reset(
             rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source_.data()), source_.size(), &error));
     }
-    if (!handle_) {
+    if (!drawsAhead && !handle_) {
         fail(error);
     }
+    RsvgHandle* const handle = drawsAhead ? own.get() : handle_.get();
     // librsvg cuts translucent groups off at the viewport's origin, so that must lie at the corner of the art.
     canvas.within(Matrix::translation(viewBox_.x, viewBox_.y), [&] {
         cairo_t* cairo = canvas.cairo();
@@ -223,14 +283,19 @@ void Leaf::draw(Canvas& canvas) const
                                        toInt(covered.y - wholeY),
                                        toInt(covered.width),
                                        toInt(covered.height)};
-            const auto raster = rasterCache().find(key, [&](cairo_t* aside) {
+            const auto drawAside = [&](cairo_t* aside) {
                 const cairo_matrix_t moved{
                     space.xx, space.yx, space.xy, space.yy, space.x0 - covered.x, space.y0 - covered.y};
                 cairo_set_matrix(aside, &moved);
-                renderInSpace(handle_.get(), aside, viewBox_);
-            });
-            cairo_set_source_surface(cairo, raster.get(), covered.x, covered.y);
-            cairo_paint(cairo);
+                renderInSpace(handle, aside, viewBox_);
+            };
+            if (drawsAhead) {
+                rasterCache().drawAhead(key, drawAside);
+            } else {
+                const auto raster = rasterCache().find(key, drawAside);
+                cairo_set_source_surface(cairo, raster.get(), covered.x, covered.y);
+                cairo_paint(cairo);
+            }
         }
         cairo_restore(cairo);
     });

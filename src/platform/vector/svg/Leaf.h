@@ -37,11 +37,25 @@ public:
 
     void draw(Canvas& canvas) const;
 
+    // Art with text is drawn on the main thread only, where the fonts are.
+    bool canDrawAhead() const { return !hasText_; }
+
+    // While one is held on a thread, the leaves that are drawn there only fill the rasters that a later draw() in the
+    // same placement copies, and touch nothing that other threads use. For another thread than the main one.
+    class AheadScope {
+    public:
+        AheadScope();
+        ~AheadScope();
+        AheadScope(const AheadScope&) = delete;
+        AheadScope& operator=(const AheadScope&) = delete;
+    };
+
 private:
     std::vector<Rect> boxes_;
     Rect bounds_;
     Rect viewBox_;
     std::string source_;
+    bool hasText_ = false;
     mutable std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle_{nullptr, g_object_unref};
 };
 

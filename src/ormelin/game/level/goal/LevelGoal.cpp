@@ -16,6 +16,7 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
+#include "platform/vector/Stage.h"
 #include "platform/vector/TextField.h"
 #include "velloqengine/utils/GraphicsUtil.h"
 
@@ -80,6 +81,13 @@ void LevelGoal::create()
         popUp->view_ = levels.view;
         popUp->open(*levels.currLevelModel);
     }
+}
+
+void LevelGoal::drawAhead(const LevelModel& level)
+{
+    const auto art = createArt(level);
+    art->setScale(LevelData::SCALE);
+    vec::Stage::instance()->drawAhead(art);
 }
 
 void LevelGoal::open(const LevelModel& level)

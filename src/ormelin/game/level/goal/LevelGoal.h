@@ -14,6 +14,8 @@ class LevelGoal : public SelfHeld {
 public:
     // For the level on screen, if there is one. It keeps itself alive.
     static void create();
+    // Draws the art of the level's goal on another thread, for create() to show it without drawing it.
+    static void drawAhead(const LevelModel& level);
 
     // No pop-up is open.
     static inline bool isNull = true;

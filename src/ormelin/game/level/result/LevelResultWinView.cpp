@@ -7,6 +7,7 @@
 #include "ormelin/util/StageUtil.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
+#include "platform/vector/Stage.h"
 #include "platform/vector/TextField.h"
 
 namespace ormelin {
@@ -28,6 +29,13 @@ void LevelResultWinView::show(Callback<> onLeaving, Callback<> onGone)
                                    self->leave(onGone);
                                    onLeaving();
                                }});
+}
+
+void LevelResultWinView::drawAhead()
+{
+    const auto banner = vec::Clip::create("mcLevelResultWin");
+    banner->setScale(LevelData::SCALE);
+    vec::Stage::instance()->drawAhead(banner);
 }
 
 void LevelResultWinView::dropIn()

@@ -11,6 +11,8 @@ class LevelResultWinView : public SelfHeld {
 public:
     // Calls back as it starts to leave, and when it has gone.
     static void show(Callback<> onLeaving, Callback<> onGone);
+    // Draws the banner's art on another thread, for show() to show it without drawing it.
+    static void drawAhead();
 
 private:
     void dropIn();

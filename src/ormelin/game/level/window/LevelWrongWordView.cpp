@@ -60,6 +60,29 @@ std::string LevelWrongWordView::describe(std::string_view type, std::string_view
     return "";
 }
 
+void LevelWrongWordView::drawAhead()
+{
+    const auto art = createArt(LevelWrongWordType::SIZE, "");
+    presentAhead(art);
+}
+
+bool LevelWrongWordView::offersToSend(std::string_view type)
+{
+    return type == LevelWrongWordType::WORD && DeviceNetController::hasInternet();
+}
+
+ClipPtr LevelWrongWordView::createArt(std::string_view type, std::string_view word)
+{
+    const bool offersSend = offersToSend(type);
+    const auto art = vec::Clip::create("mcWrongWord");
+    art->text("$description")->setHtmlText(describe(type, word));
+    art->text("$hint")->setText(LanguageData::localize(offersSend ? LanguageKey::GET_LETTERS_BACK_CLICK_2
+                                                                  : LanguageKey::GET_LETTERS_BACK_CLICK));
+    art->clip("$send")->text("$text")->setText(LanguageData::localize(LanguageKey::SEND_WORD));
+    art->clip("$send")->setVisible(offersSend);
+    return art;
+}
+
 void LevelWrongWordView::open(std::string_view type, std::string_view word)
 {
     dimmer_ =
@@ -68,13 +91,8 @@ void LevelWrongWordView::open(std::string_view type, std::string_view word)
     Tween::from(this, dimmer_, FADE_SECONDS).alpha(0).ease(ease::quintOut);
     MobileMapScreen::disable();
 
-    const bool offersSend = type == LevelWrongWordType::WORD && DeviceNetController::hasInternet();
-    const auto art = vec::Clip::create("mcWrongWord");
-    art->text("$description")->setHtmlText(describe(type, word));
-    art->text("$hint")->setText(LanguageData::localize(offersSend ? LanguageKey::GET_LETTERS_BACK_CLICK_2
-                                                                  : LanguageKey::GET_LETTERS_BACK_CLICK));
-    art->clip("$send")->text("$text")->setText(LanguageData::localize(LanguageKey::SEND_WORD));
-    art->clip("$send")->setVisible(offersSend);
+    const bool offersSend = offersToSend(type);
+    const auto art = createArt(type, word);
     present(art, "LevelWrongWordView");
 
     if (offersSend) {

@@ -13,10 +13,15 @@ public:
     static void dismiss();
     // As markup.
     static std::string describe(std::string_view type, std::string_view word);
+    // Draws the art of the window for a word too short on another thread, for create() to show it without drawing it.
+    static void drawAhead();
 
     static inline bool isOpened = false;
 
 private:
+    static bool offersToSend(std::string_view type);
+    static ClipPtr createArt(std::string_view type, std::string_view word);
+
     void open(std::string_view type, std::string_view word);
     void hide();
     void destroy();
