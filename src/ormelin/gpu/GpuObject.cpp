@@ -192,11 +192,12 @@ void GpuObject::destroy()
 {
     dropCallbacks();
     onDrawn_ = {};
+    // First, as the picture may still be drawing the clip on another thread.
+    DestroyUtil::destroy(picture_);
     for (const Entry& entry : std::exchange(buttons_, {})) {
         entry.object->destroy();
         clip_->addChild(entry.child);
     }
-    DestroyUtil::destroy(picture_);
     container->dispose();
     container->removeChildren();
     clip_ = nullptr;

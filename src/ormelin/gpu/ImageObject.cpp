@@ -75,7 +75,12 @@ void ImageObject::draw(vec::DisplayObject& display, double scale)
 
 void ImageObject::drawPart()
 {
-    if (!drawing_ || std::exchange(drawing_->isNew, false)) {
+    if (!drawing_) {
+        return;
+    }
+    // Its static art is drawn on another thread meanwhile, once the window that made it has had its frame.
+    if (std::exchange(drawing_->isNew, false)) {
+        drawing_->raster.drawAhead();
         return;
     }
     drawing_->raster.step(PART_PIXELS);

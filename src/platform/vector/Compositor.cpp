@@ -102,7 +102,7 @@ void Compositor::collectLayer(const DisplayObject& child, const Matrix& matrix, 
     }
 }
 
-void Compositor::drawAhead(std::shared_ptr<const DisplayObject> object)
+void Compositor::drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps)
 {
     std::erase_if(ahead_, [](const Ahead& ahead) { return ahead.isDone->load(); });
     if (!picture_.hasPixels()) {
@@ -133,8 +133,8 @@ void Compositor::drawAhead(std::shared_ptr<const DisplayObject> object)
     ahead_.push_back({std::move(object), isDone});
     BackgroundWork::begin();
     try {
-        std::thread([jobs = std::move(jobs), isDone] {
-            const Leaf::AheadScope scope;
+        std::thread([jobs = std::move(jobs), isDone, keeps] {
+            const Leaf::AheadScope scope(keeps);
             try {
                 for (const Job& job : jobs) {
                     Bitmap bitmap(job.width, job.height);

@@ -35,6 +35,8 @@ public:
     void setMask(const Child& mask);
     Child mask() const;
 
+    bool drawsAhead() const override { return true; }
+
     // Bounds that hold whatever the children do. They cut nothing off.
     void setFixedBounds(std::optional<Rect> bounds) { change(fixedBounds_, bounds); }
 

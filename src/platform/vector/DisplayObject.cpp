@@ -2,6 +2,7 @@
 
 #include "platform/vector/Canvas.h"
 #include "platform/vector/Stage.h"
+#include "platform/vector/svg/Leaf.h"
 
 #include <numbers>
 
@@ -39,6 +40,9 @@ DisplayObject* DisplayObject::objectAt(Point point)
 
 void DisplayObject::draw(Canvas& canvas) const
 {
+    if (Leaf::isDrawingAhead() && !drawsAhead()) {
+        return;
+    }
     if (outline_ || shadow_) {
         drawOutlineAndShadow(canvas);
     }

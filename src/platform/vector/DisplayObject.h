@@ -59,7 +59,8 @@ public:
     // Draws the object with its effects, in its own space: its placement, alpha and visibility are the caller's.
     void draw(Canvas& canvas) const;
 
-    // Whether draw() may run on another thread while this is not on the stage: art without effects that never changes.
+    // Whether draw() may run on another thread while this is not on the stage: art without effects that never changes,
+    // and groups, whose other children are then left out.
     virtual bool drawsAhead() const { return false; }
 
     // All that draw() may touch, which can be more than the bounds.

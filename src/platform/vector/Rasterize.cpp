@@ -1,11 +1,14 @@
 #include "platform/vector/Rasterize.h"
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/vector/Canvas.h"
 #include "platform/vector/Clip.h"
 #include "platform/vector/Container.h"
+#include "platform/vector/svg/Leaf.h"
 
 #include <fmt/core.h>
 
+#include <thread>
 #include <typeinfo>
 
 namespace platform::vec {
@@ -72,9 +75,49 @@ void PartwiseRaster::collect(const Container& group, Part& held)
     }
 }
 
+PartwiseRaster::~PartwiseRaster()
+{
+    while (isDrawnAhead_ && !isDrawnAhead_->load()) {
+        std::this_thread::yield();
+    }
+}
+
+void PartwiseRaster::drawAhead()
+{
+    if (isDrawnAhead_ || isDone() || !bitmap_->hasPixels()) {
+        return;
+    }
+    isDrawnAhead_ = std::make_shared<std::atomic<bool>>(false);
+    BackgroundWork::begin();
+    try {
+        std::thread([&object = object_, parts = parts_, matrix = matrix_, width = bitmap_->width(),
+                     height = bitmap_->height(), isDone = isDrawnAhead_] {
+            {
+                const Leaf::AheadScope scope;
+                try {
+                    // A bitmap of the same size, for the same pixels to be seen.
+                    Bitmap aside(width, height);
+                    Canvas canvas(aside);
+                    for (const Part& part : parts) {
+                        canvas.within(matrix, [&] { draw(object, canvas, part, 0); });
+                    }
+                } catch (const std::exception&) {
+                    // The art is drawn as usual, and fails there as it would have.
+                }
+            }
+            isDone->store(true);
+            BackgroundWork::end();
+        }).detach();
+    } catch (...) {
+        isDrawnAhead_->store(true);
+        BackgroundWork::end();
+        throw;
+    }
+}
+
 void PartwiseRaster::step(double pixels)
 {
-    if (isDone()) {
+    if (isDone() || (isDrawnAhead_ && !isDrawnAhead_->load())) {
         return;
     }
     if (bitmap_->hasPixels()) {
@@ -82,7 +125,7 @@ void PartwiseRaster::step(double pixels)
         double drawn = 0;
         do {
             const Part& part = parts_[next_++];
-            canvas.within(matrix_, [&] { draw(canvas, part, 0); });
+            canvas.within(matrix_, [&] { draw(object_, canvas, part, 0); });
             drawn += areaOf(part);
         } while (!isDone() && drawn + areaOf(parts_[next_]) <= pixels);
     } else {
@@ -94,14 +137,14 @@ void PartwiseRaster::step(double pixels)
 }
 
 // The same steps as the groups' own drawing, so that the arithmetic of the placements is the same.
-void PartwiseRaster::draw(Canvas& canvas, const Part& part, size_t depth) const
+void PartwiseRaster::draw(const DisplayObject& object, Canvas& canvas, const Part& part, size_t depth)
 {
     if (part.empty()) {
-        object_.draw(canvas);
+        object.draw(canvas);
     } else if (depth + 1 == part.size()) {
         Container::drawPlaced(canvas, *part[depth]);
     } else {
-        canvas.within(part[depth]->matrix(), [&] { draw(canvas, part, depth + 1); });
+        canvas.within(part[depth]->matrix(), [&] { draw(object, canvas, part, depth + 1); });
     }
 }
 

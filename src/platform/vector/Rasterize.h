@@ -2,6 +2,8 @@
 
 #include "platform/vector/DisplayObject.h"
 
+#include <atomic>
+
 #include <filesystem>
 
 namespace platform::vec {
@@ -19,6 +21,14 @@ std::shared_ptr<Bitmap> rasterize(const DisplayObject& object, int width, int he
 class PartwiseRaster {
 public:
     PartwiseRaster(const DisplayObject& object, std::shared_ptr<Bitmap> bitmap, const Matrix& matrix = {});
+    // Waits for the drawing ahead.
+    ~PartwiseRaster();
+    PartwiseRaster(PartwiseRaster&&) = default;
+    PartwiseRaster& operator=(PartwiseRaster&&) = delete;
+
+    // Draws the static art of the parts on another thread; until that is done, step() draws nothing, and then it only
+    // copies that art.
+    void drawAhead();
 
     // Draws the next parts, until they have covered about that many pixels, and at least one. When the last is drawn,
     // the texts are added too, and this is done.
@@ -32,7 +42,7 @@ private:
     using Part = std::vector<const DisplayObject*>;
 
     void collect(const Container& group, Part& held);
-    void draw(Canvas& canvas, const Part& part, size_t depth) const;
+    static void draw(const DisplayObject& object, Canvas& canvas, const Part& part, size_t depth);
     double areaOf(const Part& part) const;
 
     const DisplayObject& object_;
@@ -40,6 +50,8 @@ private:
     Matrix matrix_;
     std::vector<Part> parts_;
     size_t next_ = 0;
+    // Set by the other thread once it has drawn the art ahead.
+    std::shared_ptr<std::atomic<bool>> isDrawnAhead_;
 };
 
 // Throws std::runtime_error when the file cannot be written or the bitmap has no pixels.

@@ -80,9 +80,9 @@ std::shared_ptr<DisplayObject> Stage::hitTest(Point point)
     return hit ? sharedFrom(hit) : nullptr;
 }
 
-void Stage::drawAhead(std::shared_ptr<const DisplayObject> object)
+void Stage::drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps)
 {
-    compositor_->drawAhead(std::move(object));
+    compositor_->drawAhead(std::move(object), keeps);
 }
 
 Rect Stage::render()

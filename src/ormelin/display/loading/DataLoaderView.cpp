@@ -2,6 +2,7 @@
 
 #include "ormelin/display/loading/LoadingOverlay.h"
 #include "ormelin/util/DestroyUtil.h"
+#include "ormelin/util/StageUtil.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
 
@@ -10,6 +11,7 @@ namespace ormelin {
 namespace {
 
 constexpr double FADE_SECONDS = 0.2;
+constexpr std::string_view CLIP = "mcLoadingScreen";
 
 } // namespace
 
@@ -18,7 +20,7 @@ void DataLoaderView::create(const ContainerPtr& parent)
     if (content_) {
         return;
     }
-    content_ = LoadingOverlay::cover(*parent, "mcLoadingScreen", "DataLoaderView");
+    content_ = LoadingOverlay::cover(*parent, CLIP, "DataLoaderView");
     if (tween) {
         Tween::from(this, content_, FADE_SECONDS).alpha(0).ease(ease::quintOut);
     }
@@ -27,6 +29,10 @@ void DataLoaderView::create(const ContainerPtr& parent)
 void DataLoaderView::destroy()
 {
     dropCallbacks();
+    if (content_ && content_->parent() == StageUtil::STAGE.get() && !std::exchange(isDrawnAhead_, true)) {
+        // It shows again and again, and is too large for the rasters of recent art.
+        LoadingOverlay::drawAhead(CLIP);
+    }
     DestroyUtil::remove(content_);
 }
 

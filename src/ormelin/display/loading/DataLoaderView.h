@@ -17,6 +17,8 @@ public:
 
 private:
     ClipPtr content_;
+    // Once its art has been drawn ahead for the showings after the first.
+    static inline bool isDrawnAhead_ = false;
 };
 
 } // namespace ormelin

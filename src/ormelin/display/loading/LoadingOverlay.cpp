@@ -7,11 +7,14 @@
 #include "ormelin/util/DestroyUtil.h"
 #include "ormelin/util/StageUtil.h"
 #include "platform/vector/Clip.h"
+#include "platform/vector/Stage.h"
 #include "velloqengine/events/EventBroadcaster.h"
 
 namespace ormelin {
 
-ClipPtr LoadingOverlay::cover(vec::Container& parent, std::string_view clipName, std::string_view viewName)
+namespace {
+
+ClipPtr createArt(std::string_view clipName, std::string_view viewName)
 {
     auto clip = vec::Clip::create(clipName);
     clip->setName(viewName);
@@ -21,9 +24,22 @@ ClipPtr LoadingOverlay::cover(vec::Container& parent, std::string_view clipName,
         LoadingBackdrop::showIn(*backdrop);
     }
     clip->scaleBy(StageUtil::STAGE_HEIGHT / clip->height());
+    return clip;
+}
+
+} // namespace
+
+ClipPtr LoadingOverlay::cover(vec::Container& parent, std::string_view clipName, std::string_view viewName)
+{
+    auto clip = createArt(clipName, viewName);
     StageUtil::centerXY(*clip);
     parent.addChild(clip);
     return clip;
+}
+
+void LoadingOverlay::drawAhead(std::string_view clipName)
+{
+    vec::Stage::instance()->drawAhead(createArt(clipName, ""), true);
 }
 
 void LoadingOverlay::show(std::string_view clipName, std::string_view viewName, vec::Container& parent)

@@ -23,6 +23,7 @@
 #include "ormelin/game/level/view/MobileLevelGridView.h"
 #include "ormelin/game/level/view/MobilePieceSpot.h"
 #include "ormelin/game/level/view/PieceFrogController.h"
+#include "ormelin/game/level/window/LevelQuitView.h"
 #include "ormelin/game/level/window/LevelWrongWordView.h"
 #include "ormelin/game/power/PowersController.h"
 #include "ormelin/game/tutorial/TutorialController.h"
@@ -69,6 +70,7 @@ void LevelView::prepare(const std::shared_ptr<LevelModel>& level)
     delayedCall(3 * PREPARE_STEP, {programOwner(), [level] {
                                        LevelGoal::drawAhead(*level);
                                        LevelWrongWordView::drawAhead();
+                                       LevelQuitView::drawAhead();
                                        LevelResultWinView::drawAhead();
                                    }});
     delayedCall(3 * PREPARE_STEP, {programOwner(), [level] { PowersController::getInstance().prepare(*level); }});

@@ -86,9 +86,11 @@ public:
             return found->second.raster;
         }
         if (const auto found = ahead_.find(key); found != ahead_.end()) {
-            const auto raster = found->second;
-            ahead_.erase(found);
-            keep(key, raster);
+            const auto raster = found->second.raster;
+            if (!found->second.isKept) {
+                ahead_.erase(found);
+                keep(key, raster);
+            }
             return raster;
         }
         const auto raster = drawRaster(key, draw);
@@ -96,19 +98,23 @@ public:
         return raster;
     }
 
-    // Draws the raster of the key now, for find() to give later. It is kept outside the budget until then, as the
-    // art that it is drawn ahead for may show only after other art has been drawn.
-    void drawAhead(const Key& key, const std::function<void(cairo_t*)>& draw)
+    // Draws the raster of the key now, for find() to give later. It is held outside the budget until then, as the
+    // art that it is drawn ahead for may show only after other art has been drawn, or for good when it `isKept`.
+    void drawAhead(const Key& key, bool isKept, const std::function<void(cairo_t*)>& draw)
     {
         {
             const std::scoped_lock lock(mutex_);
-            if (entries_.contains(key) || ahead_.contains(key)) {
+            if (const auto found = ahead_.find(key); found != ahead_.end()) {
+                found->second.isKept = found->second.isKept || isKept;
+                return;
+            }
+            if (!isKept && entries_.contains(key)) {
                 return;
             }
         }
         const auto raster = drawRaster(key, draw);
         const std::scoped_lock lock(mutex_);
-        ahead_.try_emplace(key, raster);
+        ahead_.try_emplace(key, Ahead{raster, isKept});
     }
 
     // A leaf that goes takes its rasters along, as another may later have its address.
@@ -178,12 +184,17 @@ private:
 
     std::mutex mutex_;
     std::map<Key, Entry> entries_;
-    std::map<Key, std::shared_ptr<cairo_surface_t>> ahead_;
+    struct Ahead {
+        std::shared_ptr<cairo_surface_t> raster;
+        bool isKept = false;
+    };
+    std::map<Key, Ahead> ahead_;
     std::list<Key> recent_;
     size_t bytes_ = 0;
 };
 
 thread_local bool drawsAhead = false;
+thread_local bool keepsAhead = false;
 
 RasterCache& rasterCache()
 {
@@ -194,14 +205,21 @@ RasterCache& rasterCache()
 
 } // namespace
 
-Leaf::AheadScope::AheadScope()
+bool Leaf::isDrawingAhead()
+{
+    return drawsAhead;
+}
+
+Leaf::AheadScope::AheadScope(bool keeps)
 {
     drawsAhead = true;
+    keepsAhead = keeps;
 }
 
 Leaf::AheadScope::~AheadScope()
 {
     drawsAhead = false;
+    keepsAhead = false;
 }
 
 Leaf::~Leaf()
@@ -290,7 +308,7 @@ void Leaf::draw(Canvas& canvas) const
                 renderInSpace(handle, aside, viewBox_);
             };
             if (drawsAhead) {
-                rasterCache().drawAhead(key, drawAside);
+                rasterCache().drawAhead(key, keepsAhead, drawAside);
             } else {
                 const auto raster = rasterCache().find(key, drawAside);
                 cairo_set_source_surface(cairo, raster.get(), covered.x, covered.y);

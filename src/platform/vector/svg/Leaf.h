@@ -40,11 +40,14 @@ public:
     // Art with text is drawn on the main thread only, where the fonts are.
     bool canDrawAhead() const { return !hasText_; }
 
-    // While one is held on a thread, the leaves that are drawn there only fill the rasters that a later draw() in the
-    // same placement copies, and touch nothing that other threads use. For another thread than the main one.
+    // While one is held on a thread, the leaves that are drawn there only make the rasters that a later draw() in the
+    // same placement copies, and touch nothing that other threads use; nothing else is drawn there (see
+    // DisplayObject::drawsAhead()). A raster is given up once it is copied, or kept for good with `keeps`, for art too
+    // large for the rasters of recent art. For another thread than the main one.
+    static bool isDrawingAhead();
     class AheadScope {
     public:
-        AheadScope();
+        explicit AheadScope(bool keeps = false);
         ~AheadScope();
         AheadScope(const AheadScope&) = delete;
         AheadScope& operator=(const AheadScope&) = delete;

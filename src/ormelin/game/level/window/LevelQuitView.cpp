@@ -39,20 +39,29 @@ void LevelQuitView::create(bool isQuitLevel)
     delayedCall(Settings::TIME_STEP, {window.get(), &LevelQuitView::build});
 }
 
-void LevelQuitView::build()
+void LevelQuitView::drawAhead()
 {
-    MobileMapScreen::disable();
+    presentAhead(createArt(true));
+}
+
+ClipPtr LevelQuitView::createArt(bool isQuitLevel)
+{
     const auto art = vec::Clip::create("mcQuit");
-    art->gotoAndStop(isQuitLevel_ ? "level" : "game");
+    art->gotoAndStop(isQuitLevel ? "level" : "game");
     art->text("$title")->setText(LanguageData::localize(LanguageKey::QUIT_TITLE));
     art->text("$hint")->setText(LanguageData::localize(LanguageKey::QUIT_HINT));
-    art->text("$hint")->setVisible(isQuitLevel_);
+    art->text("$hint")->setVisible(isQuitLevel);
     art->clip("$cancel")->text("$text")->setText(LanguageData::localize(LanguageKey::CANCEL));
     const auto description = art->text("$description");
     description->setText(LanguageData::localize(LanguageKey::QUIT));
-    description->setY(description->y() + (isQuitLevel_ ? 0 : DESCRIPTION_DROP));
+    description->setY(description->y() + (isQuitLevel ? 0 : DESCRIPTION_DROP));
+    return art;
+}
 
-    present(art, "LevelQuitView");
+void LevelQuitView::build()
+{
+    MobileMapScreen::disable();
+    present(createArt(isQuitLevel_), "LevelQuitView");
     addButton("$ok", {this, &LevelQuitView::onOk});
     addButton("$cancel", {this, &LevelQuitView::hide}, true);
 }

@@ -11,11 +11,15 @@ class LevelQuitView : public StageWindow {
 public:
     // Does nothing while one is open, or for a level that is over.
     static void create(bool isQuitLevel = true);
+    // Draws the art of the window that gives a level up on another thread, for create() to show it without drawing it.
+    static void drawAhead();
     explicit LevelQuitView(bool isQuitLevel) : isQuitLevel_(isQuitLevel) {}
 
     static inline bool isOpen = false;
 
 private:
+    static ClipPtr createArt(bool isQuitLevel);
+
     void build();
     void onOk();
     void hide();
