@@ -157,7 +157,10 @@ void FirstScreenLoader::showMap()
 
 void FirstScreenLoader::onFirstScreenShown()
 {
-    delayedCall(BUSY_VIEW_GRACE, {this, [this] { dataLoaderView_->destroy(); }});
+    delayedCall(BUSY_VIEW_GRACE, {this, [this] {
+                                      dataLoaderView_->destroy();
+                                      DataLoaderView::drawAhead();
+                                  }});
     MobileActionController::getInstance().execute();
 }
 

@@ -22,9 +22,9 @@ public:
     const Bitmap& picture() const { return picture_; }
 
     // Draws on another thread the static art of an object that is about to be shown on the root, with the scale and
-    // the turn that it has (where it is makes no difference), so that the frame that first shows it copies those
-    // pixels rather than draw them. The object must not change until then; the caller keeps nothing of it. With
-    // `keeps`, the art's rasters are kept for every later showing.
+    // the turn that it has (and where it stands, for art larger than the screen), so that the frame that first shows it
+    // copies those pixels rather than draw them. The object must not change until then; the caller keeps nothing of it.
+    // With `keeps`, the art's rasters are kept for every later showing.
     void drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps = false);
 
 private:

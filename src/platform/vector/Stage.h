@@ -40,8 +40,9 @@ public:
     Rect render();
 
     // Draws on another thread the static art of an object that is about to be put on the stage, with its scale and
-    // turn, so that the frame that shows it first only copies those pixels. The object must not change meanwhile. With
-    // `keeps`, for art that shows often, every later showing copies them too.
+    // turn (and its place, for art larger than the stage), so that the frame that shows it first only copies those
+    // pixels. The object must not change meanwhile. With `keeps`, for art that shows often, every later showing copies
+    // them too.
     void drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps = false);
 
     // The whole list on a transparent ground, of the stage's size, as of the last render().

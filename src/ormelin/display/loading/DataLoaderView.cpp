@@ -2,7 +2,6 @@
 
 #include "ormelin/display/loading/LoadingOverlay.h"
 #include "ormelin/util/DestroyUtil.h"
-#include "ormelin/util/StageUtil.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
 
@@ -29,11 +28,16 @@ void DataLoaderView::create(const ContainerPtr& parent)
 void DataLoaderView::destroy()
 {
     dropCallbacks();
-    if (content_ && content_->parent() == StageUtil::STAGE.get() && !std::exchange(isDrawnAhead_, true)) {
-        // It shows again and again, and is too large for the rasters of recent art.
-        LoadingOverlay::drawAhead(CLIP);
-    }
     DestroyUtil::remove(content_);
+    drawAhead();
+}
+
+void DataLoaderView::drawAhead()
+{
+    // It shows again and again, and is too large for the rasters of recent art.
+    if (!isDrawnAhead_) {
+        isDrawnAhead_ = LoadingOverlay::drawAhead(CLIP);
+    }
 }
 
 } // namespace ormelin

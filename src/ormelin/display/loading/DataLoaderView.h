@@ -12,6 +12,9 @@ public:
     void create(const ContainerPtr& parent) override;
     void destroy() override;
 
+    // Draws its art on another thread and keeps it, once, for it to show without drawing it on a stage of this size.
+    static void drawAhead();
+
     // Whether it fades in.
     bool tween = true;
 

@@ -71,6 +71,13 @@ void LoadingBackdrop::prepare()
                             }).share()};
 }
 
+bool LoadingBackdrop::isReady()
+{
+    const Prepared& state = prepared();
+    return state.fitted.valid() && state.width == StageUtil::STAGE_WIDTH && state.height == StageUtil::STAGE_HEIGHT &&
+           state.fitted.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void LoadingBackdrop::showIn(vec::Clip& holder)
 {
     prepare();

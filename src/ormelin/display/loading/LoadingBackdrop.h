@@ -28,6 +28,8 @@ public:
     static void prepare();
 
     // Lays the picture into `holder`, a child of a loading screen at its origin; waits for the decoding if need be.
+    // Whether showIn() would not wait for the picture.
+    static bool isReady();
     static void showIn(vec::Clip& holder);
 };
 

@@ -37,9 +37,21 @@ ClipPtr LoadingOverlay::cover(vec::Container& parent, std::string_view clipName,
     return clip;
 }
 
-void LoadingOverlay::drawAhead(std::string_view clipName)
+bool LoadingOverlay::drawAhead(std::string_view clipName)
 {
-    vec::Stage::instance()->drawAhead(createArt(clipName, ""), true);
+    // Not while the loading screens' picture is still being decoded, which the main thread would wait for.
+    if (!LoadingBackdrop::isReady()) {
+        return false;
+    }
+    // Fading, it is drawn as a whole; once opaque, part by part. Where it stands counts for art larger than the stage.
+    const auto fading = createArt(clipName, "");
+    fading->setAlpha(0.5);
+    StageUtil::centerXY(*fading);
+    vec::Stage::instance()->drawAhead(fading, true);
+    const auto opaque = createArt(clipName, "");
+    StageUtil::centerXY(*opaque);
+    vec::Stage::instance()->drawAhead(opaque, true);
+    return true;
 }
 
 void LoadingOverlay::show(std::string_view clipName, std::string_view viewName, vec::Container& parent)

@@ -13,7 +13,8 @@ public:
     // Makes such a clip, as high as the stage and centred on it, and adds it to the parent.
     static ClipPtr cover(vec::Container& parent, std::string_view clipName, std::string_view viewName);
     // Draws the art of such a clip on the stage on another thread, and keeps it, so that showing it later copies it.
-    static void drawAhead(std::string_view clipName);
+    // Tells whether it began.
+    static bool drawAhead(std::string_view clipName);
 
     void destroy() final;
 
