@@ -66,13 +66,13 @@ void LevelView::prepare(const std::shared_ptr<LevelModel>& level)
 {
     delayedCall(PREPARE_STEP, {programOwner(), [level] { BoardPicture::prepare(*level); }});
     delayedCall(2 * PREPARE_STEP, {programOwner(), [level] { MobileLevelActionsView::prepare(*level); }});
-    // The windows of the level, whose art is drawn on another thread.
-    delayedCall(3 * PREPARE_STEP, {programOwner(), [level] {
-                                       LevelGoal::drawAhead(*level);
+    // The windows of the level, whose art is drawn on another thread, on frames of their own.
+    delayedCall(3.5 * PREPARE_STEP, {programOwner(), [level] { LevelGoal::drawAhead(*level); }});
+    delayedCall(4 * PREPARE_STEP, {programOwner(), [] {
                                        LevelWrongWordView::drawAhead();
                                        LevelQuitView::drawAhead();
-                                       LevelResultWinView::drawAhead();
                                    }});
+    delayedCall(4.5 * PREPARE_STEP, {programOwner(), [] { LevelResultWinView::drawAhead(); }});
     delayedCall(3 * PREPARE_STEP, {programOwner(), [level] { PowersController::getInstance().prepare(*level); }});
 }
 
