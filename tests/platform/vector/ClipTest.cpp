@@ -1,9 +1,11 @@
 #include "platform/vector/Clip.h"
 
 #include "Pixels.h"
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Text.h"
 #include "platform/host/DataFolder.h"
 #include "platform/vector/ClipLibrary.h"
+#include "platform/vector/Rasterize.h"
 #include "platform/vector/Stage.h"
 
 #include <fmt/core.h>
@@ -282,6 +284,52 @@ TEST_F(ClipTest, ArtRepeatedWholePixelsApartLooksAsIfDrawnAfresh)
         fresh.push_back(make(art));
     }
     EXPECT_THAT(pixelsOf(*rowOf(shared)), testing::ElementsAreArray(pixelsOf(*rowOf(fresh))));
+}
+
+// Another thread draws a window's art ahead, for the frames to copy it: what they show is what drawing it there would
+// have shown, whether the window is drawn a part at a time or put on the stage, turned, faded or not.
+TEST_F(ClipTest, ArtDrawnAheadComesOutAsIfDrawnInTheFrame)
+{
+    const std::string art = R"svg(
+        <g data-name="$turned" transform="translate(30 10) rotate(20)">
+          <rect width="40" height="25" fill="#c33"/><circle cx="10" cy="30" r="12" fill="#33c" opacity="0.6"/>
+        </g>
+        <g data-name="$faded" opacity="0.5" transform="translate(5 40)"><rect width="60" height="20" fill="#3c3"/></g>
+        <path d="M0 0 L70 5 L35 60 Z" fill="#fc0" fill-opacity="0.7"/>)svg";
+    const Matrix placement = Matrix::scaling(1.37).then(Matrix::translation(0.3, 0.6));
+    const auto expected = rasterize(*make(art), 120, 110, placement);
+    const auto clip = make(art);
+    PartwiseRaster raster(*clip, std::make_shared<Bitmap>(120, 110), placement);
+    raster.drawAhead();
+    BackgroundWork::waitForAll();
+    while (!raster.isDone()) {
+        raster.step(1);
+    }
+    EXPECT_THAT(pixelsOf(*raster.bitmap()), testing::ElementsAreArray(pixelsOf(*expected)));
+
+    const auto stage = std::make_shared<Stage>();
+    stage->setStageSize(120, 110);
+    const auto shownOn = [&](const std::shared_ptr<Clip>& shown, bool isDrawnAhead) {
+        shown->setScale(1.37);
+        shown->setPosition(10.3, 5.6);
+        if (isDrawnAhead) {
+            stage->drawAhead(shown);
+            BackgroundWork::waitForAll();
+        }
+        stage->addChild(shown);
+        stage->render();
+        std::vector<uint32_t> pixels(pixelsOf(stage->picture()).begin(), pixelsOf(stage->picture()).end());
+        stage->removeChild(shown);
+        return pixels;
+    };
+    for (const double alpha : {1.0, 0.8}) {
+        const auto drawnHere = make(art);
+        const auto drawnAhead = make(art);
+        drawnHere->setAlpha(alpha);
+        drawnAhead->setAlpha(alpha);
+        const auto here = shownOn(drawnHere, false);
+        EXPECT_THAT(shownOn(drawnAhead, true), testing::ElementsAreArray(here)) << alpha;
+    }
 }
 
 } // namespace
