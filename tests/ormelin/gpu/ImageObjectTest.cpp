@@ -1,5 +1,6 @@
 #include "ormelin/gpu/ImageObject.h"
 #include "ormelin/gpu/TextureUtil.h"
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Frames.h"
 #include "platform/gpu/Image.h"
@@ -35,6 +36,8 @@ TEST_F(ImageObjectTest, DrawsLargeArtOverSeveralFramesIntoTheSamePicture)
         int frames = 0;
         for (; !picture->isDrawn() && frames < 100; ++frames) {
             EXPECT_EQ(calls, 0) << name;
+            // As a headless run does: the art is drawn ahead on another thread.
+            platform::BackgroundWork::waitForAll();
             platform::Frames::run();
         }
         EXPECT_GT(frames, 1) << name;
