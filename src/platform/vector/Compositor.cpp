@@ -1,6 +1,5 @@
 #include "platform/vector/Compositor.h"
 
-#include "platform/core/BackgroundWork.h"
 #include "platform/vector/Canvas.h"
 #include "platform/vector/Picture.h"
 #include "platform/vector/Rasterize.h"
@@ -129,29 +128,14 @@ void Compositor::drawAhead(std::shared_ptr<const DisplayObject> object, bool kee
     if (jobs.empty()) {
         return;
     }
-    const auto isDone = std::make_shared<std::atomic<bool>>(false);
-    ahead_.push_back({std::move(object), isDone});
-    BackgroundWork::begin();
-    try {
-        std::thread([jobs = std::move(jobs), isDone, keeps] {
-            const Leaf::AheadScope scope(keeps);
-            try {
-                for (const Job& job : jobs) {
-                    Bitmap bitmap(job.width, job.height);
-                    Canvas canvas(bitmap);
-                    canvas.within(job.toRaster, [&] { job.object->draw(canvas); });
-                }
-            } catch (const std::exception&) {
-                // The art is drawn as usual when it shows, and fails there as it would have.
-            }
-            isDone->store(true);
-            BackgroundWork::end();
-        }).detach();
-    } catch (...) {
-        isDone->store(true);
-        BackgroundWork::end();
-        throw;
-    }
+    const auto draw = [jobs = std::move(jobs)] {
+        for (const Job& job : jobs) {
+            Bitmap bitmap(job.width, job.height);
+            Canvas canvas(bitmap);
+            canvas.within(job.toRaster, [&] { job.object->draw(canvas); });
+        }
+    };
+    ahead_.push_back({std::move(object), Leaf::drawAhead(draw, keeps)});
 }
 
 // Returns what the old and the new layers differ in.

@@ -1,6 +1,5 @@
 #include "platform/vector/Rasterize.h"
 
-#include "platform/core/BackgroundWork.h"
 #include "platform/vector/Canvas.h"
 #include "platform/vector/Clip.h"
 #include "platform/vector/Container.h"
@@ -87,32 +86,15 @@ void PartwiseRaster::drawAhead()
     if (isDrawnAhead_ || isDone() || !bitmap_->hasPixels()) {
         return;
     }
-    isDrawnAhead_ = std::make_shared<std::atomic<bool>>(false);
-    BackgroundWork::begin();
-    try {
-        std::thread([&object = object_, parts = parts_, matrix = matrix_, width = bitmap_->width(),
-                     height = bitmap_->height(), isDone = isDrawnAhead_] {
-            {
-                const Leaf::AheadScope scope;
-                try {
-                    // A bitmap of the same size, for the same pixels to be seen.
-                    Bitmap aside(width, height);
-                    Canvas canvas(aside);
-                    for (const Part& part : parts) {
-                        canvas.within(matrix, [&] { draw(object, canvas, part, 0); });
-                    }
-                } catch (const std::exception&) {
-                    // The art is drawn as usual, and fails there as it would have.
-                }
+    isDrawnAhead_ = Leaf::drawAhead(
+        [&object = object_, parts = parts_, matrix = matrix_, width = bitmap_->width(), height = bitmap_->height()] {
+            // A bitmap of the same size, for the same pixels to be seen.
+            Bitmap aside(width, height);
+            Canvas canvas(aside);
+            for (const Part& part : parts) {
+                canvas.within(matrix, [&] { draw(object, canvas, part, 0); });
             }
-            isDone->store(true);
-            BackgroundWork::end();
-        }).detach();
-    } catch (...) {
-        isDrawnAhead_->store(true);
-        BackgroundWork::end();
-        throw;
-    }
+        });
 }
 
 void PartwiseRaster::step(double pixels)

@@ -1,5 +1,6 @@
 #include "platform/vector/svg/Leaf.h"
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 #include "platform/vector/Canvas.h"
@@ -13,6 +14,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <tuple>
 
 namespace platform::vec {
@@ -220,6 +222,30 @@ Leaf::AheadScope::~AheadScope()
 {
     drawsAhead = false;
     keepsAhead = false;
+}
+
+std::shared_ptr<std::atomic<bool>> Leaf::drawAhead(std::function<void()> draw, bool keeps)
+{
+    auto isDone = std::make_shared<std::atomic<bool>>(false);
+    BackgroundWork::begin();
+    try {
+        std::thread([draw = std::move(draw), isDone, keeps] {
+            {
+                const AheadScope scope(keeps);
+                try {
+                    draw();
+                } catch (const std::exception&) {
+                    // Drawn again when it shows.
+                }
+            }
+            isDone->store(true);
+            BackgroundWork::end();
+        }).detach();
+    } catch (...) {
+        BackgroundWork::end();
+        throw;
+    }
+    return isDone;
 }
 
 Leaf::~Leaf()

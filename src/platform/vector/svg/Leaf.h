@@ -5,6 +5,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +54,10 @@ public:
         AheadScope(const AheadScope&) = delete;
         AheadScope& operator=(const AheadScope&) = delete;
     };
+
+    // Runs the drawing on another thread within such a scope, counted as background work, and gives what turns true
+    // when it is over. A drawing that fails is left, and done again as usual on the main thread, where it fails too.
+    static std::shared_ptr<std::atomic<bool>> drawAhead(std::function<void()> draw, bool keeps = false);
 
 private:
     std::vector<Rect> boxes_;
