@@ -5,6 +5,7 @@
 #include "ormelin/data/Screen.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/display/loading/DataLoaderView.h"
+#include "ormelin/display/loading/GameLoaderView.h"
 #include "ormelin/display/loading/PreloaderView.h"
 #include "ormelin/file/AssetController.h"
 #include "ormelin/game/GameController.h"
@@ -160,6 +161,7 @@ void FirstScreenLoader::onFirstScreenShown()
     delayedCall(BUSY_VIEW_GRACE, {this, [this] {
                                       dataLoaderView_->destroy();
                                       DataLoaderView::drawAhead();
+                                      GameLoaderView::drawAhead();
                                   }});
     MobileActionController::getInstance().execute();
 }

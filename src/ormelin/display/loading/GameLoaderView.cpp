@@ -15,6 +15,15 @@ namespace {
 constexpr Color GLOW_COLORS[] = {0xE62235, 0xFF3C82, 0x2EAFE7, 0x632E87, 0x6A9A00, 0xFBB542};
 constexpr double GLOW_WIDTH = 3;
 constexpr double POOL_CLEAN_DELAY = 0.1;
+constexpr std::string_view CLIP = "mcGameLoader";
+
+void dress(vec::Clip& art, int look)
+{
+    const auto label = art.text("$text");
+    label->setOutline(vec::Outline{GLOW_COLORS[look], GLOW_WIDTH});
+    label->setShadow(vec::Shadow{});
+    art.clip("$mico")->gotoAndStop(1 + look);
+}
 
 } // namespace
 
@@ -24,16 +33,24 @@ std::shared_ptr<GameLoaderView> GameLoaderView::create(vec::Container& parent)
         isOn = true;
     }
     const auto view = std::make_shared<GameLoaderView>();
-    view->show("mcGameLoader", "GameLoaderView", parent);
+    view->show(CLIP, "GameLoaderView", parent);
 
     const int look = Random::shared().below(std::size(GLOW_COLORS));
-    const auto label = view->content->text("$text");
-    label->setOutline(vec::Outline{GLOW_COLORS[look], GLOW_WIDTH});
-    label->setShadow(vec::Shadow{});
-    view->content->clip("$mico")->gotoAndStop(1 + look);
+    dress(*view->content, look);
 
     delayedCall(POOL_CLEAN_DELAY, {&PoolController::getInstance(), &PoolController::clean});
     return view;
+}
+
+void GameLoaderView::drawAhead()
+{
+    for (int look = 0; !isDrawnAhead_ && look < int(std::size(GLOW_COLORS)); ++look) {
+        if (!LoadingOverlay::drawAhead(
+                CLIP, [look](vec::Clip& art) { dress(art, look); }, false)) {
+            return;
+        }
+    }
+    isDrawnAhead_ = true;
 }
 
 } // namespace ormelin

@@ -9,11 +9,14 @@ class GameLoaderView : public LoadingOverlay {
 public:
     // Nobody needs to hold it.
     static std::shared_ptr<GameLoaderView> create(vec::Container& parent);
+    // Draws the art of each of its looks ahead, once, and keeps it, so that the frame that shows it only copies it.
+    static void drawAhead();
 
     // True while one that was made on the map is up; the map holds its animations back meanwhile.
     static inline bool isOn = false;
 
 private:
+    static inline bool isDrawnAhead_ = false;
     void onRemoved() override { isOn = false; }
 };
 

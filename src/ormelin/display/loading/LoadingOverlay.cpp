@@ -37,18 +37,26 @@ ClipPtr LoadingOverlay::cover(vec::Container& parent, std::string_view clipName,
     return clip;
 }
 
-bool LoadingOverlay::drawAhead(std::string_view clipName)
+bool LoadingOverlay::drawAhead(std::string_view clipName, const std::function<void(vec::Clip&)>& dress, bool fades)
 {
     // Not while the loading screens' picture is still being decoded, which the main thread would wait for.
     if (!LoadingBackdrop::isReady()) {
         return false;
     }
     // Fading, it is drawn as a whole; once opaque, part by part. Where it stands counts for art larger than the stage.
-    const auto fading = createArt(clipName, "");
-    fading->setAlpha(0.5);
-    StageUtil::centerXY(*fading);
-    vec::Stage::instance()->drawAhead(fading, true);
+    if (fades) {
+        const auto fading = createArt(clipName, "");
+        if (dress) {
+            dress(*fading);
+        }
+        fading->setAlpha(0.5);
+        StageUtil::centerXY(*fading);
+        vec::Stage::instance()->drawAhead(fading, true);
+    }
     const auto opaque = createArt(clipName, "");
+    if (dress) {
+        dress(*opaque);
+    }
     StageUtil::centerXY(*opaque);
     vec::Stage::instance()->drawAhead(opaque, true);
     return true;

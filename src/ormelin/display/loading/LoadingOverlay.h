@@ -5,6 +5,8 @@
 #include "velloqengine/core/IDestroyable.h"
 #include "velloqengine/display/Displays.h"
 
+#include <functional>
+
 namespace ormelin {
 
 // A clip over the whole stage that says "Loading..." until a screen sends PreloaderEvent::DESTROY.
@@ -13,8 +15,9 @@ public:
     // Makes such a clip, as high as the stage and centred on it, and adds it to the parent.
     static ClipPtr cover(vec::Container& parent, std::string_view clipName, std::string_view viewName);
     // Draws the art of such a clip on the stage on another thread, and keeps it, so that showing it later copies it.
-    // Tells whether it began.
-    static bool drawAhead(std::string_view clipName);
+    // Tells whether it began. `dress` makes it up as it will show; `fades` draws it for a fade in, too.
+    static bool drawAhead(std::string_view clipName, const std::function<void(vec::Clip&)>& dress = {},
+                          bool fades = true);
 
     void destroy() final;
 

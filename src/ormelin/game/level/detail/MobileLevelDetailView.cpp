@@ -109,6 +109,8 @@ MobileLevelDetailView::MobileLevelDetailView(std::shared_ptr<LevelModel> level)
 void MobileLevelDetailView::open()
 {
     MobileLevelBackGround::prepare(LevelData::sectionOf(levelModel->number));
+    // Where it was not yet drawn once the first screen came up.
+    GameLoaderView::drawAhead();
     lockAndDim();
     secondDimmer_ = Dimmer::create(GpuGlobal::CONTAINER);
     secondDimmer_->fadeIn();
