@@ -13,16 +13,10 @@
 
 namespace ormelin {
 
-namespace {
-
-// The pixels of art drawn in one frame: about a sixteenth of a large screen, well under a frame's time.
-constexpr int PART_PIXELS = 1 << 17;
-
-} // namespace
-
 struct ImageObject::Drawing {
     vec::PartwiseRaster raster;
     Callback<> onDrawn;
+    int partPixels;
     bool isNew = true;
 };
 
@@ -31,9 +25,10 @@ std::shared_ptr<ImageObject> ImageObject::create(vec::DisplayObject& display, do
     return std::make_shared<ImageObject>(display, scale);
 }
 
-std::shared_ptr<ImageObject> ImageObject::createInParts(vec::DisplayObject& display, double scale, Callback<> onDrawn)
+std::shared_ptr<ImageObject> ImageObject::createInParts(vec::DisplayObject& display, double scale, Callback<> onDrawn,
+                                                        int partPixels)
 {
-    return std::make_shared<ImageObject>(display, scale, std::move(onDrawn));
+    return std::make_shared<ImageObject>(display, scale, std::move(onDrawn), partPixels);
 }
 
 ImageObject::ImageObject(vec::DisplayObject& display, double scale)
@@ -41,20 +36,20 @@ ImageObject::ImageObject(vec::DisplayObject& display, double scale)
     draw(display, scale);
 }
 
-ImageObject::ImageObject(vec::DisplayObject& display, double scale, Callback<> onDrawn)
+ImageObject::ImageObject(vec::DisplayObject& display, double scale, Callback<> onDrawn, int partPixels)
 {
     // The size of the raster that getImage() makes.
     const Rect size = BitmapDataUtil::getRectangle(display, 1);
     const int width = toInt(size.width);
     const int height = toInt(size.height);
-    if (!Bitmap::drawsPixels() || width < 1 || height < 1 || double(width) * height <= PART_PIXELS ||
+    if (!Bitmap::drawsPixels() || width < 1 || height < 1 || double(width) * height <= partPixels ||
         std::max(width, height) > gpu::Texture::maxSide()) {
         draw(display, scale);
         return;
     }
     drawing_ = std::make_unique<Drawing>(
         Drawing{vec::PartwiseRaster(display, std::make_shared<Bitmap>(width, height), Matrix::scaling(scale)),
-                std::move(onDrawn)});
+                std::move(onDrawn), partPixels});
     const auto room = std::make_shared<gpu::Texture>(std::make_shared<Bitmap>(1, 1), 1, Point{size.width, size.height});
     room->dispose();
     parts_.push_back(ImageUtil::getImageWithTexture(room));
@@ -83,10 +78,22 @@ void ImageObject::drawPart()
         drawing_->raster.drawAhead();
         return;
     }
-    drawing_->raster.step(PART_PIXELS);
-    if (!drawing_->raster.isDone()) {
-        return;
+    drawing_->raster.step(drawing_->partPixels);
+    if (drawing_->raster.isDone()) {
+        complete();
     }
+}
+
+void ImageObject::finish()
+{
+    if (drawing_) {
+        drawing_->raster.finish();
+        complete();
+    }
+}
+
+void ImageObject::complete()
+{
     Frames::entered().remove({this, &ImageObject::drawPart});
     parts_.front()->setTexture(gpu::Texture::fromBitmap(drawing_->raster.bitmap()));
     const Callback<> onDrawn = std::move(drawing_->onDrawn);

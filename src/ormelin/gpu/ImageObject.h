@@ -14,16 +14,22 @@ public:
 
     explicit ImageObject(vec::DisplayObject& display, double scale = 1);
 
+    // The pixels of art drawn in one frame: about a sixteenth of a large screen, well under a frame's time.
+    static constexpr int PART_PIXELS = 1 << 17;
+
     // The same picture, drawn a few of its parts a frame from the next frame on, for art that would take several
-    // frames' time in one; the pixels are the same.
+    // frames' time in one; the pixels are the same. Art whose parts are mostly copies can take more pixels a frame.
     // Until it is whole it has its size and shows nothing; then it calls back. Art that is small enough for one frame,
     // or too large for one texture, is drawn at once, without a call. The display must stay as it is until then.
-    static std::shared_ptr<ImageObject> createInParts(vec::DisplayObject& display, double scale, Callback<> onDrawn);
+    static std::shared_ptr<ImageObject> createInParts(vec::DisplayObject& display, double scale, Callback<> onDrawn,
+                                                      int partPixels = PART_PIXELS);
 
-    ImageObject(vec::DisplayObject& display, double scale, Callback<> onDrawn);
+    ImageObject(vec::DisplayObject& display, double scale, Callback<> onDrawn, int partPixels = PART_PIXELS);
     ~ImageObject() override;
 
     bool isDrawn() const { return !drawing_; }
+    // Draws at once what is left of a picture made in parts, and calls back.
+    void finish();
 
     int imagesAmount() const { return static_cast<int>(parts_.size()); }
     int numChildren() const { return imagesAmount(); }
@@ -62,6 +68,7 @@ private:
     void draw(vec::DisplayObject& display, double scale);
     void cutIntoFour(vec::DisplayObject& display, double scale);
     void drawPart();
+    void complete();
 
     // One; or top left, top right, bottom left, bottom right.
     std::vector<ImagePtr> parts_;

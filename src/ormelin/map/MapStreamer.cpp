@@ -58,10 +58,12 @@ void MapStreamer::update()
         piece->isReady();
     }
     bool isWaiting = false;
+    int art = 0;
     for (const auto& piece : due) {
         // A piece in view whose work is not done is left to a later frame rather than waited for: a fast drag would
         // otherwise stall on every picture that it brings in. Nothing moves meanwhile, as the piece keeps its size.
-        if (!piece->isReady()) {
+        // So are the pieces of art beyond the frame's share.
+        if (!piece->isReady() || (piece->drawsArt() && ++art > MOST_ART_A_FRAME)) {
             isWaiting = true;
             continue;
         }

@@ -22,6 +22,8 @@ private:
 
     // False while drawing it would wait for another thread. Asking begins that work.
     virtual bool isReady() { return true; }
+    // Whether its textures are drawn from vector art on this thread, which takes a millisecond or more.
+    virtual bool drawsArt() const { return false; }
     virtual void drawTextures() = 0;
     virtual void releaseTextures() = 0;
 
@@ -29,13 +31,17 @@ private:
 };
 
 // Keeps the map's memory small and its frames short. Before every frame it draws what has come into view and is ready,
-// or else the one piece that is nearest to it and ready, and releases what lies far away.
+// a few pieces drawn from art at most, or else the one piece that is nearest to it and ready, and releases what lies
+// far away.
 class MapStreamer : public Owner {
 public:
     MapStreamer();
 
     // For as long as the piece lives.
     void add(std::weak_ptr<MapPiece> piece) { pieces_.push_back(std::move(piece)); }
+
+    // The pieces drawn from art on one frame.
+    static constexpr int MOST_ART_A_FRAME = 4;
 
     // Calls back after the next frame that leaves nothing in view waiting to be drawn.
     void whenInViewDrawn(Callback<> callback) { inViewDrawn_.push_back(std::move(callback)); }

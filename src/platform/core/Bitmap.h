@@ -2,6 +2,7 @@
 
 #include "platform/core/Geometry.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
 
     // Throws std::length_error when a side is below 1 or above MAX_SIDE.
     Bitmap(int width, int height, uint32_t fill = 0);
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&&) noexcept = default;
 
     // A headless host can switch drawing off: bitmaps made from then on have a size and no pixels.
     static bool drawsPixels();
@@ -28,17 +33,28 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool hasPixels() const { return !pixels_.empty(); }
-    uint32_t* pixels() { return pixels_.data(); }
-    const uint32_t* pixels() const { return pixels_.data(); }
-    uint32_t pixel(int x, int y) const { return pixels_.at(size_t(y) * width_ + x); }
+    bool hasPixels() const { return pixels_ != nullptr; }
+    uint32_t* pixels() { return pixels_.get(); }
+    const uint32_t* pixels() const { return pixels_.get(); }
+    // Throws std::out_of_range outside the bitmap or without pixels.
+    uint32_t pixel(int x, int y) const;
 
     std::vector<DrawnText> texts;
 
 private:
+    // Gives a large raster back on another thread: that takes milliseconds, which a frame cannot spare.
+    struct Free {
+        size_t bytes;
+        void operator()(uint32_t* pixels) const;
+    };
+
+    size_t size() const { return size_t(width_) * height_; }
+
     int width_;
     int height_;
-    std::vector<uint32_t> pixels_;
+    // A transparent bitmap takes pages that the system gives zeroed, so that making a large one costs nothing until
+    // it is drawn into.
+    std::unique_ptr<uint32_t[], Free> pixels_{nullptr, Free{0}};
 };
 
 } // namespace platform

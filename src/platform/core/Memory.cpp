@@ -2,12 +2,82 @@
 
 #include <malloc.h>
 
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 namespace platform {
+
+namespace {
+
+// One thread that does what it is handed, in turn. It lives as long as the process, as memory goes up to its end.
+class Giver {
+public:
+    Giver()
+    {
+        std::thread([this] { run(); }).detach();
+    }
+
+    void hand(std::function<void()> work)
+    {
+        const std::scoped_lock lock(mutex_);
+        waiting_.push_back(std::move(work));
+        handed_.notify_one();
+    }
+
+private:
+    [[noreturn]] void run()
+    {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            handed_.wait(lock, [this] { return !waiting_.empty(); });
+            const std::function<void()> work = std::move(waiting_.front());
+            waiting_.pop_front();
+            lock.unlock();
+            work();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable handed_;
+    std::deque<std::function<void()>> waiting_;
+};
+
+// Does the work on the giver's thread, or here when no thread can be had.
+void giveAside(std::function<void()> work)
+{
+    static Giver* const giver = [] {
+        try {
+            return new Giver;
+        } catch (const std::exception&) {
+            return static_cast<Giver*>(nullptr);
+        }
+    }();
+    if (!giver) {
+        work();
+        return;
+    }
+    try {
+        giver->hand(work);
+    } catch (const std::exception&) {
+        work();
+    }
+}
+
+} // namespace
 
 void releaseFreeMemory()
 {
     // Without this, what a screen freed would stay counted as the game's for as long as it runs.
-    malloc_trim(0);
+    giveAside([] { malloc_trim(0); });
+}
+
+void freeAside(void* memory)
+{
+    giveAside([memory] { std::free(memory); });
 }
 
 } // namespace platform

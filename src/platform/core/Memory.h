@@ -2,7 +2,11 @@
 
 namespace platform {
 
-// Hands the heap's free pages back to the system, after a large part of the game has gone. Takes a few milliseconds.
+// Hands the heap's free pages back to the system, after a large part of the game has gone. That takes a few
+// milliseconds, which are spent on a thread that gives memory back beside the frames.
 void releaseFreeMemory();
+
+// Frees memory from malloc() on that thread: giving a large block back to the system takes milliseconds too.
+void freeAside(void* memory);
 
 } // namespace platform

@@ -1,10 +1,12 @@
 #include "platform/vector/Compositor.h"
 
+#include "platform/core/Frames.h"
 #include "platform/vector/Canvas.h"
 #include "platform/vector/Picture.h"
 #include "platform/vector/Rasterize.h"
 #include "platform/vector/svg/Leaf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 #include <unordered_map>
@@ -44,6 +46,60 @@ std::shared_ptr<const Bitmap> ownRasterOf(const DisplayObject& object, const Mat
 
 } // namespace
 
+// Draws the layers that prepareLayer() was given, in turn, on the frames' own event.
+class Compositor::Preparation : public Owner {
+public:
+    // The pixels drawn in one frame: about a sixteenth of a large screen, well under a frame's time.
+    static constexpr double PART_PIXELS = 1 << 17;
+
+    struct Job {
+        std::shared_ptr<const DisplayObject> object;
+        Layer layer;
+        PartwiseRaster raster;
+    };
+
+    explicit Preparation(Compositor& compositor) : compositor_(compositor)
+    {
+        Frames::entered().add({this, &Preparation::step});
+    }
+
+    void add(std::shared_ptr<const DisplayObject> object, Layer layer)
+    {
+        const Rect area = layer.area();
+        const Matrix toRaster = layer.matrix.then(Matrix::translation(-area.x, -area.y));
+        const DisplayObject& shown = *object;
+        jobs_.push_back({std::move(object), layer,
+                         PartwiseRaster(shown, std::make_shared<Bitmap>(int(area.width), int(area.height)), toRaster)});
+    }
+
+private:
+    void step()
+    {
+        // Its leaves are copied from what is being drawn ahead, once that is done.
+        const auto isDrawing = [](const Ahead& ahead) { return !ahead.isDone->load(); };
+        if (jobs_.empty() || std::ranges::any_of(compositor_.ahead_, isDrawing)) {
+            return;
+        }
+        Job& job = jobs_.front();
+        // Art that changed meanwhile would not be shown from it, and may have let go of the parts being drawn.
+        if (job.object->revision() != job.layer.revision) {
+            jobs_.pop_front();
+            return;
+        }
+        job.raster.step(PART_PIXELS);
+        if (job.raster.isDone()) {
+            job.layer.raster = job.raster.bitmap();
+            compositor_.kept_.push_back(std::move(job.layer));
+            jobs_.pop_front();
+        }
+    }
+
+    Compositor& compositor_;
+    std::deque<Job> jobs_;
+};
+
+Compositor::Compositor(int width, int height) : picture_(width, height) {}
+
 Compositor::~Compositor()
 {
     for (const Ahead& ahead : ahead_) {
@@ -81,24 +137,51 @@ void Compositor::collectLayers(const Container& container, const Matrix& matrix,
     }
 }
 
-void Compositor::collectLayer(const DisplayObject& child, const Matrix& matrix, std::vector<Layer>& layers) const
+Compositor::Layer Compositor::layerOf(const DisplayObject& child, const Matrix& matrix) const
 {
     // Rounding at each level keeps the parts of a moving object from trembling against each other.
     Matrix placed = child.matrix().then(matrix);
     placed.tx = std::floor(placed.tx + 0.5);
     placed.ty = std::floor(placed.ty + 0.5);
-    if (const Container* group = asPlainGroup(child)) {
-        collectLayers(*group, placed, layers);
-        return;
-    }
     Rect extent = wholePixels(withoutTranslation(placed).apply(child.paintedBounds()));
     // Of something far larger than the screen, only what shows is worth a raster.
     if (extent.width > 2 * screen().width || extent.height > 2 * screen().height) {
         extent = extent.intersected(Matrix::translation(-placed.tx, -placed.ty).apply(screen()));
     }
-    if (!extent.isEmpty()) {
-        layers.push_back({sharedFrom(&child), child.revision(), placed, child.alpha(), extent, nullptr});
+    return {sharedFrom(&child), child.revision(), placed, child.alpha(), extent, nullptr};
+}
+
+void Compositor::collectLayer(const DisplayObject& child, const Matrix& matrix, std::vector<Layer>& layers) const
+{
+    Layer layer = layerOf(child, matrix);
+    if (const Container* group = asPlainGroup(child)) {
+        collectLayers(*group, layer.matrix, layers);
+        return;
     }
+    if (!layer.extent.isEmpty()) {
+        layers.push_back(std::move(layer));
+    }
+}
+
+void Compositor::prepareLayer(std::shared_ptr<const DisplayObject> object)
+{
+    Layer layer = layerOf(*object, {});
+    if (!picture_.hasPixels() || layer.extent.isEmpty()) {
+        return;
+    }
+    if (!preparation_) {
+        preparation_ = std::make_unique<Preparation>(*this);
+    }
+    preparation_->add(std::move(object), std::move(layer));
+}
+
+std::shared_ptr<const Bitmap> Compositor::keptRasterOf(const Layer& layer)
+{
+    std::erase_if(kept_, [](const Layer& kept) { return kept.object.expired(); });
+    const auto object = layer.object.lock();
+    const auto kept = std::ranges::find_if(
+        kept_, [&](const Layer& each) { return each.object.lock() == object && layer.canUseRasterOf(each); });
+    return kept == kept_.end() ? nullptr : kept->raster;
 }
 
 void Compositor::drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps)
@@ -186,6 +269,9 @@ void Compositor::paint(const Rect& region)
         }
         if (!layer.raster) {
             layer.raster = ownRasterOf(*layer.object.lock(), layer.matrix, layer.extent);
+        }
+        if (!layer.raster) {
+            layer.raster = keptRasterOf(layer);
         }
         if (!layer.raster) {
             const Matrix toRaster = layer.matrix.then(Matrix::translation(-area.x, -area.y));

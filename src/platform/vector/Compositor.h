@@ -3,6 +3,7 @@
 #include "platform/vector/Container.h"
 
 #include <atomic>
+#include <deque>
 
 namespace platform::vec {
 
@@ -10,7 +11,7 @@ namespace platform::vec {
 // kept while the layer only moves or fades. For that, every object is drawn at the nearest whole pixel.
 class Compositor {
 public:
-    Compositor(int width, int height) : picture_(width, height) {}
+    Compositor(int width, int height);
     // Waits for what is being drawn ahead.
     ~Compositor();
     Compositor(const Compositor&) = delete;
@@ -26,6 +27,12 @@ public:
     // copies those pixels rather than draw them. The object must not change until then; the caller keeps nothing of it.
     // With `keeps`, the art's rasters are kept for every later showing.
     void drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps = false);
+
+    // Makes, a few parts a frame on the frames to come, the raster that the object gives as a single layer, as it does
+    // while it fades, with the scale, the turn and the place that it has; and keeps it for every later showing of that
+    // very object while it does not change. For art that shows often and takes more than a frame's time to make up
+    // even from rasters drawn ahead. Its leaves are best drawn ahead first.
+    void prepareLayer(std::shared_ptr<const DisplayObject> object);
 
 private:
     struct Layer {
@@ -43,10 +50,13 @@ private:
     };
 
     Rect screen() const { return {0, 0, double(picture_.width()), double(picture_.height())}; }
+    // The object as a layer of its own under a parent placed by `matrix`; its extent is empty when nothing shows.
+    Layer layerOf(const DisplayObject& child, const Matrix& matrix) const;
     void collectLayers(const Container& container, const Matrix& matrix, std::vector<Layer>& layers) const;
     void collectLayer(const DisplayObject& child, const Matrix& matrix, std::vector<Layer>& layers) const;
     Rect inheritRasters(std::vector<Layer>& layers) const;
     void paint(const Rect& region);
+    std::shared_ptr<const Bitmap> keptRasterOf(const Layer& layer);
 
     Bitmap picture_;
     std::vector<Layer> layers_;
@@ -57,6 +67,11 @@ private:
         std::shared_ptr<std::atomic<bool>> isDone;
     };
     std::vector<Ahead> ahead_;
+
+    // Layers made up ahead, for the very object of each.
+    std::vector<Layer> kept_;
+    class Preparation;
+    std::unique_ptr<Preparation> preparation_;
 };
 
 } // namespace platform::vec

@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <thread>
 #include <typeinfo>
 
@@ -116,6 +117,14 @@ void PartwiseRaster::step(double pixels)
     if (isDone()) {
         collectTexts(object_, *bitmap_, matrix_);
     }
+}
+
+void PartwiseRaster::finish()
+{
+    while (isDrawnAhead_ && !isDrawnAhead_->load()) {
+        std::this_thread::yield();
+    }
+    step(INFINITY);
 }
 
 // The same steps as the groups' own drawing, so that the arithmetic of the placements is the same.

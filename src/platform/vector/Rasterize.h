@@ -33,6 +33,8 @@ public:
     // Draws the next parts, until they have covered about that many pixels, and at least one. When the last is drawn,
     // the texts are added too, and this is done.
     void step(double pixels);
+    // Draws all that is left, once the drawing ahead is over.
+    void finish();
     bool isDone() const { return next_ == parts_.size(); }
 
     const std::shared_ptr<Bitmap>& bitmap() const { return bitmap_; }

@@ -85,6 +85,11 @@ void Stage::drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps)
     compositor_->drawAhead(std::move(object), keeps);
 }
 
+void Stage::prepareLayer(std::shared_ptr<const DisplayObject> object)
+{
+    compositor_->prepareLayer(std::move(object));
+}
+
 Rect Stage::render()
 {
     return compositor_->update(*this);

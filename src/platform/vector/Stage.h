@@ -45,6 +45,10 @@ public:
     // them too.
     void drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps = false);
 
+    // Makes up over the next frames the picture of an object that will often be put on the stage and faded in, with
+    // its scale, turn and place, and keeps it for every later showing of that very object while it does not change.
+    void prepareLayer(std::shared_ptr<const DisplayObject> object);
+
     // The whole list on a transparent ground, of the stage's size, as of the last render().
     const Bitmap& picture() const;
 

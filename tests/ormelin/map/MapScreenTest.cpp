@@ -98,8 +98,9 @@ TEST_F(MapScreen, ReleasesTheTexturesOfWhatIsFarAwayAndDrawsThemAgain)
     EXPECT_TRUE(texture.expired());
     EXPECT_THAT(driver.texts(), Contains("3"));
 
+    // A few buttons a frame.
     sections().moveCameraTo(275);
-    driver.runFrames();
+    driver.runFrames(3);
     EXPECT_THAT(driver.texts(), Contains("275"));
 }
 

@@ -13,11 +13,15 @@ namespace {
 // A piece that writes down what the streamer asks of it.
 class Piece : public MapPiece {
 public:
-    Piece(std::string name, double y, std::vector<std::string>& log) : name_(std::move(name)), y_(y), log_(log) {}
+    Piece(std::string name, double y, std::vector<std::string>& log, bool isArt = false)
+        : name_(std::move(name)), y_(y), log_(log), isArt_(isArt)
+    {
+    }
 
     bool isDone = false;
 
 private:
+    bool drawsArt() const override { return isArt_; }
     Rect stageBounds() const override { return {0, y_, 100, 100}; }
     bool isReady() override
     {
@@ -30,6 +34,7 @@ private:
     std::string name_;
     double y_;
     std::vector<std::string>& log_;
+    bool isArt_;
 };
 
 // The stage takes its height when the game starts, and this one is not started.
@@ -72,6 +77,37 @@ TEST_F(MapStreamerTest, BeginsTheWorkOfEveryPieceInViewAndDrawsEachOnceItIsReady
     EXPECT_THAT(log, testing::Contains("draw b"));
     EXPECT_EQ(std::ranges::count(log, std::string("draw b")), 1);
     EXPECT_THAT(log, testing::Not(testing::Contains("draw far")));
+}
+
+// A frame draws a few pieces of art at most, and the rest on the frames after; the pieces that only show pictures are
+// not counted. Until the last is drawn, the map in view is not whole.
+TEST_F(MapStreamerTest, DrawsAFewPiecesOfArtAFrameAndTheViewIsWholeAfterTheLast)
+{
+    std::vector<std::string> log;
+    MapStreamer streamer;
+    std::vector<std::shared_ptr<Piece>> pieces;
+    for (int index = 0; index < MapStreamer::MOST_ART_A_FRAME + 2; ++index) {
+        pieces.push_back(std::make_shared<Piece>("art" + std::to_string(index), 10.0 * index, log, true));
+    }
+    pieces.push_back(std::make_shared<Piece>("picture", 100, log));
+    for (const auto& piece : pieces) {
+        piece->isDone = true;
+        streamer.add(piece);
+    }
+    bool isWhole = false;
+    streamer.whenInViewDrawn({&streamer, [&] { isWhole = true; }});
+    const auto drawn = [&] {
+        return std::ranges::count_if(log, [](const auto& entry) { return entry.starts_with("draw"); });
+    };
+
+    platform::Frames::run();
+    EXPECT_EQ(drawn(), MapStreamer::MOST_ART_A_FRAME + 1);
+    EXPECT_THAT(log, testing::Contains("draw picture"));
+    EXPECT_FALSE(isWhole);
+
+    platform::Frames::run();
+    EXPECT_EQ(drawn(), MapStreamer::MOST_ART_A_FRAME + 3);
+    EXPECT_TRUE(isWhole);
 }
 
 } // namespace

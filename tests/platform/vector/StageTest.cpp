@@ -1,6 +1,7 @@
 #include "platform/vector/Stage.h"
 
 #include "Pixels.h"
+#include "platform/core/Frames.h"
 #include "platform/core/Random.h"
 #include "platform/vector/Picture.h"
 
@@ -90,16 +91,17 @@ TEST_F(StageTest, AListenerMayDestroyItsOwnTree)
     EXPECT_FALSE(stage->move({26, 25}));
 }
 
+struct CountedShape : Shape {
+    void drawContent(Canvas& canvas) const override
+    {
+        ++draws;
+        Shape::drawContent(canvas);
+    }
+    mutable int draws = 0;
+};
+
 TEST_F(StageTest, SlidingAndFadingRedrawLittle)
 {
-    struct CountedShape : Shape {
-        void drawContent(Canvas& canvas) const override
-        {
-            ++draws;
-            Shape::drawContent(canvas);
-        }
-        mutable int draws = 0;
-    };
     const auto shape = std::make_shared<CountedShape>();
     shape->addRect({0, 0, 10, 10}, {});
     button->addChild(shape);
@@ -111,6 +113,41 @@ TEST_F(StageTest, SlidingAndFadingRedrawLittle)
     button->setAlpha(0.5);
     EXPECT_EQ(stage->render(), (Rect{20, 20, 25, 10}));
     EXPECT_EQ(shape->draws, 1);
+}
+
+// A layer made up over frames ahead of its showing is copied by the frame that fades it in, with the same pixels, for
+// as long as it stays as it was; a change has it drawn again.
+TEST_F(StageTest, ALayerMadeUpAheadIsShownWhileItStaysAsItWas)
+{
+    const auto group = Container::create();
+    const auto shape = std::make_shared<CountedShape>();
+    shape->addRect({0, 0, 30, 20}, {Color(GREEN)});
+    group->addChild(shape);
+    group->addChild(block({10, 10, 30, 30}, RED));
+    group->setPosition(31, 12);
+    stage->prepareLayer(group);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames::run();
+    }
+    ASSERT_EQ(shape->draws, 1);
+
+    // The check draws it too.
+    const auto showsAfresh = [&] {
+        const int draws = shape->draws;
+        stage->addChild(group);
+        stage->render();
+        const int drawn = shape->draws - draws;
+        EXPECT_TRUE(std::ranges::equal(pixelsOf(stage->picture()), pixelsOf(*rasterize(*stage, 100, 100))));
+        group->removeFromParent();
+        stage->render();
+        return drawn;
+    };
+    group->setAlpha(0.4);
+    EXPECT_EQ(showsAfresh(), 0);
+    group->setAlpha(0.7);
+    EXPECT_EQ(showsAfresh(), 0);
+    shape->addRect({0, 0, 5, 5}, {Color(BLUE)});
+    EXPECT_EQ(showsAfresh(), 1);
 }
 
 TEST_F(StageTest, PatchingThePictureGivesTheSameAsDrawingItAfresh)

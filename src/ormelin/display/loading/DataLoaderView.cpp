@@ -2,8 +2,11 @@
 
 #include "ormelin/display/loading/LoadingOverlay.h"
 #include "ormelin/util/DestroyUtil.h"
+#include "ormelin/util/StageUtil.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
+#include "platform/vector/Stage.h"
+#include "platform/vector/TextField.h"
 
 namespace ormelin {
 
@@ -11,6 +14,7 @@ namespace {
 
 constexpr double FADE_SECONDS = 0.2;
 constexpr std::string_view CLIP = "mcLoadingScreen";
+constexpr std::string_view NAME = "DataLoaderView";
 
 } // namespace
 
@@ -19,7 +23,15 @@ void DataLoaderView::create(const ContainerPtr& parent)
     if (content_) {
         return;
     }
-    content_ = LoadingOverlay::cover(*parent, CLIP, "DataLoaderView");
+    // Another busy view may be showing it, or the language may have changed since.
+    if (kept_ && !kept_->parent() && kept_->text("$text")->text() == LoadingOverlay::text()) {
+        content_ = kept_;
+        content_->setAlpha(1);
+        StageUtil::centerXY(*content_);
+    } else {
+        content_ = LoadingOverlay::make(CLIP, NAME);
+    }
+    parent->addChild(content_);
     if (tween) {
         Tween::from(this, content_, FADE_SECONDS).alpha(0).ease(ease::quintOut);
     }
@@ -37,6 +49,10 @@ void DataLoaderView::drawAhead()
     // It shows again and again, and is too large for the rasters of recent art.
     if (!isDrawnAhead_) {
         isDrawnAhead_ = LoadingOverlay::drawAhead(CLIP);
+        if (isDrawnAhead_) {
+            kept_ = LoadingOverlay::make(CLIP, NAME);
+            vec::Stage::instance()->prepareLayer(kept_);
+        }
     }
 }
 

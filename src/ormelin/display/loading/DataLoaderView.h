@@ -12,7 +12,8 @@ public:
     void create(const ContainerPtr& parent) override;
     void destroy() override;
 
-    // Draws its art on another thread and keeps it, once, for it to show without drawing it on a stage of this size.
+    // Draws its art on another thread and keeps it, once, for it to show without drawing it on a stage of this size;
+    // then the stage makes up, and keeps, the picture of a clip of it as it fades in, for the showings to come.
     static void drawAhead();
 
     // Whether it fades in.
@@ -22,6 +23,8 @@ private:
     ClipPtr content_;
     // Once its art has been drawn ahead for the showings after the first.
     static inline bool isDrawnAhead_ = false;
+    // The clip whose fading picture the stage keeps, shown whenever it is free and says what a new one would.
+    static inline ClipPtr kept_;
 };
 
 } // namespace ormelin

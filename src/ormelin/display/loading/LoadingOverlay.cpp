@@ -18,8 +18,7 @@ ClipPtr createArt(std::string_view clipName, std::string_view viewName)
 {
     auto clip = vec::Clip::create(clipName);
     clip->setName(viewName);
-    clip->text("$text")->setText((LanguageData::DATA ? LanguageData::localize(LanguageKey::LOADING) : "Loading") +
-                                 "...");
+    clip->text("$text")->setText(LoadingOverlay::text());
     if (const auto backdrop = clip->findClip("$bg")) {
         LoadingBackdrop::showIn(*backdrop);
     }
@@ -31,9 +30,20 @@ ClipPtr createArt(std::string_view clipName, std::string_view viewName)
 
 ClipPtr LoadingOverlay::cover(vec::Container& parent, std::string_view clipName, std::string_view viewName)
 {
+    auto clip = make(clipName, viewName);
+    parent.addChild(clip);
+    return clip;
+}
+
+std::string LoadingOverlay::text()
+{
+    return (LanguageData::DATA ? LanguageData::localize(LanguageKey::LOADING) : "Loading") + "...";
+}
+
+ClipPtr LoadingOverlay::make(std::string_view clipName, std::string_view viewName)
+{
     auto clip = createArt(clipName, viewName);
     StageUtil::centerXY(*clip);
-    parent.addChild(clip);
     return clip;
 }
 

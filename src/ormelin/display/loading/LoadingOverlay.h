@@ -14,6 +14,10 @@ class LoadingOverlay : public SelfHeld, public IDestroyable {
 public:
     // Makes such a clip, as high as the stage and centred on it, and adds it to the parent.
     static ClipPtr cover(vec::Container& parent, std::string_view clipName, std::string_view viewName);
+    // The same without a parent.
+    static ClipPtr make(std::string_view clipName, std::string_view viewName);
+    // What such a clip says.
+    static std::string text();
     // Draws the art of such a clip on the stage on another thread, and keeps it, so that showing it later copies it.
     // Tells whether it began. `dress` makes it up as it will show; `fades` draws it for a fade in, too.
     static bool drawAhead(std::string_view clipName, const std::function<void(vec::Clip&)>& dress = {},

@@ -205,8 +205,7 @@ void LevelController::initLevel()
     profile.setPrevLevel(std::max(profile.prevLevel(), profile.maxLevel()));
 
     view = LevelView::create(level);
-    data = std::make_shared<MobileLevelDataView>();
-    data->createLevel(level);
+    data = MobileLevelDataView::create(level);
     BoosterController::getInstance().beginPlay(level, data);
     GameRequestController::getInstance().syncMetricsLastTimeEnteredLevel(
         fmt::format("ID: {} At: {}", level->id, DateUtil::dateToString(Date::now())));

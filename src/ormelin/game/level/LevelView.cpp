@@ -4,6 +4,7 @@
 #include "ormelin/display/loading/PreloaderEvent.h"
 #include "ormelin/game/level/LevelMaker.h"
 #include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/data/MobileLevelDataView.h"
 #include "ormelin/game/level/flow/SeventhSlot.h"
 #include "ormelin/game/level/goal/LevelGoal.h"
 #include "ormelin/game/level/mechanics/LevelNinjaUtil.h"
@@ -66,6 +67,7 @@ void LevelView::prepare(const std::shared_ptr<LevelModel>& level)
 {
     delayedCall(PREPARE_STEP, {programOwner(), [level] { BoardPicture::prepare(*level); }});
     delayedCall(2 * PREPARE_STEP, {programOwner(), [level] { MobileLevelActionsView::prepare(*level); }});
+    delayedCall(2.5 * PREPARE_STEP, {programOwner(), [level] { MobileLevelDataView::prepare(level); }});
     // The windows of the level, whose art is drawn on another thread, on frames of their own.
     delayedCall(3.5 * PREPARE_STEP, {programOwner(), [level] { LevelGoal::drawAhead(*level); }});
     delayedCall(4 * PREPARE_STEP, {programOwner(), [] {

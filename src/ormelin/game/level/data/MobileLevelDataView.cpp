@@ -46,6 +46,36 @@ std::string limitLabel(const LevelModel& level)
 
 } // namespace
 
+void MobileLevelDataView::prepare(const std::shared_ptr<LevelModel>& level)
+{
+    DestroyUtil::destroy(prepared_);
+    prepared_ = std::make_shared<MobileLevelDataView>();
+    prepared_->build(level);
+    preparedLooks_ = looksOf(*level);
+}
+
+std::shared_ptr<MobileLevelDataView> MobileLevelDataView::create(const std::shared_ptr<LevelModel>& level)
+{
+    auto panel = std::exchange(prepared_, nullptr);
+    if (!panel || panel->level_ != level || preparedLooks_ != looksOf(*level)) {
+        DestroyUtil::destroy(panel);
+        panel = std::make_shared<MobileLevelDataView>();
+        panel->build(level);
+    }
+    GpuGlobal::CONTAINER->addChild(panel->sprite);
+    return panel;
+}
+
+std::string MobileLevelDataView::looksOf(const LevelModel& level)
+{
+    std::string looks = fmt::format("{} {} {} {} {} {} {}", LanguageData::LANGUAGE, level.number, level.isBoss(),
+                                    level.isBigBoss(), level.wordSize, level.challengeType, level.challengeValue);
+    for (const LevelGoalModel& goal : level.vGoals) {
+        looks += fmt::format(" {}:{}:{}", goal.type, goal.letter, goal.amount);
+    }
+    return looks;
+}
+
 MobileLevelDataView::~MobileLevelDataView()
 {
     destroy();
@@ -53,13 +83,18 @@ MobileLevelDataView::~MobileLevelDataView()
 
 void MobileLevelDataView::createLevel(std::shared_ptr<LevelModel> level)
 {
+    build(std::move(level));
+    GpuGlobal::CONTAINER->addChild(sprite);
+}
+
+void MobileLevelDataView::build(std::shared_ptr<LevelModel> level)
+{
     level_ = std::move(level);
     const double scale = LevelMaker::UI_SCALE_PCT;
 
     sprite = gpu::Sprite::create();
     const int width = toInt(PanelArt::add(*sprite, "mcMobileLevelData", scale)->width());
     sprite->setX(StageUtil::STAGE_WIDTH / 2 - width / 2);
-    GpuGlobal::CONTAINER->addChild(sprite);
 
     stars = std::make_shared<MobileLevelDataStarsView>(sprite, width / 2 + width / 4, scale, level_->isBoss());
     if (level_->isBoss()) {

@@ -15,6 +15,11 @@ class MobileLevelDataStarsView;
 // One is built for every play. Held by shared_ptr; letting go of it takes it off the screen.
 class MobileLevelDataView : public Owner {
 public:
+    // Builds the panel of a level ahead, off the screen, for create() to put up when the level is built.
+    static void prepare(const std::shared_ptr<LevelModel>& level);
+    // The panel of the level on the screen: the one built ahead when it shows the same, else a new one.
+    static std::shared_ptr<MobileLevelDataView> create(const std::shared_ptr<LevelModel>& level);
+
     ~MobileLevelDataView() override;
 
     void createLevel(std::shared_ptr<LevelModel> level);
@@ -45,6 +50,9 @@ public:
     std::shared_ptr<MobileLevelDataGenericView> challenge;
 
 private:
+    // All that a new panel shows of the level.
+    static std::string looksOf(const LevelModel& level);
+    void build(std::shared_ptr<LevelModel> level);
     void createGoalCounters(int panelWidth, double scale);
     void createScore(double scale);
     bool isRunningOut(std::string_view value) const;
@@ -53,6 +61,9 @@ private:
     std::shared_ptr<gpu::TextField> score_;
     std::map<std::string, std::shared_ptr<MobileLevelDataGoalView>, std::less<>> goals_;
     bool isHidden_ = false;
+
+    static inline std::shared_ptr<MobileLevelDataView> prepared_;
+    static inline std::string preparedLooks_;
 };
 
 } // namespace ormelin

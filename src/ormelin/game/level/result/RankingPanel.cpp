@@ -1,13 +1,14 @@
 #include "ormelin/game/level/result/RankingPanel.h"
 
 #include "ormelin/display/WindowAnimationUtil.h"
-#include "ormelin/gpu/ImageUtil.h"
+#include "ormelin/gpu/ImageObject.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/media/SoundController.h"
 #include "ormelin/ranking/RankingGlobal.h"
 #include "ormelin/ranking/RankingView.h"
 #include "ormelin/util/DestroyUtil.h"
+#include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
@@ -30,17 +31,32 @@ RankingPanel::RankingPanel(bool isBoss, double scale)
 void RankingPanel::showPicture(ImagePtr picture)
 {
     DestroyUtil::remove(picture_);
+    DestroyUtil::destroy(drawn_);
     picture_ = std::move(picture);
     container->addChildAt(picture_, 0);
 }
 
 void RankingPanel::redraw(bool isLoadingVisible, bool forceFriendsContainer)
 {
+    // Before the clip changes under it.
+    DestroyUtil::destroy(drawing_);
     const bool showsFriends = forceFriendsContainer || !RankingView::shouldCreateFacebookConnectButton();
     clip->child("$loading")->setVisible(isLoadingVisible && showsFriends);
     clip->child("$friendsContainer")->setVisible(showsFriends);
     clip->child("$title")->setVisible(showsFriends);
-    showPicture(ImageUtil::getImage(*clip, scale_));
+    drawing_ = ImageObject::createInParts(*clip, scale_, {this, &RankingPanel::onDrawn});
+    if (drawing_->isDrawn()) {
+        onDrawn();
+    }
+}
+
+void RankingPanel::onDrawn()
+{
+    DestroyUtil::remove(picture_);
+    DestroyUtil::destroy(drawn_);
+    drawn_ = std::exchange(drawing_, nullptr);
+    drawn_->show(container);
+    drawn_->refreshIndex(0);
 }
 
 void RankingPanel::drop()

@@ -5,6 +5,8 @@
 
 namespace ormelin {
 
+class ImageObject;
+
 // The board under the level detail and the result, in which the friends' ranking stands.
 class RankingPanel : public Owner {
 public:
@@ -17,7 +19,8 @@ public:
     // Shows a ready picture of the empty board, until the first redraw.
     void showPicture(ImagePtr picture);
 
-    // Draws the clip anew. Its title and the friends' area give way to a connect button, unless they are forced.
+    // Draws the clip anew, a few parts a frame; the picture before stays until the new one is whole. Its title and the
+    // friends' area give way to a connect button, unless they are forced.
     void redraw(bool isLoadingVisible, bool forceFriendsContainer);
 
     // Out from behind the window, and back.
@@ -28,8 +31,12 @@ public:
     const SpritePtr container;
 
 private:
+    void onDrawn();
+
     double scale_;
     ImagePtr picture_;
+    std::shared_ptr<ImageObject> drawn_;
+    std::shared_ptr<ImageObject> drawing_;
 };
 
 } // namespace ormelin

@@ -12,11 +12,15 @@ namespace ormelin {
 void BoardPicture::prepare(const LevelModel& level)
 {
     DestroyUtil::destroy(prepared_);
-    const auto drawing = vec::Container::create();
-    BoardDrawing::draw(level, *drawing);
+    preparedDrawing_ = vec::Container::create();
+    BoardDrawing::draw(level, *preparedDrawing_);
     // A level whose layout has not come yet has nothing to draw.
-    if (drawing->width() >= 1 && drawing->height() >= 1) {
-        prepared_ = draw(*drawing);
+    if (preparedDrawing_->width() >= 1 && preparedDrawing_->height() >= 1) {
+        preparedDrawing_->setScale(LevelData::MOBILE_ZOOM);
+        // Its squares are drawn once for each kind, and copied.
+        prepared_ =
+            ImageObject::createInParts(*preparedDrawing_, LevelData::MOBILE_ZOOM, {}, 4 * ImageObject::PART_PIXELS);
+        preparedDrawing_->setScale(1);
         preparedLayout_ = layoutOf(level);
     }
 }
@@ -24,9 +28,12 @@ void BoardPicture::prepare(const LevelModel& level)
 std::shared_ptr<ImageObject> BoardPicture::take(const LevelModel& level, vec::Container& drawing)
 {
     if (prepared_ && preparedLayout_ == layoutOf(level)) {
+        prepared_->finish();
+        preparedDrawing_ = nullptr;
         return std::exchange(prepared_, nullptr);
     }
     DestroyUtil::destroy(prepared_);
+    preparedDrawing_ = nullptr;
     return draw(drawing);
 }
 

@@ -8,14 +8,14 @@ namespace ormelin {
 class ImageObject;
 class LevelModel;
 
-// The picture of a board's drawing, drawn for the zoomed board. It can be drawn ahead, while the loading screen
-// shows, so that the frame that builds the level only takes it.
+// The picture of a board's drawing, drawn for the zoomed board. It can be drawn ahead, a few parts a frame while the
+// loading screen shows, so that the frame that builds the level only takes it.
 class BoardPicture {
 public:
-    // Draws the board of the level and keeps the picture for its build, in place of one kept before.
+    // Begins drawing the board of the level, and keeps the picture for its build, in place of one kept before.
     static void prepare(const LevelModel& level);
     // The picture of the level's board, which is drawn in the container: the one drawn ahead when it is of the same
-    // layout, else drawn now.
+    // layout, finished now if need be, else drawn now.
     static std::shared_ptr<ImageObject> take(const LevelModel& level, vec::Container& drawing);
 
 private:
@@ -24,6 +24,8 @@ private:
 
     static inline std::string preparedLayout_;
     static inline std::shared_ptr<ImageObject> prepared_;
+    // What the picture drawn ahead is drawn from, kept as it is until the picture is whole.
+    static inline ContainerPtr preparedDrawing_;
 };
 
 } // namespace ormelin

@@ -45,6 +45,7 @@ public:
 
 private:
     Rect stageBounds() const override;
+    bool drawsArt() const override { return true; }
     void drawTextures() override;
     void releaseTextures() override;
 

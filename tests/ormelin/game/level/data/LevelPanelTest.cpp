@@ -47,19 +47,23 @@ struct LevelPanel : support::HostTest {
         SoundController::getInstance().init();
     }
 
-    void open(int number, std::vector<LevelGoalModel> goals, std::string_view language = "en")
+    static std::shared_ptr<LevelModel> makeLevel(int number, std::vector<LevelGoalModel> goals)
     {
-        LanguageController::getInstance().init(language, {});
-        driver.wait(0.5);
-
         const auto level = std::make_shared<LevelModel>();
         level->number = number;
         level->vGoals = std::move(goals);
         level->vStarPoints = {400, 600, 700};
         level->challengeType = "plays";
         level->challengeValue = 14;
+        return level;
+    }
+
+    void open(int number, std::vector<LevelGoalModel> goals, std::string_view language = "en")
+    {
+        LanguageController::getInstance().init(language, {});
+        driver.wait(0.5);
         panel = std::make_shared<MobileLevelDataView>();
-        panel->createLevel(level);
+        panel->createLevel(makeLevel(number, std::move(goals)));
     }
 
     void score(int points, double seconds)
@@ -92,6 +96,24 @@ TEST_F(LevelPanel, StarsCountAtOnceSoundOnceAndOutlastTheSlide)
     driver.wait(1.1);
     EXPECT_LE(panel->sprite->bounds().bottom(), 0);
     EXPECT_EQ(panel->getStarsAmount(), 3);
+}
+
+TEST_F(LevelPanel, ThePanelBuiltAheadIsTakenOnlyWhileItShowsWhatANewOneWould)
+{
+    LanguageController::getInstance().init("en", {});
+    const auto level = makeLevel(3, {{"boxes", "", 5}});
+    MobileLevelDataView::prepare(level);
+    EXPECT_FALSE(shows("0/5")) << "built off the screen";
+    const auto ahead = MobileLevelDataView::create(level);
+    EXPECT_TRUE(shows("0/5"));
+    ahead->destroy();
+
+    MobileLevelDataView::prepare(level);
+    level->challengeValue = 9;
+    const auto changed = MobileLevelDataView::create(level);
+    EXPECT_NE(changed, ahead);
+    EXPECT_TRUE(shows("9"));
+    EXPECT_FALSE(shows("14"));
 }
 
 TEST_F(LevelPanel, GoalCountersFollowTheirOwnTypeUntilTheyAreMet)
