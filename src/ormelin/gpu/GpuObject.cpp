@@ -45,7 +45,9 @@ GpuObject::GpuObject(ContainerPtr clip, double clipScale, bool scalesClip, Callb
     if (scalesClip) {
         clip_->scaleBy(scale);
     }
+    drawsButtonsLater_ = static_cast<bool>(onDrawn);
     takeButtons();
+    drawsButtonsLater_ = false;
     if (!onDrawn) {
 
         updateImage(*clip_, scale);
@@ -55,6 +57,7 @@ GpuObject::GpuObject(ContainerPtr clip, double clipScale, bool scalesClip, Callb
     picture_ = ImageObject::createInParts(*clip_, scale, {this, &GpuObject::onPictureDrawn});
     picture_->show(container);
     if (picture_->isDrawn()) {
+        drawButtons();
         onDrawn_ = {};
     }
 }
@@ -66,6 +69,7 @@ bool GpuObject::isDrawn() const
 
 void GpuObject::onPictureDrawn()
 {
+    drawButtons();
     if (const Callback<> onDrawn = std::exchange(onDrawn_, {})) {
         onDrawn();
     }
@@ -76,16 +80,33 @@ void GpuObject::takeButtons()
     for (const auto& child : clip_->children()) {
         if (isButton(*child)) {
             removePointerLayers(child);
-            buttons_.push_back({child, makeButton(*child)});
+            buttons_.push_back({child, makeButton(*child, drawsButtonsLater_)});
+            if (drawsButtonsLater_) {
+                undrawn_.push_back(buttons_.back());
+            }
             child->removeFromParent();
         }
     }
 }
 
-std::shared_ptr<ButtonObject> GpuObject::makeButton(vec::DisplayObject& child) const
+double GpuObject::scaleOf(const vec::DisplayObject& child) const
 {
-    const double buttonScale = text::contains(child.name(), "$booster_") ? scale * BOOSTER_BUTTON_SCALE : scale;
-    return std::make_shared<ButtonObject>(child, buttonScale, container, scale);
+    return text::contains(child.name(), "$booster_") ? scale * BOOSTER_BUTTON_SCALE : scale;
+}
+
+std::shared_ptr<ButtonObject> GpuObject::makeButton(vec::DisplayObject& child, bool drawsLater) const
+{
+    return std::make_shared<ButtonObject>(child, scaleOf(child), container, scale, drawsLater);
+}
+
+// Those replaced or removed meanwhile are not drawn.
+void GpuObject::drawButtons()
+{
+    for (const Entry& entry : std::exchange(undrawn_, {})) {
+        if (std::ranges::count(buttons_, entry.object, &Entry::object)) {
+            entry.object->draw(*entry.child, scaleOf(*entry.child));
+        }
+    }
 }
 
 void GpuObject::addEventToButton(std::string_view name, Callback<> callback)
@@ -192,6 +213,7 @@ void GpuObject::destroy()
 {
     dropCallbacks();
     onDrawn_ = {};
+    undrawn_.clear();
     // First, as the picture may still be drawing the clip on another thread.
     DestroyUtil::destroy(picture_);
     for (const Entry& entry : std::exchange(buttons_, {})) {

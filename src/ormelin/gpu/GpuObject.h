@@ -14,8 +14,8 @@ class ImageObject;
 class GpuObject : public Owner {
 public:
     // Without `scalesClip` the clip already has the scale. The picture covers the buttons until center() or
-    // updateButtonsIndex() raises them. With `onDrawn` a large picture is drawn over several frames, and the call
-    // comes when it is whole, or when updateImage() has drawn it anew; see isDrawn().
+    // updateButtonsIndex() raises them. With `onDrawn` a large picture is drawn over several frames, and its buttons
+    // when it is whole; the call comes then, or when updateImage() has drawn it anew; see isDrawn().
     static std::shared_ptr<GpuObject> create(ContainerPtr clip, double scale, bool scalesClip = true,
                                              Callback<> onDrawn = {});
 
@@ -59,12 +59,17 @@ private:
     };
 
     void takeButtons();
-    std::shared_ptr<ButtonObject> makeButton(vec::DisplayObject& child) const;
+    std::shared_ptr<ButtonObject> makeButton(vec::DisplayObject& child, bool drawsLater = false) const;
+    double scaleOf(const vec::DisplayObject& child) const;
+    void drawButtons();
     void onPictureDrawn();
 
     ContainerPtr clip_;
     std::shared_ptr<ImageObject> picture_;
     std::vector<Entry> buttons_;
+    // The buttons made while a picture in parts is being drawn, drawn once it is whole.
+    std::vector<Entry> undrawn_;
+    bool drawsButtonsLater_ = false;
     Callback<> onDrawn_;
 };
 

@@ -5,6 +5,7 @@
 #include "ormelin/display/loading/GameLoaderView.h"
 #include "ormelin/event/chest/ChestEventController.h"
 #include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/level/detail/LevelDetailArt.h"
 #include "ormelin/game/level/detail/LevelDetailEvent.h"
 #include "ormelin/game/level/detail/MobileLevelDetailView.h"
 #include "ormelin/inbox/InboxController.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr int FIRST_INDEX_NEARER_TO_TOP = 6;
 
 constexpr double WINDOW_DELAY = 1;
+// After the windows that open by themselves, before a player is likely to tap a level.
+constexpr double LEVEL_ART_DELAY = 1.5;
 constexpr int INBOX_LEVEL = 4;
 constexpr int FIRST_DAILY_LEVEL = 6;
 constexpr int FIRST_RATING_LEVEL = 11;
@@ -96,6 +99,7 @@ void MapController::init(const ContainerPtr& parent, const std::shared_ptr<Abstr
     callDaily();
     showTopBarAndUnlock();
     offerRating();
+    delayedCall(LEVEL_ART_DELAY, {&visit_, &LevelDetailArt::read});
 
     if (ABTestController::getInstance().isInTestGroup(ChestEventController::AB_TEST)) {
         ChestEventController::getInstance().init();

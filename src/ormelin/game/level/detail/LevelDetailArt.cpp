@@ -5,14 +5,18 @@
 #include "ormelin/game/level/goal/LevelGoalType.h"
 #include "ormelin/game/level/goal/LevelGoalUtil.h"
 #include "ormelin/game/level/model/LevelGoalModel.h"
+#include "ormelin/game/level/result/RankingPanel.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 #include "platform/vector/Clip.h"
+#include "platform/vector/ClipLibrary.h"
 #include "platform/vector/TextField.h"
 
 namespace ormelin {
 
 namespace {
+
+constexpr std::string_view CLIP = "mcLevelDetail";
 
 // Outside English, the sentence of a moss goal needs a wider field.
 constexpr double WIDE_DESCRIPTION_X = 106;
@@ -68,7 +72,7 @@ void showGoalSentence(vec::Clip& art, const LevelModel& level)
 
 ClipPtr LevelDetailArt::create(const LevelModel& level)
 {
-    const auto art = vec::Clip::create("mcLevelDetail");
+    const auto art = vec::Clip::create(CLIP);
     art->text("$level")->setText(fmt::format("{} {}", LanguageData::localize(LanguageKey::STAGE), level.number));
     art->text("$goalTitle")->setText(text::upperFirst(text::toLower(LanguageData::localize(LanguageKey::GOAL))));
     art->text("$booster")->setText(LanguageData::localize(LanguageKey::BOOSTER_HELP));
@@ -77,6 +81,13 @@ ClipPtr LevelDetailArt::create(const LevelModel& level)
     showGoalIcons(*art, level);
     showGoalSentence(*art, level);
     return art;
+}
+
+void LevelDetailArt::read()
+{
+    for (const std::string_view clip : {CLIP, RankingPanel::CLIP}) {
+        vec::ClipLibrary::find(clip);
+    }
 }
 
 } // namespace ormelin

@@ -17,7 +17,7 @@
 namespace ormelin {
 
 RankingPanel::RankingPanel(bool isBoss, double scale)
-    : clip(vec::Clip::create("mcRanking")), container(gpu::Sprite::create()), scale_(scale)
+    : clip(vec::Clip::create(CLIP)), container(gpu::Sprite::create()), scale_(scale)
 {
     clip->clip("$ranking_bg")->gotoAndStop(isBoss ? 2 : 1);
     clip->text("$title")->setText(LanguageData::localize(LanguageKey::RANKING_TITLE));

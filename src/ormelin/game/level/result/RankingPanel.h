@@ -10,6 +10,8 @@ class ImageObject;
 // The board under the level detail and the result, in which the friends' ranking stands.
 class RankingPanel : public Owner {
 public:
+    static constexpr std::string_view CLIP = "mcRanking";
+
     // Where it hangs in either window, in design units.
     static constexpr Point PLACE{5, 491};
 

@@ -79,16 +79,23 @@ MobileLevelActionsView::MobileLevelActionsView(Callback<> onPlay, Callback<> onC
 {
 }
 
+void MobileLevelActionsView::prepareBar(const LevelModel& level)
+{
+    const auto bar = std::make_shared<MobileLevelActionsView>(Callback<>{}, Callback<>{});
+    bar->drawArt(level, false);
+    bar->destroy();
+}
+
 void MobileLevelActionsView::prepare(const LevelModel& level)
 {
     const auto bar = std::make_shared<MobileLevelActionsView>(Callback<>{}, Callback<>{});
-    bar->drawArt(level);
+    bar->drawArt(level, true);
     bar->destroy();
 }
 
 void MobileLevelActionsView::createImages(const LevelModel& level)
 {
-    drawArt(level);
+    drawArt(level, true);
     GpuGlobal::CONTAINER->addChild(sprite);
     const auto& topBar = UserInterfaceController::getInstance().view;
     if (powersButton) {
@@ -101,7 +108,7 @@ void MobileLevelActionsView::createImages(const LevelModel& level)
     }
 }
 
-void MobileLevelActionsView::drawArt(const LevelModel& level)
+void MobileLevelActionsView::drawArt(const LevelModel& level, bool withButtons)
 {
     const int maxLevel = UserDataController::profile().maxLevel();
     const auto art = vec::Clip::create("mcLevelActions");
@@ -126,6 +133,9 @@ void MobileLevelActionsView::drawArt(const LevelModel& level)
     // The picture's last row of pixels may be only partly covered, and is kept off the screen.
     sprite->setPosition(toInt((StageUtil::STAGE_WIDTH - picture->width()) / 2),
                         StageUtil::STAGE_HEIGHT - std::floor(art->height()));
+    if (!withButtons) {
+        return;
+    }
     changeButton = createButton(*change, "change", onChange_);
     playButton = createButton(*play, "play", onPlay_);
     if (maxLevel >= POWERS_LEVEL) {

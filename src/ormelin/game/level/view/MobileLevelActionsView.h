@@ -14,7 +14,9 @@ class MobileLevelActionsView : public Owner {
 public:
     MobileLevelActionsView(Callback<> onPlay, Callback<> onChange);
 
-    // Draws the art of the bar for the level ahead of its build, which then only takes the textures.
+    // Draws the art of the bar for the level ahead of its build, which then only takes the textures: the bar alone, or
+    // all of it, which takes the bar's picture when it was drawn before.
+    static void prepareBar(const LevelModel& level);
     static void prepare(const LevelModel& level);
 
     // Builds it for the player's highest level, scaled and placed at the foot of the stage. The powers must be set.
@@ -39,7 +41,7 @@ public:
 private:
     std::shared_ptr<gpu::Button> createButton(vec::Clip& art, std::string_view name, Callback<> action);
     // The bar and its buttons, off the stage.
-    void drawArt(const LevelModel& level);
+    void drawArt(const LevelModel& level, bool withButtons);
     void createPowersButtons();
     void drawPowersButtons();
     void destroyPowersButtons();
