@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ormelin/Prelude.h"
+#include "platform/vector/Rasterize.h"
 #include "velloqengine/display/Displays.h"
 
 namespace ormelin {
@@ -14,8 +15,7 @@ public:
 
     explicit ImageObject(vec::DisplayObject& display, double scale = 1);
 
-    // The pixels of art drawn in one frame: about a sixteenth of a large screen, well under a frame's time.
-    static constexpr int PART_PIXELS = 1 << 17;
+    static constexpr int PART_PIXELS = int(vec::PartwiseRaster::FRAME_PIXELS);
 
     // The same picture, drawn a few of its parts a frame from the next frame on, for art that would take several
     // frames' time in one; the pixels are the same. Art whose parts are mostly copies can take more pixels a frame.

@@ -49,9 +49,6 @@ std::shared_ptr<const Bitmap> ownRasterOf(const DisplayObject& object, const Mat
 // Draws the layers that prepareLayer() was given, in turn, on the frames' own event.
 class Compositor::Preparation : public Owner {
 public:
-    // The pixels drawn in one frame: about a sixteenth of a large screen, well under a frame's time.
-    static constexpr double PART_PIXELS = 1 << 17;
-
     struct Job {
         std::shared_ptr<const DisplayObject> object;
         Layer layer;
@@ -86,7 +83,7 @@ private:
             jobs_.pop_front();
             return;
         }
-        job.raster.step(PART_PIXELS);
+        job.raster.step(PartwiseRaster::FRAME_PIXELS);
         if (job.raster.isDone()) {
             job.layer.raster = job.raster.bitmap();
             compositor_.kept_.push_back(std::move(job.layer));

@@ -20,6 +20,9 @@ std::shared_ptr<Bitmap> rasterize(const DisplayObject& object, int width, int he
 // into the same bitmap, so that the pixels come out the same. The object must not change until the last step.
 class PartwiseRaster {
 public:
+    // The pixels of art that one frame draws: about a sixteenth of a large screen, well under a frame's time.
+    static constexpr double FRAME_PIXELS = 1 << 17;
+
     PartwiseRaster(const DisplayObject& object, std::shared_ptr<Bitmap> bitmap, const Matrix& matrix = {});
     // Waits for the drawing ahead.
     ~PartwiseRaster();

@@ -81,12 +81,6 @@ MobileLevelDataView::~MobileLevelDataView()
     destroy();
 }
 
-void MobileLevelDataView::createLevel(std::shared_ptr<LevelModel> level)
-{
-    build(std::move(level));
-    GpuGlobal::CONTAINER->addChild(sprite);
-}
-
 void MobileLevelDataView::build(std::shared_ptr<LevelModel> level)
 {
     level_ = std::move(level);

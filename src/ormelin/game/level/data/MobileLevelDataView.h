@@ -22,8 +22,6 @@ public:
 
     ~MobileLevelDataView() override;
 
-    void createLevel(std::shared_ptr<LevelModel> level);
-
     // The value reads "current/amount". A type without a counter is ignored.
     void refreshGoal(std::string_view value, std::string_view goalType);
     void refreshPoints(int value);
@@ -43,7 +41,7 @@ public:
     void setIndex();
     void destroy();
 
-    // All null before createLevel() and after destroy(). Only a boss level has `energy`.
+    // All null until built and after destroy(). Only a boss level has `energy`.
     SpritePtr sprite;
     std::shared_ptr<MobileLevelDataStarsView> stars;
     std::shared_ptr<MobileLevelDataBossView> energy;

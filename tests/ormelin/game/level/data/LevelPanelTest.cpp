@@ -62,8 +62,7 @@ struct LevelPanel : support::HostTest {
     {
         LanguageController::getInstance().init(language, {});
         driver.wait(0.5);
-        panel = std::make_shared<MobileLevelDataView>();
-        panel->createLevel(makeLevel(number, std::move(goals)));
+        panel = MobileLevelDataView::create(makeLevel(number, std::move(goals)));
     }
 
     void score(int points, double seconds)
