@@ -8,10 +8,14 @@ as a player would close them, and a lost level is tried again, after waiting for
 and its answer goes to standard output. It ends with a line of JSON: the levels won, the tries, the errors that the
 game reported and the resident memory of the game (all, and private) after each level of --memory-at. It exits
 non-zero if the game reported an error, a command failed that should not, or the player got stuck.
+
+With --wrap the drive runs under another program, such as valgrind (which must then follow children, the game being
+one); --at-memory runs a shell command after each reading of the memory, e.g. to take a snapshot of the heap.
 """
 
 import argparse
 import json
+import os
 import shlex
 import subprocess
 import sys
@@ -49,7 +53,7 @@ class Drive:
     # The game runs in a child of the drive, beside the server.
     def game_pid(self):
         with open(f"/proc/{self.process.pid}/task/{self.process.pid}/children") as children:
-            return next(child for child in children.read().split() if "server" not in command_of(child))
+            return next(child for child in children.read().split() if "server" not in program_of(child))
 
     # The game's resident memory, all and private.
     def resident_kib(self):
@@ -62,9 +66,9 @@ class Drive:
         return self.process.wait()
 
 
-def command_of(pid):
-    with open(f"/proc/{pid}/cmdline") as command:
-        return command.read()
+# The file that a process runs: the game's is the drive's, or that of the program that runs the drive.
+def program_of(pid):
+    return os.path.basename(os.readlink(f"/proc/{pid}/exe"))
 
 
 def names(values):
@@ -85,7 +89,8 @@ def main():
     arguments = parser.parse_args()
     memory_at = {int(level) for level in arguments.memory_at.split(",") if level}
 
-    drive = Drive(shlex.split(arguments.wrap) + [arguments.drive], ["--language", arguments.language, "--seed", arguments.seed])
+    drive = Drive(shlex.split(arguments.wrap) + [arguments.drive],
+                  ["--language", arguments.language, "--seed", arguments.seed])
     if not arguments.offline:
         drive.insist("server start")
     drive.insist("start")
