@@ -8,10 +8,15 @@ as a player would close them, and a lost level is tried again, after waiting for
 and its answer goes to standard output. It ends with a line of JSON: the levels won, the tries, the errors that the
 game reported and the resident memory of the game (all, and private) after each level of --memory-at. It exits
 non-zero if the game reported an error, a command failed that should not, or the player got stuck.
+
+With --wrap the drive runs under another program, such as valgrind (which must then follow children, the game being
+one); --at-memory runs a shell command after each reading of the memory, e.g. to take a snapshot of the heap.
 """
 
 import argparse
 import json
+import os
+import shlex
 import subprocess
 import sys
 import time
@@ -25,8 +30,8 @@ LIFE_SECONDS = 1800
 
 
 class Drive:
-    def __init__(self, program, options):
-        self.process = subprocess.Popen([program, *options], stdin=subprocess.PIPE,
+    def __init__(self, command, options):
+        self.process = subprocess.Popen([*command, *options], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, text=True)
 
     def run(self, line):
@@ -45,11 +50,14 @@ class Drive:
     def value(self, path):
         return self.insist("state " + path).get("value")
 
-    # The game runs in a child of the drive, beside the server. Its resident memory, all and private.
-    def resident_kib(self):
+    # The game runs in a child of the drive, beside the server.
+    def game_pid(self):
         with open(f"/proc/{self.process.pid}/task/{self.process.pid}/children") as children:
-            game = next(child for child in children.read().split() if "server" not in command_of(child))
-        with open(f"/proc/{game}/status") as status:
+            return next(child for child in children.read().split() if "server" not in program_of(child))
+
+    # The game's resident memory, all and private.
+    def resident_kib(self):
+        with open(f"/proc/{self.game_pid()}/status") as status:
             fields = dict(line.split(":", 1) for line in status)
         return {name: int(fields[name].split()[0]) for name in ("VmRSS", "RssAnon")}
 
@@ -58,9 +66,9 @@ class Drive:
         return self.process.wait()
 
 
-def command_of(pid):
-    with open(f"/proc/{pid}/cmdline") as command:
-        return command.read()
+# The file that a process runs: the game's is the drive's, or that of the program that runs the drive.
+def program_of(pid):
+    return os.path.basename(os.readlink(f"/proc/{pid}/exe"))
 
 
 def names(values):
@@ -75,10 +83,14 @@ def main():
     parser.add_argument("--language", default="en")
     parser.add_argument("--seed", default="1")
     parser.add_argument("--offline", action="store_true", help="without a server")
+    parser.add_argument("--wrap", default="", help="a command to run the drive under, e.g. \"valgrind --tool=massif\"")
+    parser.add_argument("--at-memory", default="",
+                        help="a shell command run when the memory is read, with {pid} the game's and {level} the level")
     arguments = parser.parse_args()
     memory_at = {int(level) for level in arguments.memory_at.split(",") if level}
 
-    drive = Drive(arguments.drive, ["--language", arguments.language, "--seed", arguments.seed])
+    drive = Drive(shlex.split(arguments.wrap) + [arguments.drive],
+                  ["--language", arguments.language, "--seed", arguments.seed])
     if not arguments.offline:
         drive.insist("server start")
     drive.insist("start")
@@ -116,6 +128,8 @@ def main():
             for won in range(level, highest):
                 if won in memory_at:
                     memory[won] = drive.resident_kib()
+                    if arguments.at_memory:
+                        subprocess.run(arguments.at_memory.format(pid=drive.game_pid(), level=won), shell=True)
             level = highest
             print(f"# level {level} reached after {tries} tries, {time.time() - began:.0f} s", flush=True)
 
