@@ -8,6 +8,7 @@
 #include "platform/gpu/Button.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "platform/gpu/Texture.h"
 #include "platform/vector/Clip.h"
 #include "support/HostTest.h"
 
@@ -19,43 +20,7 @@ struct ImageObjectTest : support::HostTest {
     ImageObjectTest() : HostTest(withPixels()) {}
 };
 
-// The windows with the richest art, at the scale of a large screen. Drawn a few parts a frame, each gives the picture
-// that it gives when drawn at once, keeps its size meanwhile, and calls back once.
-TEST_F(ImageObjectTest, DrawsLargeArtOverSeveralFramesIntoTheSamePicture)
-{
-    constexpr double SCALE = 2.25;
-    driver.start();
-    for (const char* name : {"mcHeartsBuy", "mcLevelDetail", "mcDaily", "mcInvite", "mcInbox", "mcReward"}) {
-        const auto art = vec::Clip::create(name);
-        art->scaleBy(SCALE);
-        const auto whole = TextureUtil::getBitmapDataWithScale(*art, SCALE);
-
-        int calls = 0;
-        const auto picture = ImageObject::createInParts(*art, SCALE, {programOwner(), [&] { ++calls; }});
-        const auto holder = gpu::Sprite::create();
-        picture->show(holder);
-        EXPECT_EQ(picture->width(), whole->width()) << name;
-        EXPECT_EQ(picture->height(), whole->height()) << name;
-        int frames = 0;
-        for (; !picture->isDrawn() && frames < 100; ++frames) {
-            EXPECT_EQ(calls, 0) << name;
-            // As a headless run does: the art is drawn ahead on another thread.
-            platform::BackgroundWork::waitForAll();
-            platform::Frames::run();
-        }
-        EXPECT_GT(frames, 1) << name;
-        EXPECT_EQ(calls, 1) << name;
-
-        const auto& image = static_cast<const gpu::Image&>(*holder->getChildAt(0));
-        const Bitmap& drawn = *image.texture()->bitmap();
-        ASSERT_EQ(drawn.width(), whole->width());
-        ASSERT_EQ(drawn.height(), whole->height());
-        EXPECT_TRUE(
-            std::equal(whole->pixels(), whole->pixels() + size_t(whole->width()) * whole->height(), drawn.pixels()))
-            << name;
-        EXPECT_EQ(image.texture()->texts().size(), whole->texts.size()) << name;
-    }
-}
+constexpr double SCALE = 2.25;
 
 bool samePixels(const Bitmap& one, const Bitmap& other)
 {
@@ -63,31 +28,67 @@ bool samePixels(const Bitmap& one, const Bitmap& other)
            std::equal(one.pixels(), one.pixels() + size_t(one.width()) * one.height(), other.pixels());
 }
 
+// A window's art at the scale of a large screen, drawn at once, and begun in parts.
+struct ArtInParts {
+    explicit ArtInParts(const char* name) : art(vec::Clip::create(name))
+    {
+        art->scaleBy(SCALE);
+        whole = TextureUtil::getBitmapDataWithScale(*art, SCALE);
+        picture = ImageObject::createInParts(*art, SCALE, {programOwner(), [this] { ++calls; }});
+        picture->show(holder);
+    }
+    ArtInParts(const ArtInParts&) = delete;
+    ArtInParts& operator=(const ArtInParts&) = delete;
+
+    const gpu::Texture& drawn() const { return *static_cast<const gpu::Image&>(*holder->getChildAt(0)).texture(); }
+
+    const ClipPtr art;
+    std::shared_ptr<Bitmap> whole;
+    int calls = 0;
+    std::shared_ptr<ImageObject> picture;
+    const SpritePtr holder = gpu::Sprite::create();
+};
+
+// The windows with the richest art. Drawn a few parts a frame, each gives the picture that it gives when drawn at once,
+// keeps its size meanwhile, and calls back once.
+TEST_F(ImageObjectTest, DrawsLargeArtOverSeveralFramesIntoTheSamePicture)
+{
+    driver.start();
+    for (const char* name : {"mcHeartsBuy", "mcLevelDetail", "mcDaily", "mcInvite", "mcInbox", "mcReward"}) {
+        ArtInParts art(name);
+        EXPECT_EQ(art.picture->width(), art.whole->width()) << name;
+        EXPECT_EQ(art.picture->height(), art.whole->height()) << name;
+        int frames = 0;
+        for (; !art.picture->isDrawn() && frames < 100; ++frames) {
+            EXPECT_EQ(art.calls, 0) << name;
+            // As a headless run does: the art is drawn ahead on another thread.
+            platform::BackgroundWork::waitForAll();
+            platform::Frames::run();
+        }
+        EXPECT_GT(frames, 1) << name;
+        EXPECT_EQ(art.calls, 1) << name;
+        EXPECT_TRUE(samePixels(*art.drawn().bitmap(), *art.whole)) << name;
+        EXPECT_EQ(art.drawn().texts().size(), art.whole->texts.size()) << name;
+    }
+}
+
 // What is left of a picture in parts can be drawn at once, to the same pixels, with the one call.
 TEST_F(ImageObjectTest, APictureInPartsCanBeFinishedAtOnce)
 {
-    constexpr double SCALE = 2.25;
     driver.start();
-    const auto art = vec::Clip::create("mcInvite");
-    art->scaleBy(SCALE);
-    const auto whole = TextureUtil::getBitmapDataWithScale(*art, SCALE);
-    int calls = 0;
-    const auto picture = ImageObject::createInParts(*art, SCALE, {programOwner(), [&] { ++calls; }});
-    const auto holder = gpu::Sprite::create();
-    picture->show(holder);
+    ArtInParts art("mcInvite");
     platform::Frames::run();
-    picture->finish();
-    picture->finish();
-    EXPECT_TRUE(picture->isDrawn());
-    EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(samePixels(*static_cast<const gpu::Image&>(*holder->getChildAt(0)).texture()->bitmap(), *whole));
+    art.picture->finish();
+    art.picture->finish();
+    EXPECT_TRUE(art.picture->isDrawn());
+    EXPECT_EQ(art.calls, 1);
+    EXPECT_TRUE(samePixels(*art.drawn().bitmap(), *art.whole));
 }
 
 // A window drawn in parts draws its buttons once its picture is whole: until then they have their size and show
 // nothing; then they show what they would have at once.
 TEST_F(ImageObjectTest, AWindowInPartsDrawsItsButtonsOnceItsPictureIsWhole)
 {
-    constexpr double SCALE = 2.25;
     driver.start();
     const auto at = [](const GpuObject& window) { return window.getButton("$play")->button->upTexture(); };
     // A texture that shows nothing has let go of its pixels.
