@@ -1,7 +1,9 @@
 #include "platform/core/Memory.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -20,6 +22,9 @@ public:
     {
         std::thread([this] { run(); }).detach();
     }
+
+    // A process forked from this one has none of its threads.
+    bool isOfThisProcess() const { return process_ == getpid(); }
 
     void hand(std::function<void()> work)
     {
@@ -41,21 +46,31 @@ private:
         }
     }
 
+    const pid_t process_ = getpid();
     std::mutex mutex_;
     std::condition_variable handed_;
     std::deque<std::function<void()>> waiting_;
 };
 
-// Does the work on the giver's thread, or here when no thread can be had.
+Giver* makeGiver()
+{
+    try {
+        return new Giver;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+// Does the work on the giver's thread, or here when no thread can be had. Givers are never destroyed: work may come up
+// to the end of the process; and a forked process makes its own, leaving its parent's as it was copied.
 void giveAside(std::function<void()> work)
 {
-    static Giver* const giver = [] {
-        try {
-            return new Giver;
-        } catch (const std::exception&) {
-            return static_cast<Giver*>(nullptr);
-        }
-    }();
+    static std::atomic<Giver*> current = makeGiver();
+    Giver* giver = current.load();
+    if (giver && !giver->isOfThisProcess()) {
+        giver = makeGiver();
+        current.store(giver);
+    }
     if (!giver) {
         work();
         return;

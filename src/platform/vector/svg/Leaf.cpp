@@ -195,8 +195,10 @@ private:
     size_t bytes_ = 0;
 };
 
-thread_local bool drawsAhead = false;
-thread_local bool keepsAhead = false;
+// How this thread draws leaves. None of the values is zero, so that it lies with the program's initialised data: thread
+// storage that is all zeroes can be laid just below the data, where the loader may fail to protect it.
+enum class Drawing : unsigned char { shown = 1, ahead, aheadAndKept };
+thread_local Drawing drawing = Drawing::shown;
 
 RasterCache& rasterCache()
 {
@@ -209,19 +211,17 @@ RasterCache& rasterCache()
 
 bool Leaf::isDrawingAhead()
 {
-    return drawsAhead;
+    return drawing != Drawing::shown;
 }
 
 Leaf::AheadScope::AheadScope(bool keeps)
 {
-    drawsAhead = true;
-    keepsAhead = keeps;
+    drawing = keeps ? Drawing::aheadAndKept : Drawing::ahead;
 }
 
 Leaf::AheadScope::~AheadScope()
 {
-    drawsAhead = false;
-    keepsAhead = false;
+    drawing = Drawing::shown;
 }
 
 std::shared_ptr<std::atomic<bool>> Leaf::drawAhead(std::function<void()> draw, bool keeps)
@@ -277,6 +277,7 @@ bool Leaf::contains(Point point) const
 
 void Leaf::draw(Canvas& canvas) const
 {
+    const bool drawsAhead = isDrawingAhead();
     if (!canvas.shows(viewBox_)) {
         return;
     }
@@ -334,7 +335,7 @@ void Leaf::draw(Canvas& canvas) const
                 renderInSpace(handle, aside, viewBox_);
             };
             if (drawsAhead) {
-                rasterCache().drawAhead(key, keepsAhead, drawAside);
+                rasterCache().drawAhead(key, drawing == Drawing::aheadAndKept, drawAside);
             } else {
                 const auto raster = rasterCache().find(key, drawAside);
                 cairo_set_source_surface(cairo, raster.get(), covered.x, covered.y);
