@@ -1,8 +1,8 @@
 #include "ormelin/game/level/LevelModel.h"
 
-#include "ormelin/data/LevelData.h"
 #include "ormelin/game/level/model/LevelLayout.h"
 #include "ormelin/language/LanguageData.h"
+#include "ormelin/map/section/SectionUtil.h"
 #include "platform/gpu/Image.h"
 
 #include <algorithm>
@@ -264,7 +264,7 @@ bool LevelModel::hasBoxes() const
 
 int LevelModel::getSectionID() const
 {
-    return (number - 1) / LevelData::LEVELS_PER_SECTION + 1;
+    return SectionUtil::getSectionByLevel(number);
 }
 
 } // namespace ormelin
