@@ -45,9 +45,7 @@ GpuObject::GpuObject(ContainerPtr clip, double clipScale, bool scalesClip, Callb
     if (scalesClip) {
         clip_->scaleBy(scale);
     }
-    drawsButtonsLater_ = static_cast<bool>(onDrawn);
-    takeButtons();
-    drawsButtonsLater_ = false;
+    takeButtons(static_cast<bool>(onDrawn));
     if (!onDrawn) {
 
         updateImage(*clip_, scale);
@@ -75,13 +73,13 @@ void GpuObject::onPictureDrawn()
     }
 }
 
-void GpuObject::takeButtons()
+void GpuObject::takeButtons(bool drawsLater)
 {
     for (const auto& child : clip_->children()) {
         if (isButton(*child)) {
             removePointerLayers(child);
-            buttons_.push_back({child, makeButton(*child, drawsButtonsLater_)});
-            if (drawsButtonsLater_) {
+            buttons_.push_back({child, makeButton(*child, drawsLater)});
+            if (drawsLater) {
                 undrawn_.push_back(buttons_.back());
             }
             child->removeFromParent();

@@ -58,7 +58,7 @@ private:
         std::shared_ptr<ButtonObject> object;
     };
 
-    void takeButtons();
+    void takeButtons(bool drawsLater = false);
     std::shared_ptr<ButtonObject> makeButton(vec::DisplayObject& child, bool drawsLater = false) const;
     double scaleOf(const vec::DisplayObject& child) const;
     void drawButtons();
@@ -69,7 +69,6 @@ private:
     std::vector<Entry> buttons_;
     // The buttons made while a picture in parts is being drawn, drawn once it is whole.
     std::vector<Entry> undrawn_;
-    bool drawsButtonsLater_ = false;
     Callback<> onDrawn_;
 };
 

@@ -77,6 +77,11 @@ void PartwiseRaster::collect(const Container& group, Part& held)
 
 PartwiseRaster::~PartwiseRaster()
 {
+    waitForAhead();
+}
+
+void PartwiseRaster::waitForAhead() const
+{
     while (isDrawnAhead_ && !isDrawnAhead_->load()) {
         std::this_thread::yield();
     }
@@ -121,9 +126,7 @@ void PartwiseRaster::step(double pixels)
 
 void PartwiseRaster::finish()
 {
-    while (isDrawnAhead_ && !isDrawnAhead_->load()) {
-        std::this_thread::yield();
-    }
+    waitForAhead();
     step(INFINITY);
 }
 

@@ -47,6 +47,7 @@ private:
     using Part = std::vector<const DisplayObject*>;
 
     void collect(const Container& group, Part& held);
+    void waitForAhead() const;
     static void draw(const DisplayObject& object, Canvas& canvas, const Part& part, size_t depth);
     double areaOf(const Part& part) const;
 

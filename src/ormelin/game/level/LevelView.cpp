@@ -66,8 +66,8 @@ std::shared_ptr<LevelView> LevelView::create(std::shared_ptr<LevelModel> level)
 void LevelView::prepare(const std::shared_ptr<LevelModel>& level)
 {
     delayedCall(PREPARE_STEP, {programOwner(), [level] { BoardPicture::prepare(*level); }});
-    delayedCall(1.5 * PREPARE_STEP, {programOwner(), [level] { MobileLevelActionsView::prepareBar(*level); }});
-    delayedCall(2 * PREPARE_STEP, {programOwner(), [level] { MobileLevelActionsView::prepare(*level); }});
+    delayedCall(1.5 * PREPARE_STEP, {programOwner(), [level] { MobileLevelActionsView::prepare(*level, false); }});
+    delayedCall(2 * PREPARE_STEP, {programOwner(), [level] { MobileLevelActionsView::prepare(*level, true); }});
     delayedCall(2.5 * PREPARE_STEP, {programOwner(), [level] { MobileLevelDataView::prepare(level); }});
     // The windows of the level, whose art is drawn on another thread, on frames of their own.
     delayedCall(3.5 * PREPARE_STEP, {programOwner(), [level] { LevelGoal::drawAhead(*level); }});

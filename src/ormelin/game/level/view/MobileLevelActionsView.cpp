@@ -79,17 +79,10 @@ MobileLevelActionsView::MobileLevelActionsView(Callback<> onPlay, Callback<> onC
 {
 }
 
-void MobileLevelActionsView::prepareBar(const LevelModel& level)
+void MobileLevelActionsView::prepare(const LevelModel& level, bool withButtons)
 {
     const auto bar = std::make_shared<MobileLevelActionsView>(Callback<>{}, Callback<>{});
-    bar->drawArt(level, false);
-    bar->destroy();
-}
-
-void MobileLevelActionsView::prepare(const LevelModel& level)
-{
-    const auto bar = std::make_shared<MobileLevelActionsView>(Callback<>{}, Callback<>{});
-    bar->drawArt(level, true);
+    bar->drawArt(level, withButtons);
     bar->destroy();
 }
 

@@ -15,9 +15,8 @@ public:
     MobileLevelActionsView(Callback<> onPlay, Callback<> onChange);
 
     // Draws the art of the bar for the level ahead of its build, which then only takes the textures: the bar alone, or
-    // all of it, which takes the bar's picture when it was drawn before.
-    static void prepareBar(const LevelModel& level);
-    static void prepare(const LevelModel& level);
+    // with its buttons, which takes the bar's picture when it was drawn before.
+    static void prepare(const LevelModel& level, bool withButtons);
 
     // Builds it for the player's highest level, scaled and placed at the foot of the stage. The powers must be set.
     void createImages(const LevelModel& level);
