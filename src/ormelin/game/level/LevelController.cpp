@@ -311,6 +311,11 @@ void LevelController::notifyIlusionExplode(Point position)
     progress_->countIllusion(position);
 }
 
+void LevelController::notifyMoveStart()
+{
+    progress_->startMove();
+}
+
 void LevelController::notifyWordMatch(std::string_view word)
 {
     progress_->countWord(word);
@@ -346,6 +351,13 @@ void LevelController::checkLevelEnded(double delay)
     ending_->test(delay);
 }
 
+void LevelController::holdInput()
+{
+    if (view) {
+        ending_->holdInput();
+    }
+}
+
 void LevelController::continueGame(bool isAccepted, bool discountHeart)
 {
     LevelResultController::getInstance().continueView = nullptr;
@@ -359,7 +371,7 @@ void LevelController::showResult(bool allowHeartDiscount)
 
 bool LevelController::canQuit() const
 {
-    return view && !isLevelEnded && !ending_->isLossPending();
+    return view && !isLevelEnded && !ending_->isLossPending() && !(currLevelModel && currLevelModel->isGameOver());
 }
 
 void LevelController::trackLevelWin(std::string_view levelId)

@@ -58,6 +58,8 @@ public:
     // What happens on the board. Positions are those of the board's sprite; a change of letters is the empty word.
     void notifyPieceMatch(char letter, Point position);
     void notifyIlusionExplode(Point position);
+    // A move begins: whatever number of words it reports, it spends one move. A change of letters is a move too.
+    void notifyMoveStart();
     void notifyWordMatch(std::string_view word);
     void notifyObjectFit(Point position);
     void notifyBoxBroken(Point position);
@@ -69,10 +71,12 @@ public:
 
     // The end test: wins the level, or leads to the offer to continue, or gives the player the input back.
     void checkLevelEnded(double delay = 0);
+    // Until the end test: the move just made has ended the level.
+    void holdInput();
     // The answer to the offer. Refusing gives the level up; with `discountHeart` the lost life has yet to be shown.
     void continueGame(bool isAccepted, bool discountHeart = false);
     void showResult(bool allowHeartDiscount);
-    // A level is being played, and is neither over nor about to be lost.
+    // A level is being played, and is neither over (even before its end test) nor about to be lost.
     bool canQuit() const;
 
     void trackLevelWin(std::string_view levelId);

@@ -97,13 +97,18 @@ void LevelEnding::stopPlay()
     MobileLevelDataView& panel = *levels_.data;
     LevelAlmostWinUtil::end(level);
     TutorialController::getInstance().endGame();
-    EventBroadcaster::broadcastEvent(ScreenEvent(ScreenEvent::LOCK));
-    setControlsShown(false);
+    holdInput();
     levels_.view->actions->playButton->setVisible(false);
     panel.refreshStars(level.currentPoints);
     level.setStars(panel.getStarsAmount());
     panel.challenge->desactiveWarning();
     levels_.isLevelEnded = true;
+}
+
+void LevelEnding::holdInput()
+{
+    EventBroadcaster::broadcastEvent(ScreenEvent(ScreenEvent::LOCK));
+    setControlsShown(false);
 }
 
 void LevelEnding::resumePlay()

@@ -19,6 +19,9 @@ public:
     // Without a delay, at once. It does nothing if the level has ended by then.
     void test(double delay);
     bool isLossPending() const { return retest_.isPending(); }
+    // Takes the touches from the board, its bar and the settings, as a move that ends the level is made: the end
+    // test comes later, and nothing may be played in between.
+    void holdInput();
 
     // The two answers to the offer.
     void playOn();

@@ -23,7 +23,6 @@ namespace {
 // The end test of a move comes late enough to see its points, its boxes and its bombs.
 constexpr double MOVE_TEST_DELAY = 0.5;
 constexpr double EVENT_TEST_DELAY = 0.1;
-constexpr double MOVE_LATCH_SECONDS = 0.1;
 constexpr double MOSS_FADE_SECONDS = 0.5;
 constexpr double MOSS_REGROWTH_DELAY = 1;
 constexpr double ROCKET_DELAY = 0.2;
@@ -108,9 +107,12 @@ void LevelProgress::spendMove()
     if (level.challengeType == LevelChallengeType::TIME || !std::exchange(canDecreasePlays_, false)) {
         return;
     }
-    delayedCall(MOVE_LATCH_SECONDS, {this, [this] { canDecreasePlays_ = true; }});
     level.setChallengeCurrentValue(level.challengeCurrentValue() - 1);
     levels_.data->refreshChallenge(std::to_string(level.challengeCurrentValue()), level.number, level.isGameOver());
+    // The end test is half a second away; a tile played meanwhile would be a move that the level does not have.
+    if (level.isGameOver()) {
+        levels_.holdInput();
+    }
 }
 
 void LevelProgress::countHat(Point position)

@@ -16,6 +16,7 @@ public:
     // For a new play: nothing that the last one set going reaches it.
     void reset();
 
+    void startMove() { canDecreasePlays_ = true; }
     void countLetter(char letter, Point position);
     void countIllusion(Point position);
     void countWord(std::string_view word);
@@ -35,7 +36,8 @@ private:
     void launchRocket(const LevelObstacleModel& rocketTile);
 
     LevelController& levels_;
-    // A move reports each of its words, and only the first of them is paid for.
+    // A move reports each of its words, and only the first of them is paid for. Only the start of the next move opens
+    // it again, however soon that comes: a tap on Change a frame after Play is a move of its own.
     bool canDecreasePlays_ = true;
 };
 

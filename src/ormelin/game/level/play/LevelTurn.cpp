@@ -231,6 +231,7 @@ void LevelTurn::advancePouch()
 void LevelTurn::reportWords(Kind kind) const
 {
     auto& levels = LevelController::getInstance();
+    levels.notifyMoveStart();
     if (kind == Kind::change) {
         levels.notifyWordMatch("");
     } else if (LevelWordUtil::aCurrentWords.empty()) {

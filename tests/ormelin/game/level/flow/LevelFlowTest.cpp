@@ -1,4 +1,5 @@
 #include "PlayTest.h"
+#include "ormelin/data/Settings.h"
 #include "ormelin/game/level/data/MobileLevelDataView.h"
 #include "ormelin/game/level/mechanics/LevelFireworksUtil.h"
 #include "ormelin/game/level/view/PieceFrogController.h"
@@ -22,13 +23,16 @@ using Owls = PlayTest;
 TEST_F(Progress, AMoveOfSeveralWordsCostsOneMoveAndCountsThoseLongEnough)
 {
     play(R"("word_size": 4)");
+    levels.notifyMoveStart();
     for (const auto* word : {"CART", "AT", "TRACE"}) {
         levels.notifyWordMatch(word);
     }
     EXPECT_EQ(level().challengeCurrentValue(), 4);
     EXPECT_EQ(progress(), 2);
 
-    driver.wait(0.2);
+    // A change of letters in the very next frame is a move of its own.
+    driver.wait(Settings::TIME_STEP);
+    levels.notifyMoveStart();
     levels.notifyWordMatch("");
     EXPECT_EQ(level().challengeCurrentValue(), 3);
     EXPECT_EQ(progress(), 2);
