@@ -32,10 +32,14 @@ void HeartsOverController::loadAndShow()
     if (view) {
         return;
     }
-    // The life spent on a level that is still running counts as being there.
-    const bool isPlaying = isLevelShowing() && !LevelController::getInstance().isLevelEnded;
-    view = HeartsOverView::create(UserDataController::profile().hearts.amount + (isPlaying ? 1 : 0));
+    view = HeartsOverView::create(countedLives());
     UserInterfaceController::getInstance().show();
+}
+
+int HeartsOverController::countedLives()
+{
+    const bool isPlaying = isLevelShowing() && !LevelController::getInstance().isLevelEnded;
+    return UserDataController::profile().hearts.amount + (isPlaying ? 1 : 0);
 }
 
 void HeartsOverController::hide()

@@ -15,6 +15,9 @@ public:
     void loadAndShow();
     void hide();
 
+    // The lives that the window counts: the life spent on a level that is still running is counted as there.
+    static int countedLives();
+
     std::shared_ptr<HeartsOverView> view;
 
 private:

@@ -15,6 +15,7 @@
 #include "ormelin/mobile/tracking/GameAnalyticsController.h"
 #include "ormelin/ranking/RankingGlobal.h"
 #include "ormelin/transaction/Transaction.h"
+#include "ormelin/transaction/TransactionEvent.h"
 #include "platform/vector/Clip.h"
 #include "velloqengine/events/EventBroadcaster.h"
 
@@ -60,11 +61,14 @@ void HeartsOverView::show()
     onTap("$close", {&HeartsOverController::getInstance(), &HeartsOverController::hide});
     onTap("$buy", {this, &HeartsOverView::onBuy});
     onTap("$ask_button", {this, &HeartsOverView::onAsk});
+    // A refused order ends the wait of Buy, while the store stays open on the lives and may yet fill them.
+    EventBroadcaster::addEventListener(TransactionEvent::COMPLETE, {&whileOpen_, [this] { onAnyPurchase(); }});
 }
 
 void HeartsOverView::hide()
 {
     request_.cancel();
+    whileOpen_.dropCallbacks();
     EventBroadcaster::broadcastEvent(
         HeartEvent(hasActivity_ ? HeartEvent::HEART_MODAL_ACTIVITY_YES : HeartEvent::HEART_MODAL_ACTIVITY_NO));
     SlidingWindow::hide();
@@ -72,6 +76,11 @@ void HeartsOverView::hide()
 
 void HeartsOverView::onBuy()
 {
+    // The price stands as shown while lives come back, but full lives are not sold again.
+    if (areLivesFull()) {
+        HeartsOverController::getInstance().hide();
+        return;
+    }
     hasActivity_ = true;
     request_.send(Transaction::HEARTS, missing_, "", {this, &HeartsOverView::onAnswer});
 }
@@ -82,6 +91,19 @@ void HeartsOverView::onAnswer(bool isBought)
     if (isBought) {
         HeartsOverController::getInstance().hide();
     }
+}
+
+void HeartsOverView::onAnyPurchase()
+{
+    if (areLivesFull()) {
+        hasActivity_ = true;
+        HeartsOverController::getInstance().hide();
+    }
+}
+
+bool HeartsOverView::areLivesFull() const
+{
+    return HeartsOverController::countedLives() >= UserDataController::MAX_HEARTS;
 }
 
 void HeartsOverView::onAsk()

@@ -18,11 +18,14 @@ private:
     void show();
     void onBuy();
     void onAnswer(bool isBought);
+    void onAnyPurchase();
     void onAsk();
+    bool areLivesFull() const;
 
     int missing_;
     bool hasActivity_ = false;
     GoldRequest request_{this};
+    Scope whileOpen_{this};
 };
 
 } // namespace ormelin
