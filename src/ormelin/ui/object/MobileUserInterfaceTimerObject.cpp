@@ -27,6 +27,14 @@ TimedObject& hearts()
     return UserDataController::getInstance().model->hearts;
 }
 
+// The seconds to the next life by the lives clock. With full lives by the clock none is on its way, and the lives
+// shown come from elsewhere (a profile loaded from the server): the next one takes a whole period.
+int clockCountdown()
+{
+    const int period = hearts().rechargeTime;
+    return HeartUtil::getHearts() < HeartUtil::MAX_HEARTS ? period - HeartUtil::getSeconds() : period;
+}
+
 } // namespace
 
 MobileUserInterfaceTimerObject::MobileUserInterfaceTimerObject(const Parts& parts)
@@ -40,7 +48,7 @@ MobileUserInterfaceTimerObject::MobileUserInterfaceTimerObject(const Parts& part
     if (lives.amount < lives.maxAmount) {
         const int elapsed = lives.timeToNext > 0 ? lives.timeToNext : HeartUtil::getSeconds();
         showCountdown(0);
-        startCountdown(lives.rechargeTime - elapsed, FIRST_COUNTDOWN_DELAY_MILLIS);
+        startCountdown(FIRST_COUNTDOWN_DELAY_MILLIS, lives.rechargeTime - elapsed);
     } else {
         showFull();
     }
@@ -80,14 +88,13 @@ void MobileUserInterfaceTimerObject::onComplete(const TimerObjectEvent& event)
     if (event.object->name != UserInterfaceType::HEART) {
         return;
     }
-    timerRunning_ = false;
     timerListener_.complete(event.object);
 
     TimedObject& lives = hearts();
     lives.incrementAmount();
     updateMax(livesToShow());
     if (lives.amount < lives.maxAmount) {
-        startCountdown(lives.rechargeTime, NEXT_COUNTDOWN_DELAY_MILLIS);
+        startCountdown(NEXT_COUNTDOWN_DELAY_MILLIS);
     } else {
         showFull();
     }
@@ -98,31 +105,37 @@ int MobileUserInterfaceTimerObject::livesToShow() const
     return std::clamp(hearts().amount + (isSpentLifeUnshown_ ? 1 : 0), 0, hearts().maxAmount);
 }
 
-// A countdown that runs is never stopped: with full lives its ticks show the full text.
+// Full lives have no period running. Below them the countdown is the lives clock's own: a countdown from before a
+// refill would end with a life that the clock does not give, after a level has spent one and begun a fresh period.
 void MobileUserInterfaceTimerObject::followTarget()
 {
     if (target() >= hearts().maxAmount) {
+        stopCountdown();
         showFull();
-    } else if (!timerRunning_) {
-        startCountdown(hearts().rechargeTime, 0);
     } else {
-        parts_.buttonEnable->setVisible(true);
-        parts_.buttonDisable->setVisible(false);
+        startCountdown(0);
     }
 }
 
-void MobileUserInterfaceTimerObject::startCountdown(int seconds, int delayMillis)
+void MobileUserInterfaceTimerObject::startCountdown(int delayMillis, std::optional<int> seconds)
 {
-    timerRunning_ = true;
-    const Callback<> start{this, [seconds] {
-                               TimerController::getInstance().addTimer(UserInterfaceType::HEART, 0,
-                                                                       hearts().rechargeTime, seconds);
+    stopCountdown();
+    const Callback<> start{&countdownStart_, [seconds] {
+                               const int rechargeTime = hearts().rechargeTime;
+                               TimerController::getInstance().addTimer(UserInterfaceType::HEART, 0, rechargeTime,
+                                                                       seconds.value_or(clockCountdown()));
                            }};
     if (delayMillis > 0) {
         setTimeout(delayMillis, start);
     } else {
         start();
     }
+}
+
+void MobileUserInterfaceTimerObject::stopCountdown()
+{
+    countdownStart_.dropCallbacks();
+    TimerController::getInstance().destroyTimer(UserInterfaceType::HEART);
 }
 
 void MobileUserInterfaceTimerObject::showFull()

@@ -35,13 +35,15 @@ private:
 
     int livesToShow() const;
     void followTarget();
-    void startCountdown(int seconds, int delayMillis);
+    // From the given seconds, or else from the lives clock's time at the start.
+    void startCountdown(int delayMillis, std::optional<int> seconds = {});
+    void stopCountdown();
     void showFull();
     void showCountdown(int seconds);
 
     Parts parts_;
     HeartTimer timerListener_;
-    bool timerRunning_ = false;
+    Scope countdownStart_{this};
     bool showsFull_ = false;
     bool isSpentLifeUnshown_ = false;
 };
