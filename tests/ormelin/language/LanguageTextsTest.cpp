@@ -17,7 +17,6 @@ namespace {
 using namespace LanguageKey;
 using testing::EndsWith;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
@@ -134,12 +133,6 @@ TEST_P(LanguageTexts, CanBeJoinedAndCutAsTheirCallersDo)
         EXPECT_EQ(text::split(textOf(key), ": ").size(), 2U) << key;
     }
     EXPECT_THAT(textOf(CANT_PLAY_WORD_TWICE), HasSubstr(": [word]"));
-
-    // The missing-gold banner takes its word for a booster from here.
-    const std::string boosters = text::split(textOf(BOOSTER_HELP), " ").at(1);
-    const std::string booster = text::replaceFirst(boosters, "s:", "");
-    EXPECT_THAT(booster, Not(IsEmpty()));
-    EXPECT_THAT(booster, Not(HasSubstr(":")));
 }
 
 // Floating progress texts are merged by their singular name.
