@@ -110,9 +110,7 @@ void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::
     showLevelDetail(false);
     UserInterfaceController::getInstance().show();
 
-    std::string message = LanguageData::localize(LanguageKey::GOLD_WARNING_TEXT);
-    message = text::replaceFirst(message, "[number]", std::to_string(missing));
-    message = text::replaceFirst(message, "[action]", actionText(action, text::toUpper(label), article));
+    std::string message = getMessage(missing, action, label, article);
     // The first two breaks become blanks, where the phrases of the message end.
     std::vector<size_t> phraseEnds;
     for (size_t at = 0; phraseEnds.size() < 2 && (at = message.find("<br>", at)) != std::string::npos;) {
@@ -132,6 +130,14 @@ void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::
     StageUtil::STAGE->addChild(banner);
     StoreController::getInstance().keepBelow(bottom());
     Tween::from(banner.get(), banner, FADE_SECONDS).alpha(0).ease(ease::quintOut);
+}
+
+std::string TransactionWarning::getMessage(int missing, std::string_view action, std::string_view label,
+                                           std::string_view article)
+{
+    const std::string message = LanguageData::localize(LanguageKey::GOLD_WARNING_TEXT);
+    const std::string counted = text::replaceFirst(message, "[number]", std::to_string(missing));
+    return text::replaceFirst(counted, "[action]", actionText(action, text::toUpper(label), article));
 }
 
 void TransactionWarning::destroyGoldWarning()

@@ -14,6 +14,9 @@ struct TransactionWarning {
     static void addGoldWarning(int cost, std::string_view action, std::string_view label = "",
                                std::string_view article = "");
     static void destroyGoldWarning();
+    // What the banner says, its line breaks still in it.
+    static std::string getMessage(int missing, std::string_view action, std::string_view label = "",
+                                  std::string_view article = "");
     static void refreshIndex();
 
     // Where the store's window may begin below the banner; 0 while none shows.

@@ -6,6 +6,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "support/EnglishWords.h"
 
 #include <gmock/gmock.h>
 
@@ -17,6 +18,7 @@ namespace {
 using namespace LanguageKey;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
@@ -133,6 +135,16 @@ TEST_P(LanguageTexts, CanBeJoinedAndCutAsTheirCallersDo)
         EXPECT_EQ(text::split(textOf(key), ": ").size(), 2U) << key;
     }
     EXPECT_THAT(textOf(CANT_PLAY_WORD_TWICE), HasSubstr(": [word]"));
+}
+
+TEST_P(LanguageTexts, HoldNoEnglishOutsideEnglish)
+{
+    if (GetParam() == "en") {
+        return;
+    }
+    for (const auto& [key, value] : table) {
+        EXPECT_THAT(support::englishWordsIn(value), IsEmpty()) << key << ": " << value;
+    }
 }
 
 // Floating progress texts are merged by their singular name.
