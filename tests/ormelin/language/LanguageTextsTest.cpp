@@ -135,6 +135,11 @@ TEST_P(LanguageTexts, CanBeJoinedAndCutAsTheirCallersDo)
         EXPECT_EQ(text::split(textOf(key), ": ").size(), 2U) << key;
     }
     EXPECT_THAT(textOf(CANT_PLAY_WORD_TWICE), HasSubstr(": [word]"));
+    // The banner puts the blank after an article itself, unless it is elided.
+    for (const auto key : {ARTICLE_POWER_SWAP, ARTICLE_POWER_TRICK, ARTICLE_POWER_POUCH, ARTICLE_POWER_HAMMER,
+                           ARTICLE_POWER_WAND, ARTICLE_BOOSTER_WORD, AND, BOOSTER_WORD}) {
+        EXPECT_EQ(text::trim(textOf(key)), textOf(key)) << key;
+    }
 }
 
 TEST_P(LanguageTexts, HoldNoEnglishOutsideEnglish)
