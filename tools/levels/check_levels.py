@@ -74,7 +74,7 @@ class LevelFiles(unittest.TestCase):
     def test_the_lessons_keep_their_scripts_goals_and_free_cells(self):
         # In the order of the languages: pt, en, es, de, fr.
         scripts = {
-            1: ["LAROAOCORCA", "HOTTETCATPE", "MARAOASERUN", "EINTNNISTBI", "EAUSLUDESSEL"],
+            1: ["LAROAOCORCA", "HOTTETCATPE", "MARAOASERUN", "EINTENISTBI", "EAUSLUDESSEL"],
             3: ["MICOMOLAHAMAGICO", "FUELFOODAY", "MICOMOLACOMER", "BISTINTRIKNTB", "LOUPJEPOULE"],
             4: ["OUR ATS SLBOTDUOA", "G LDTEA SLELMABTTAC", "TRO ALS SLBOTDUOA", "BR TALD MORGEN", "LI NURS MERCI"],
             6: ["MAREIAOLA", "SEAUNALT", "SEROLAS", "EISSENESS", "MEROUCHES"],

@@ -23,6 +23,17 @@ void openSiblingGame()
     }
 }
 
+// The picture's slogan is drawn in each language, one frame each in this order.
+int sloganFrame()
+{
+    constexpr std::string_view SLOGANS[] = {"pt", "es", "en", "de", "fr"};
+    const auto* slogan = std::ranges::find(SLOGANS, LanguageData::LANGUAGE);
+    if (slogan == std::end(SLOGANS)) {
+        slogan = std::ranges::find(SLOGANS, LanguageData::DEFAULT_LANGUAGE);
+    }
+    return static_cast<int>(slogan - std::begin(SLOGANS)) + 1;
+}
+
 } // namespace
 
 void HeartPlayGameView::create()
@@ -35,7 +46,7 @@ void HeartPlayGameView::create()
 void HeartPlayGameView::show()
 {
     const auto clip = vec::Clip::create("mcNewGame");
-    clip->clip("$image")->gotoAndStop(LanguageData::LANGUAGE == "pt" ? 1 : LanguageData::LANGUAGE == "es" ? 2 : 3);
+    clip->clip("$image")->gotoAndStop(sloganFrame());
     clip->text("$title")->setText(LanguageData::localize(LanguageKey::TRY_ANOTHER_GAME));
     clip->clip("$play")->text("$text")->setText(LanguageData::localize(LanguageKey::PLAY));
 

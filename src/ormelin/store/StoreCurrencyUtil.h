@@ -10,11 +10,17 @@ struct StoreCurrencyUtil {
 
     static std::string_view getCurrency() { return LanguageData::LANGUAGE == "pt" ? BRL : USD; }
 
-    // The sign and one of two prices, as the offers write them: "R$ 1,99" or "US$ 0.99".
+    // A price in the current currency, written as its country writes it: "R$ 1,99" or "US$ 0.99".
+    static std::string format(double amount)
+    {
+        const std::string written = fmt::format("{} {:.2f}", getCurrency(), amount);
+        return getCurrency() == BRL ? text::replaceFirst(written, ".", ",") : written;
+    }
+
+    // The one of two prices that is in the current currency.
     static std::string getOfferPrice(double reais, double dollars)
     {
-        return getCurrency() == BRL ? text::replaceFirst(fmt::format("{} {:.2f}", BRL, reais), ".", ",")
-                                    : fmt::format("{} {:.2f}", USD, dollars);
+        return format(getCurrency() == BRL ? reais : dollars);
     }
 };
 

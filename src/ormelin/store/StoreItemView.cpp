@@ -39,7 +39,7 @@ StoreItemView::StoreItemView(const TransactionOptionModel& package, int number)
 {
     clip_->clip("$icon")->gotoAndStop(number);
     clip_->text("$amount")->setText(NumberUtil::round(package.amount()));
-    clip_->clip("$buy")->text("$text")->setText(fmt::format("{} {}", StoreCurrencyUtil::getCurrency(), package.price));
+    clip_->clip("$buy")->text("$text")->setText(StoreCurrencyUtil::format(package.price));
     showBadge(*clip_->clip("$popular"), number == POPULAR_TILE, LanguageKey::MORE_POPULAR);
     showBadge(*clip_->clip("$best_value"), number == BEST_VALUE_TILE, LanguageKey::BEST_VALUE);
 }

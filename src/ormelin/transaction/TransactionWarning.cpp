@@ -4,7 +4,7 @@
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/detail/MobileLevelDetailView.h"
-#include "ormelin/language/LanguageGenderUtil.h"
+#include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/store/StoreController.h"
 #include "ormelin/ui/UserInterfaceController.h"
@@ -72,16 +72,24 @@ void breakAtPhrase(vec::TextField& field, std::string_view text, const std::vect
     }
 }
 
-std::string actionText(std::string_view action, const std::string& label)
+// An elided article ("l’") is written against its noun.
+std::string withArticle(std::string_view article, std::string_view name)
 {
-    const std::string toUse = LanguageData::localize(LanguageKey::GOLD_WARNING_CONTINUE);
-    if (action == "power" && (LanguageData::LANGUAGE == "pt" || LanguageData::LANGUAGE == "es")) {
-        const auto article =
-            LanguageGenderUtil::isMale(label) ? LanguageKey::ARTICLE_MALE : LanguageKey::ARTICLE_FEMALE;
-        return fmt::format("{} {} {}", text::split(toUse, " ").front(), LanguageData::localize(article), label);
+    if (article.empty()) {
+        return std::string(name);
     }
-    if (action == "power" || action == "continue") {
-        return toUse + label;
+    const bool isElided = article.ends_with("’") || article.ends_with('\'');
+    return fmt::format("{}{}{}", article, isElided ? "" : " ", name);
+}
+
+std::string actionText(std::string_view action, const std::string& label, std::string_view article)
+{
+    const std::string toGet = LanguageData::localize(LanguageKey::GOLD_WARNING_CONTINUE);
+    if (action == "power") {
+        return toGet + withArticle(article, label);
+    }
+    if (action == "continue") {
+        return toGet + label;
     }
     if (action == "friends") {
         return LanguageData::localize(LanguageKey::GOLD_WARNING_FRIENDS);
@@ -91,7 +99,8 @@ std::string actionText(std::string_view action, const std::string& label)
 
 } // namespace
 
-void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::string_view label)
+void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::string_view label,
+                                        std::string_view article)
 {
     // Only the store's closing takes the banner down, so one that comes after it would stay for good.
     const int missing = cost - UserDataController::profile().coins();
@@ -101,9 +110,7 @@ void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::
     showLevelDetail(false);
     UserInterfaceController::getInstance().show();
 
-    std::string message = LanguageData::localize(LanguageKey::GOLD_WARNING_TEXT);
-    message = text::replaceFirst(message, "[number]", std::to_string(missing));
-    message = text::replaceFirst(message, "[action]", actionText(action, text::toUpper(label)));
+    std::string message = getMessage(missing, action, label, article);
     // The first two breaks become blanks, where the phrases of the message end.
     std::vector<size_t> phraseEnds;
     for (size_t at = 0; phraseEnds.size() < 2 && (at = message.find("<br>", at)) != std::string::npos;) {
@@ -123,6 +130,14 @@ void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::
     StageUtil::STAGE->addChild(banner);
     StoreController::getInstance().keepBelow(bottom());
     Tween::from(banner.get(), banner, FADE_SECONDS).alpha(0).ease(ease::quintOut);
+}
+
+std::string TransactionWarning::getMessage(int missing, std::string_view action, std::string_view label,
+                                           std::string_view article)
+{
+    const std::string message = LanguageData::localize(LanguageKey::GOLD_WARNING_TEXT);
+    const std::string counted = text::replaceFirst(message, "[number]", std::to_string(missing));
+    return text::replaceFirst(counted, "[action]", actionText(action, text::toUpper(label), article));
 }
 
 void TransactionWarning::destroyGoldWarning()

@@ -6,6 +6,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "support/EnglishWords.h"
 
 #include <gmock/gmock.h>
 
@@ -134,12 +135,21 @@ TEST_P(LanguageTexts, CanBeJoinedAndCutAsTheirCallersDo)
         EXPECT_EQ(text::split(textOf(key), ": ").size(), 2U) << key;
     }
     EXPECT_THAT(textOf(CANT_PLAY_WORD_TWICE), HasSubstr(": [word]"));
+    // The banner puts the blank after an article itself, unless it is elided.
+    for (const auto key : {ARTICLE_POWER_SWAP, ARTICLE_POWER_TRICK, ARTICLE_POWER_POUCH, ARTICLE_POWER_HAMMER,
+                           ARTICLE_POWER_WAND, ARTICLE_BOOSTER_WORD, AND, BOOSTER_WORD}) {
+        EXPECT_EQ(text::trim(textOf(key)), textOf(key)) << key;
+    }
+}
 
-    // The missing-gold banner takes its word for a booster from here.
-    const std::string boosters = text::split(textOf(BOOSTER_HELP), " ").at(1);
-    const std::string booster = text::replaceFirst(boosters, "s:", "");
-    EXPECT_THAT(booster, Not(IsEmpty()));
-    EXPECT_THAT(booster, Not(HasSubstr(":")));
+TEST_P(LanguageTexts, HoldNoEnglishOutsideEnglish)
+{
+    if (GetParam() == "en") {
+        return;
+    }
+    for (const auto& [key, value] : table) {
+        EXPECT_THAT(support::englishWordsIn(value), IsEmpty()) << key << ": " << value;
+    }
 }
 
 // Floating progress texts are merged by their singular name.

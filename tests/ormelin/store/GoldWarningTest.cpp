@@ -20,6 +20,7 @@ struct Case {
     std::string_view label;
     // Where the text breaks, or all of it on one line.
     std::string_view firstLine;
+    std::string_view article = "";
 };
 
 void PrintTo(const Case& c, std::ostream* out)
@@ -46,7 +47,7 @@ struct GoldWarningTest : support::HostTest, testing::WithParamInterface<Case> {
         driver.wait(1);
         StoreController::getInstance().loadAndShow();
         driver.wait(0.1);
-        TransactionWarning::addGoldWarning(500, GetParam().action, GetParam().label);
+        TransactionWarning::addGoldWarning(500, GetParam().action, GetParam().label, GetParam().article);
         driver.wait(2);
     }
 
@@ -102,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{{1080, 2340}, "pt", "hearts", "", "Você precisa de apenas mais 400 barras de ouro"},
                     Case{{480, 800}, "de", "continue", "3 Züge", "Dir fehlen nur noch 400 Goldbarren für 3 ZÜGE."},
                     Case{{1080, 2340}, "fr", "friends", "", "Il te manque juste 400 lingots d’or"},
-                    Case{{768, 1024}, "es", "power", "Bolsa", "Solo te faltan 400 lingotes de oro"}));
+                    Case{{768, 1024}, "es", "power", "Bolsa", "Solo te faltan 400 lingotes de oro"},
+                    Case{{480, 800}, "de", "power", "Zauberstab", "Dir fehlen nur noch 400 Goldbarren", "den"},
+                    Case{{480, 800}, "fr", "power", "Échange", "Il te manque juste 400 lingots d’or", "l’"}));
 
 } // namespace
 } // namespace ormelin

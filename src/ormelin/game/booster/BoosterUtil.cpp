@@ -13,7 +13,6 @@ namespace ormelin {
 namespace {
 
 constexpr double BANNER_DELAY = 0.1;
-constexpr std::string_view PLURAL_ENDING = "s:";
 
 } // namespace
 
@@ -26,23 +25,10 @@ void BoosterUtil::charge(int gold, std::string_view label)
 
 void BoosterUtil::warnOfMissingGold(int cost)
 {
-    const std::string word = getBoosterWord(LanguageData::localize(LanguageKey::BOOSTER_HELP));
-    const auto showBanner = [cost, word] { TransactionWarning::addGoldWarning(cost, "power", word); };
+    const std::string word = LanguageData::localize(LanguageKey::BOOSTER_WORD);
+    const std::string article = LanguageData::localize(LanguageKey::ARTICLE_BOOSTER_WORD);
+    const auto showBanner = [cost, word, article] { TransactionWarning::addGoldWarning(cost, "power", word, article); };
     delayedCall(BANNER_DELAY, {programOwner(), showBanner});
-}
-
-std::string BoosterUtil::getBoosterWord(std::string_view caption)
-{
-    const size_t space = caption.find(' ');
-    if (space == std::string_view::npos) {
-        return "";
-    }
-    caption.remove_prefix(space + 1);
-    std::string word(caption.substr(0, caption.find(' ')));
-    if (const size_t ending = word.find(PLURAL_ENDING); ending != std::string::npos) {
-        word.erase(ending, PLURAL_ENDING.size());
-    }
-    return word;
 }
 
 } // namespace ormelin

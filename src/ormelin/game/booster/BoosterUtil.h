@@ -10,8 +10,6 @@ struct BoosterUtil {
     static void charge(int gold, std::string_view label);
     // Puts up the missing-gold banner in a moment, when the store has opened.
     static void warnOfMissingGold(int cost);
-    // The word for a booster, out of the slots' caption: "ajuda" for "Selecione ajudas:".
-    static std::string getBoosterWord(std::string_view caption);
 };
 
 } // namespace ormelin

@@ -10,9 +10,9 @@ namespace ormelin {
 
 PowerModel::PowerModel(const PowerFacts& facts, std::shared_ptr<BasicPower> powerBehavior)
     : name(facts.name), displayName(LanguageData::localize(facts.titleKey)),
-      description(LanguageData::localize(facts.descriptionKey)), behavior(std::move(powerBehavior)),
-      executeOnSelect(facts.executeOnSelect), inventoryItem(InventoryController::getInstance().findItem(name)),
-      facts_(facts)
+      article(LanguageData::localize(facts.articleKey)), description(LanguageData::localize(facts.descriptionKey)),
+      behavior(std::move(powerBehavior)), executeOnSelect(facts.executeOnSelect),
+      inventoryItem(InventoryController::getInstance().findItem(name)), facts_(facts)
 {
 }
 

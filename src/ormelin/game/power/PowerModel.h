@@ -23,6 +23,7 @@ public:
 
     const std::string name;
     const std::string displayName;
+    const std::string article;
     const std::string description;
     const std::shared_ptr<BasicPower> behavior;
     const bool executeOnSelect;

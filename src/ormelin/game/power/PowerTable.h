@@ -9,6 +9,8 @@ namespace ormelin {
 struct PowerFacts {
     std::string_view name;
     std::string_view titleKey;
+    // The article that goes before the title in a sentence.
+    std::string_view articleKey;
     std::string_view descriptionKey;
     int price;
     // The id of the level on which it costs nothing; empty for none.

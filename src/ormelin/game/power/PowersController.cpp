@@ -152,7 +152,9 @@ void PowersController::buyCoinsToUsePower(Callback<bool> callback, std::string_v
     };
     const std::string context = "_" + power->name + "_" + std::string(levelId);
     goldRequest_.send(Transaction::COINS_FOR_POWER, price, context, {this, onOutcome});
-    const auto showBanner = [price, power] { TransactionWarning::addGoldWarning(price, "power", power->displayName); };
+    const auto showBanner = [price, power] {
+        TransactionWarning::addGoldWarning(price, "power", power->displayName, power->article);
+    };
     delayedCall(BANNER_DELAY, {this, showBanner});
 }
 

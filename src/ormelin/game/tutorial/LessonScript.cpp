@@ -29,7 +29,7 @@ std::map<int, LessonScript> writeScripts()
     std::map<int, LessonScript> scripts;
     scripts[1].steps = {
         {Kind::letters, {1, 0}, {"LAR", "HOT", "MAR", "EIN", "EAU"}, run({2, 3}, ACROSS, 3)},
-        {Kind::letters, {1, 2}, {"OLA", "THE", "AMO", "TEN", "SEL"}, {Cell{2, 2}, std::nullopt, Cell{2, 4}}},
+        {Kind::letters, {1, 2}, {"OLA", "THE", "AMO", "TEE", "SEL"}, {Cell{2, 2}, std::nullopt, Cell{2, 4}}},
         {Kind::button, {5, 1}},
     };
     scripts[3].steps = {

@@ -18,7 +18,7 @@ constexpr int LESSON_MOVES = 2;
 
 // Those of all languages.
 constexpr std::string_view LESSON_WORDS[] = {"LAR", "OLA", "COR", "HOT", "THE", "CAT",
-                                             "MAR", "AMO", "EIN", "TEN", "EAU", "SEL"};
+                                             "MAR", "AMO", "EIN", "TEE", "EAU", "SEL"};
 
 } // namespace
 

@@ -20,10 +20,10 @@ constexpr DayNames NAMES[] = {
      {"Yesterday", "Today", "Tomorrow"}},
     {"fr",
      {"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"},
-     {"Hier", "Aujourd'hui", "Demain"}},
+     {"Hier", "Aujourd’hui", "Demain"}},
     {"de",
      {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
-     {"Gestern", "heute", "Morgen"}},
+     {"Gestern", "Heute", "Morgen"}},
     {"pt", {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"}, {"Ontem", "Hoje", "Amanhã"}},
     {"es", {"Domingo", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado"}, {"Ayer", "Hoy", "Mañana"}},
 };

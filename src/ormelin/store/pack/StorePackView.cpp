@@ -3,6 +3,7 @@
 #include "ormelin/data/LevelData.h"
 #include "ormelin/game/power/PowerNames.h"
 #include "ormelin/gpu/GpuObject.h"
+#include "ormelin/language/LanguageCaseUtil.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/store/StoreController.h"
@@ -65,7 +66,7 @@ void StorePackView::fillItems(vec::Clip& clip) const
     fillItem(clip, number, "gold", NumberUtil::round(pack_.gold), LanguageData::localize(LanguageKey::BARS));
     for (const auto& [power, count] : pack_.units) {
         fillItem(clip, ++number, power, fmt::format("{}x", count),
-                 text::toLower(LanguageData::localize(titleKeyOf(power))));
+                 LanguageCaseUtil::asNoun(LanguageData::localize(titleKeyOf(power))));
     }
 }
 

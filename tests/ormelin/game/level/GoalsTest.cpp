@@ -21,13 +21,14 @@ TEST(Goals, AreSaidInOneSentence)
         std::string_view sentence;
     } cases[] = {
         {"en", 30, {{"points", "", 900}}, "Outscore the owl"},
-        {"en", 31, {{"chars", "s", 4}}, "Play 4 letters S"},
+        {"en", 31, {{"chars", "s", 4}}, "Play the letter S 4 times"},
+        {"de", 31, {{"chars", "", 9}, {"chars", "e", 5}}, "Lege 9 Buchstaben und lege 5-mal ein E"},
         {"en",
          31,
          {{"words", "", 8}, {"holes", "", 2}},
          "Play 8 words of 5+ letters and drop 2 top hats into the holes"},
         {"es", 31, {{"remove", "", 3}, {"chars", "", 9}}, "Quita todo el musgo y juega 9 letras"},
-        {"fr", 31, {{"chars", "", 9}, {"remove", "", 3}}, "Pose 9 lettres and enlève toute la mousse"},
+        {"fr", 31, {{"chars", "", 9}, {"remove", "", 3}}, "Pose 9 lettres et enlève toute la mousse"},
         {"en", 31, {}, ""},
     };
     for (const auto& [language, number, goals, sentence] : cases) {

@@ -154,11 +154,4 @@ TEST_F(Boosters, NothingActsOrIsSpentAfterThePlayHasEnded)
     }
 }
 
-TEST(BoosterWord, IsTheCaptionsSecondWordInTheSingular)
-{
-    EXPECT_EQ(BoosterUtil::getBoosterWord("Selecione ajudas:"), "ajuda");
-    EXPECT_EQ(BoosterUtil::getBoosterWord("Pick boosters: now"), "booster");
-    EXPECT_EQ(BoosterUtil::getBoosterWord("Boosters:"), "");
-}
-
 } // namespace

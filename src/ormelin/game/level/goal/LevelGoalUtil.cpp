@@ -49,6 +49,9 @@ std::string_view keyOf(const LevelGoalModel& goal, const LevelModel& level)
     if (goal.type == Type::WORDS && level.wordSize > 0) {
         return Key::PLAY_X_WORDS_OF_Y_LETTERS_ORM;
     }
+    if (goal.type == Type::CHARS && !goal.letter.empty()) {
+        return Key::MATCH_X_PIECES_OF_LETTER;
+    }
     const auto keys = std::ranges::find(SENTENCES, goal.type, &SentenceKeys::type);
     if (keys == std::end(SENTENCES)) {
         return {};
@@ -64,12 +67,7 @@ std::string sentenceOf(const LevelGoalModel& goal, const LevelModel& level)
     }
     std::string sentence = text::replaceFirst(LanguageData::localize(key), "[number]", std::to_string(goal.amount));
     sentence = text::replaceFirst(sentence, "[wordsize]", std::to_string(level.wordSize));
-    return goal.type == Type::CHARS && !goal.letter.empty() ? sentence + " " + text::toUpper(goal.letter) : sentence;
-}
-
-std::string_view andWord()
-{
-    return LanguageData::LANGUAGE == "pt" ? "e" : LanguageData::LANGUAGE == "es" ? "y" : "and";
+    return text::replaceFirst(sentence, "[letter]", text::toUpper(goal.letter));
 }
 
 } // namespace
@@ -82,7 +80,8 @@ std::string LevelGoalUtil::getTextByGoalType(const LevelModel& level)
     const std::string first = text::replaceFirst(sentenceOf(level.vGoals[0], level), "<br>", " ");
     const std::string second = text::replaceFirst(sentenceOf(level.vGoals[1], level), "<br>", " ");
     const std::string initial = text::left(second, 1);
-    return fmt::format("{} {} {}{}", first, andWord(), text::toLower(initial), second.substr(initial.size()));
+    return fmt::format("{} {} {}{}", first, LanguageData::localize(Key::AND), text::toLower(initial),
+                       second.substr(initial.size()));
 }
 
 void LevelGoalUtil::checkAndShowPieceMatch(const PieceView& piece)

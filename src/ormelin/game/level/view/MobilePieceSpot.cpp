@@ -22,14 +22,17 @@ namespace ormelin {
 
 namespace {
 
+// The seventh slot's product, in each currency.
+constexpr double SLOT_REAIS = 4.99;
+constexpr double SLOT_DOLLARS = 2.99;
+
 ClipPtr createOfferArt()
 {
     const auto art = vec::Clip::create("mcPowerPieceSeven");
     const std::string unlock = LanguageData::localize(LanguageKey::UNLOCKS_ON_LEVEL__ORM);
     art->text("$text")->setText(text::replaceFirst(unlock, "<br>", " ") + std::to_string(SeventhSlot::UNLOCK_LEVEL));
     art->clip("$or")->text("$text")->setText(LanguageData::localize(LanguageKey::OR_NOW_));
-    const bool isInReais = StoreCurrencyUtil::getCurrency() == StoreCurrencyUtil::BRL;
-    art->clip("$button")->text("$text")->setText(isInReais ? "R$ 4,99" : "US$ 2.99");
+    art->clip("$button")->text("$text")->setText(StoreCurrencyUtil::getOfferPrice(SLOT_REAIS, SLOT_DOLLARS));
     return art;
 }
 
