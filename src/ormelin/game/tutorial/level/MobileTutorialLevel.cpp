@@ -38,7 +38,7 @@ constexpr double MASCOT_FRAME_RATE = 30;
 void showSettingsButton(bool isShown)
 {
     if (const auto& topBar = UserInterfaceController::getInstance().view) {
-        topBar->mobileSettingsButton->setVisible(isShown);
+        topBar->mobileSettingsButton->setVisible(isShown && topBar->isSettingsOffered());
     }
 }
 

@@ -21,6 +21,7 @@ public:
     void reset() override;
     bool checkWord(const std::vector<std::string>& words) const override;
     void destroy() override;
+    bool isLocked() const override { return overlay_ != nullptr; }
 
 protected:
     // What a lesson adds to the step that is being shown, and its removal, which may come at any time.
