@@ -194,7 +194,7 @@ void MobileUserInterfaceView::setIndex()
     if (const auto& powers = PowersController::getInstance().view) {
         powers->setIndex();
     }
-    if (!isSettingsOffered()) {
+    if ((isLevelShowing() && LevelController::getInstance().isLevelEnded) || !isSettingsOffered()) {
         return;
     }
     mobileSettingsButton->setVisible(true);
@@ -207,12 +207,11 @@ void MobileUserInterfaceView::setIndex()
 
 bool MobileUserInterfaceView::isSettingsOffered() const
 {
-    if (!isLevelShowing()) {
+    if (!isLevelShowing() || LevelController::getInstance().isLevelEnded) {
         return true;
     }
     const auto& lesson = TutorialController::getInstance().level;
-    return UserDataController::profile().maxLevel() > 1 && !LevelController::getInstance().isLevelEnded &&
-           !(lesson && lesson->isLocked());
+    return UserDataController::profile().maxLevel() > 1 && !(lesson && lesson->isLocked());
 }
 
 void MobileUserInterfaceView::refreshData()
