@@ -32,7 +32,16 @@ void StageWindow::present(ClipPtr clip, std::string_view name, std::optional<dou
     scaleToStage(*content, scale);
     StageUtil::centerXY(*content);
     StageUtil::STAGE->addChild(content);
-    Tween::from(this, content, SLIDE_SECONDS).x(-content->width()).ease(ease::quintOut);
+    // Like every window, it takes no touch before it has come to rest.
+    content->setTouchable(false);
+    Tween::from(this, content, SLIDE_SECONDS)
+        .x(-content->width())
+        .ease(ease::quintOut)
+        .onComplete({this, [this] {
+                         if (content) {
+                             content->setTouchable(true);
+                         }
+                     }});
 }
 
 void StageWindow::addButton(std::string_view name, Callback<> onClick, bool useBack)
