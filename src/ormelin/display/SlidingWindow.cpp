@@ -1,6 +1,7 @@
 #include "ormelin/display/SlidingWindow.h"
 
 #include "ormelin/display/Dimmer.h"
+#include "ormelin/display/OpenWindows.h"
 #include "ormelin/display/WindowAnimationUtil.h"
 #include "ormelin/display/WindowFit.h"
 #include "ormelin/gpu/GpuGlobal.h"
@@ -36,6 +37,7 @@ void SlidingWindow::destroy()
     dropCallbacks();
     DestroyUtil::destroy(gpuObject);
     DestroyUtil::destroy(dimmer);
+    OpenWindows::closed();
     release();
 }
 
@@ -45,6 +47,7 @@ void SlidingWindow::dim(const SpritePtr& layer, double darkness)
     DestroyUtil::destroy(dimmer);
     dimmer = Dimmer::create(layer, darkness);
     dimmer->fadeIn();
+    OpenWindows::opened(dimmer->sheet);
 }
 
 void SlidingWindow::present(ContainerPtr clip, double scale, int offset, Callback<> onShown)
@@ -66,6 +69,7 @@ void SlidingWindow::build(ContainerPtr clip, double scale, int offset)
     WindowFit::place(*gpuObject->container);
     gpuObject->container->setVisible(gpuObject->isDrawn());
     GpuGlobal::FRONT->addChild(gpuObject->container);
+    OpenWindows::opened(gpuObject->container);
 }
 
 // The time spent rasterising counts towards the next frame, and would otherwise swallow the start of the slide.

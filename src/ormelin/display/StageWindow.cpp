@@ -1,6 +1,7 @@
 #include "ormelin/display/StageWindow.h"
 
 #include "ormelin/display/ClassicButton.h"
+#include "ormelin/display/OpenWindows.h"
 #include "ormelin/util/DestroyUtil.h"
 #include "ormelin/util/StageUtil.h"
 #include "platform/tween/Tween.h"
@@ -32,7 +33,17 @@ void StageWindow::present(ClipPtr clip, std::string_view name, std::optional<dou
     scaleToStage(*content, scale);
     StageUtil::centerXY(*content);
     StageUtil::STAGE->addChild(content);
-    Tween::from(this, content, SLIDE_SECONDS).x(-content->width()).ease(ease::quintOut);
+    OpenWindows::opened(content);
+    // Like every window, it takes no touch before it has come to rest.
+    content->setTouchable(false);
+    Tween::from(this, content, SLIDE_SECONDS)
+        .x(-content->width())
+        .ease(ease::quintOut)
+        .onComplete({this, [this] {
+                         if (content) {
+                             content->setTouchable(true);
+                         }
+                     }});
 }
 
 void StageWindow::addButton(std::string_view name, Callback<> onClick, bool useBack)
@@ -52,6 +63,7 @@ void StageWindow::remove()
     dropCallbacks();
     buttons_.clear();
     DestroyUtil::remove(content);
+    OpenWindows::closed();
     release();
 }
 

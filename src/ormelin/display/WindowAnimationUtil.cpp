@@ -2,7 +2,9 @@
 
 #include "ormelin/media/SoundController.h"
 #include "platform/core/Node.h"
+#include "platform/gpu/DisplayObject.h"
 #include "platform/tween/Tween.h"
+#include "platform/vector/DisplayObject.h"
 
 namespace ormelin {
 
@@ -38,12 +40,28 @@ void WindowAnimationUtil::hide(const Owner* owner, const std::shared_ptr<Node>& 
 void WindowAnimationUtil::slideIn(const Owner* owner, const std::shared_ptr<Node>& content, double delay,
                                   Callback<> onComplete, Callback<> onUpdate)
 {
+    setTouchable(*content, false);
+    const std::weak_ptr<Node> sliding = content;
     Tween::from(owner, content, SHOW_SECONDS)
         .x(-content->width())
         .delay(delay)
         .ease(ease::elasticOut(SWING_PERIOD))
         .onUpdate(std::move(onUpdate))
-        .onComplete(std::move(onComplete));
+        .onComplete({owner, [sliding, onComplete = std::move(onComplete)] {
+                         if (const auto content = sliding.lock()) {
+                             setTouchable(*content, true);
+                         }
+                         onComplete();
+                     }});
+}
+
+void WindowAnimationUtil::setTouchable(Node& content, bool isTouchable)
+{
+    if (auto* const gpuObject = dynamic_cast<gpu::DisplayObject*>(&content)) {
+        gpuObject->setTouchable(isTouchable);
+    } else if (auto* const vectorObject = dynamic_cast<vec::DisplayObject*>(&content)) {
+        vectorObject->setTouchable(isTouchable);
+    }
 }
 
 void WindowAnimationUtil::slideOut(const Owner* owner, const std::shared_ptr<Node>& content, Callback<> onComplete)

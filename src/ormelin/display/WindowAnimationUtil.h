@@ -19,10 +19,14 @@ struct WindowAnimationUtil {
                      Callback<> onComplete = {}, Callback<> onUpdate = {});
     static void hide(const Owner* owner, const std::shared_ptr<Node>& content, Callback<> onComplete = {});
 
-    // The same without the sounds.
+    // The same without the sounds. The content takes no touch before it has come to rest, so that a tap meant for
+    // what lay there before it came does not land on it.
     static void slideIn(const Owner* owner, const std::shared_ptr<Node>& content, double delay, Callback<> onComplete,
                         Callback<> onUpdate);
     static void slideOut(const Owner* owner, const std::shared_ptr<Node>& content, Callback<> onComplete);
+
+    // Whether touches reach the content and its children, in either tree.
+    static void setTouchable(Node& content, bool isTouchable);
 };
 
 } // namespace ormelin

@@ -4,8 +4,13 @@
 #include "ormelin/data/LevelData.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/level/detail/MobileLevelDetailView.h"
+#include "ormelin/game/level/result/LevelResultController.h"
+#include "ormelin/game/level/result/LevelResultView.h"
 #include "ormelin/gift/GiftEvent.h"
+#include "ormelin/gpu/ButtonObject.h"
 #include "ormelin/gpu/GpuGlobal.h"
+#include "ormelin/gpu/GpuObject.h"
 #include "ormelin/heart/HeartEvent.h"
 #include "ormelin/heart/HeartsOverController.h"
 #include "ormelin/language/LanguageData.h"
@@ -16,6 +21,7 @@
 #include "ormelin/ranking/RankingGlobal.h"
 #include "ormelin/transaction/Transaction.h"
 #include "ormelin/transaction/TransactionEvent.h"
+#include "platform/gpu/Button.h"
 #include "platform/vector/Clip.h"
 #include "velloqengine/events/EventBroadcaster.h"
 
@@ -24,6 +30,19 @@ namespace ormelin {
 namespace {
 
 constexpr double DARKNESS = 0.8;
+
+// The window that asked for lives stays beneath this one, whose cross alone closes.
+void showCrossesBeneath(bool isShown)
+{
+    if (const auto& detail = LevelController::getInstance().detail; detail && detail->gpuObject) {
+        if (const auto cross = detail->gpuObject->getButton("$close")) {
+            cross->button->setVisible(isShown);
+        }
+    }
+    if (const auto& result = LevelResultController::getInstance().view) {
+        result->setCloseShown(isShown);
+    }
+}
 
 } // namespace
 
@@ -57,6 +76,7 @@ void HeartsOverView::show()
         dim(GpuGlobal::FRONT, DARKNESS);
     }
     MobileMapScreen::disable();
+    showCrossesBeneath(false);
     present(clip, LevelData::SCALE);
     onTap("$close", {&HeartsOverController::getInstance(), &HeartsOverController::hide});
     onTap("$buy", {this, &HeartsOverView::onBuy});
@@ -69,6 +89,7 @@ void HeartsOverView::hide()
 {
     request_.cancel();
     whileOpen_.dropCallbacks();
+    showCrossesBeneath(true);
     EventBroadcaster::broadcastEvent(
         HeartEvent(hasActivity_ ? HeartEvent::HEART_MODAL_ACTIVITY_YES : HeartEvent::HEART_MODAL_ACTIVITY_NO));
     SlidingWindow::hide();

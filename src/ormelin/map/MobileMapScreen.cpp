@@ -56,8 +56,9 @@ bool isLevelWindowOpen()
 
 void showSettingsButtons(MobileUserInterfaceView& topBar, bool isShown)
 {
-    topBar.mobileSettingsButton->setVisible(isShown);
-    topBar.mobileSettingsSelectButton->setVisible(isShown);
+    const bool isOffered = isShown && topBar.isSettingsOffered();
+    topBar.mobileSettingsButton->setVisible(isOffered);
+    topBar.mobileSettingsSelectButton->setVisible(isOffered);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/power/MobilePowersView.h"
 #include "ormelin/game/power/PowersController.h"
+#include "ormelin/game/tutorial/ITutorialLevel.h"
+#include "ormelin/game/tutorial/TutorialController.h"
 #include "ormelin/gpu/ButtonUtil.h"
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/ImageUtil.h"
@@ -192,7 +194,7 @@ void MobileUserInterfaceView::setIndex()
     if (const auto& powers = PowersController::getInstance().view) {
         powers->setIndex();
     }
-    if (isLevelShowing() && LevelController::getInstance().isLevelEnded) {
+    if ((isLevelShowing() && LevelController::getInstance().isLevelEnded) || !isSettingsOffered()) {
         return;
     }
     mobileSettingsButton->setVisible(true);
@@ -201,6 +203,15 @@ void MobileUserInterfaceView::setIndex()
     if (mobileInboxButton) {
         mobileInboxButton->bringToFront();
     }
+}
+
+bool MobileUserInterfaceView::isSettingsOffered() const
+{
+    if (!isLevelShowing() || LevelController::getInstance().isLevelEnded) {
+        return true;
+    }
+    const auto& lesson = TutorialController::getInstance().level;
+    return UserDataController::profile().maxLevel() > 1 && !(lesson && lesson->isLocked());
 }
 
 void MobileUserInterfaceView::refreshData()

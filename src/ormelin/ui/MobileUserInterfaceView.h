@@ -24,6 +24,10 @@ public:
     // Brings the power panel and the two corner buttons to the front.
     void setIndex();
 
+    // Whether the settings button may show now. While a level is played it is not offered to a player who has not
+    // yet won the first, nor under a lesson's overlay.
+    bool isSettingsOffered() const;
+
     // Shows the profile's gold at once.
     void refreshData();
     void refreshLanguage();

@@ -68,4 +68,26 @@ TEST_F(LevelButton, OpensItsOwnLevelUnlessLockedOrDragged)
     EXPECT_THAT(driver.sounds(), IsEmpty());
 }
 
+// Where the camera stops beside the newest level, the left edge of the screen runs between buttons.
+struct LevelButtonAtRest : MapFixture, testing::WithParamInterface<int> {};
+
+TEST_P(LevelButtonAtRest, NoneIsCutByTheLeftEdgeOfTheScreen)
+{
+    const int newest = GetParam();
+    startAt(newest);
+    const Rect screen{0, 0, 480, 800};
+    for (int level = newest - 10; level <= newest + 10; ++level) {
+        if (!sections().getButton(level)) {
+            continue;
+        }
+        const Rect bounds = boundsOf(level);
+        const bool isInView = bounds.bottom() > screen.y && bounds.y < screen.bottom();
+        EXPECT_FALSE(isInView && bounds.x < -1 && bounds.right() > 1) << level << " at " << bounds.x;
+    }
+    const Rect own = boundsOf(newest);
+    EXPECT_TRUE(own.x >= -1 && own.right() <= screen.right() + 1) << own.x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Newest, LevelButtonAtRest, testing::Values(17, 27, 32, 55));
+
 } // namespace

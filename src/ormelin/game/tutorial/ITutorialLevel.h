@@ -19,6 +19,8 @@ public:
     virtual bool checkWord(const std::vector<std::string>& words) const = 0;
     // Takes down all that it shows, and calls off all that it has scheduled.
     virtual void destroy() = 0;
+    // Whether the lesson's overlay lies over the level, between two steps too.
+    virtual bool isLocked() const = 0;
 
     // The number of the current step, from 0.
     int current = 0;

@@ -6,7 +6,11 @@
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/detail/LevelDetailEvent.h"
 #include "ormelin/gpu/BitmapDataUtil.h"
+#include "ormelin/map/MapController.h"
+#include "ormelin/map/MobileMapScreen.h"
 #include "ormelin/map/camera/MapCameraEvent.h"
+#include "ormelin/map/camera/MobileMapCamera.h"
+#include "ormelin/map/camera/RestingAim.h"
 #include "ormelin/map/section/MobileSectionView.h"
 #include "ormelin/map/section/SectionController.h"
 #include "ormelin/map/section/SectionPictures.h"
@@ -175,7 +179,29 @@ void SectionsView::refreshUserPicPosition(int level, bool tween, bool refreshMap
 
 void SectionsView::moveCameraTo(int level, bool tween)
 {
-    EventBroadcaster::broadcastEvent(MapCameraEvent(MapCameraEvent::REFRESH_POSITION, placeOf(level), tween));
+    EventBroadcaster::broadcastEvent(MapCameraEvent(MapCameraEvent::REFRESH_POSITION, restingAim(level), tween));
+}
+
+// The camera brings the aim to the middle of the screen.
+std::optional<Point> SectionsView::restingAim(int level) const
+{
+    const std::optional<Point> aim = placeOf(level);
+    const std::optional<Rect> own = boundsOf(level);
+    const auto& screen = MapController::getInstance().screen;
+    if (!aim || !own || !screen || !screen->camera) {
+        return aim;
+    }
+    RestingAim::Scene scene{.position = screen->camera->getFinalPosition(*aim),
+                            .own = *own,
+                            .map = map_->localBounds(),
+                            .screen = {double(StageUtil::STAGE_WIDTH), double(StageUtil::STAGE_HEIGHT)}};
+    const Matrix toMap = map_->globalMatrix().inverted();
+    for (const auto& [id, section] : dSection_) {
+        for (const auto& button : section->vLevelButton) {
+            scene.buttons.push_back(toMap.apply(button->button->globalBounds()));
+        }
+    }
+    return *aim + (scene.position - RestingAim::of(scene));
 }
 
 std::shared_ptr<MobileLevelButtonView> SectionsView::getButton(int level) const

@@ -52,6 +52,7 @@ public:
 private:
     bool stack();
     void refreshUserPicPosition(int level, bool tween, bool refreshMap = true);
+    std::optional<Point> restingAim(int level) const;
     void arriveAtNewLevel(int maxLevel, int prevLevel);
     void moveOnToNextLevel(int maxLevel);
 

@@ -122,7 +122,7 @@ void LevelEnding::setControlsShown(bool areShown)
 {
     GpuGlobal::CONTAINER->setTouchable(areShown);
     if (const auto& topBar = UserInterfaceController::getInstance().view) {
-        topBar->mobileSettingsButton->setVisible(areShown);
+        topBar->mobileSettingsButton->setVisible(areShown && topBar->isSettingsOffered());
     }
     if (const auto& powers = levels_.view->actions->powersButton) {
         powers->setVisible(areShown);

@@ -176,9 +176,16 @@ void LevelResultView::createLose()
     createMainButton("LevelResultTryAgain.png", "$try_again", LanguageKey::TRY_AGAIN,
                      loseMc->container->bounds().bottom(), &LevelResultView::onTryAgain);
 
-    const auto close = addButton("LevelResultClose.png", "$close", &LevelResultView::onClose);
-    close->setPosition(title_->width() - RIBBON_TAIL * scale_ - close->width() / 2,
-                       (title_->height() - close->height()) / 2);
+    close_ = addButton("LevelResultClose.png", "$close", &LevelResultView::onClose);
+    close_->setPosition(title_->width() - RIBBON_TAIL * scale_ - close_->width() / 2,
+                        (title_->height() - close_->height()) / 2);
+}
+
+void LevelResultView::setCloseShown(bool isShown)
+{
+    if (close_) {
+        close_->setVisible(isShown);
+    }
 }
 
 void LevelResultView::createMainButton(std::string_view picture, std::string_view name, std::string_view labelKey,

@@ -25,6 +25,9 @@ public:
     void hide();
     void destroy();
 
+    // The close cross, which gives way to that of a window over this one. A won level's window has none.
+    void setCloseShown(bool isShown);
+
     // For the ranking strip: the art that it fills, and the place for its tiles and buttons.
     ClipPtr rankingMc;
     SpritePtr rankingContainer;
@@ -60,6 +63,7 @@ private:
 
     SpritePtr container_;
     ImagePtr title_;
+    std::shared_ptr<gpu::Button> close_;
     ImagePtr background_;
     std::shared_ptr<gpu::TextField> score_;
     std::shared_ptr<RankingPanel> ranking_;

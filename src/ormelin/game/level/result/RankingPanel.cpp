@@ -63,9 +63,12 @@ void RankingPanel::drop()
 {
     SoundController::getInstance().playSoundFX("sRankingAnim");
     container->setVisible(true);
+    // Part of its window, which takes no touch before it has come to rest.
+    container->setTouchable(false);
     Tween::from(this, container, WindowAnimationUtil::SHOW_SECONDS)
         .y(container->y() - container->height())
-        .ease(ease::elasticOut(1));
+        .ease(ease::elasticOut(1))
+        .onComplete({this, [this] { container->setTouchable(true); }});
 }
 
 void RankingPanel::rise()

@@ -2,6 +2,7 @@
 
 #include "ormelin/data/LevelData.h"
 #include "ormelin/display/Dimmer.h"
+#include "ormelin/display/OpenWindows.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/LevelView.h"
 #include "ormelin/game/level/piece/PieceView.h"
@@ -38,7 +39,7 @@ constexpr double MASCOT_FRAME_RATE = 30;
 void showSettingsButton(bool isShown)
 {
     if (const auto& topBar = UserInterfaceController::getInstance().view) {
-        topBar->mobileSettingsButton->setVisible(isShown);
+        topBar->mobileSettingsButton->setVisible(isShown && topBar->isSettingsOffered());
     }
 }
 
@@ -154,13 +155,34 @@ void MobileTutorialLevel::lock()
     showSettingsButton(false);
     overlay_ = Dimmer::create(GpuGlobal::CONTAINER, DARKNESS);
     overlay_->sheet->setName("LessonOverlayView");
+    OpenWindows::changed().add({this, &MobileTutorialLevel::refreshCover});
+    refreshCover();
 }
 
 void MobileTutorialLevel::unlock()
 {
     if (overlay_) {
         DestroyUtil::destroy(overlay_);
+        refreshCover();
         showSettingsButton(true);
+    }
+}
+
+void MobileTutorialLevel::refreshCover()
+{
+    const bool isCovered = overlay_ && OpenWindows::any();
+    if (overlay_) {
+        overlay_->sheet->setVisible(!isCovered);
+    }
+    if (panel_) {
+        panel_->setVisible(!isCovered);
+    }
+    if (!isCovered) {
+        DestroyUtil::destroy(cover_);
+    } else if (!cover_) {
+        // Beneath every window on the front layer, and above all that the level screen's layer may raise.
+        cover_ = Dimmer::create(GpuGlobal::FRONT, DARKNESS);
+        GpuGlobal::FRONT->addChildAt(cover_->sheet, 0);
     }
 }
 
@@ -209,6 +231,7 @@ void MobileTutorialLevel::createMico(LessonStep::Text text)
                         toInt(StageUtil::STAGE_HEIGHT * script_.panelTop));
     GpuGlobal::FRONT->addChild(panel_);
     MobileTutorialAnimationUtil::start(panel_, mascot);
+    refreshCover();
 }
 
 } // namespace ormelin

@@ -21,6 +21,7 @@ public:
     void reset() override;
     bool checkWord(const std::vector<std::string>& words) const override;
     void destroy() override;
+    bool isLocked() const override { return overlay_ != nullptr; }
 
 protected:
     // What a lesson adds to the step that is being shown, and its removal, which may come at any time.
@@ -41,9 +42,13 @@ private:
     void createTargets(LevelView& view, const LessonStep& step);
     void createMico(LessonStep::Text text);
     void takeDown();
+    // A window that opens over a shown step covers all of it, also what the step lifts later: a sheet as dark as the
+    // overlay goes over the whole level in its place, and the mascot's panel goes away until the last window has.
+    void refreshCover();
 
     const LessonScript& script_;
     std::shared_ptr<Dimmer> overlay_;
+    std::shared_ptr<Dimmer> cover_;
     Pieces targets_;
     LessonHand hand_;
     SpritePtr panel_;

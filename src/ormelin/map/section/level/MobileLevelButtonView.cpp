@@ -46,8 +46,9 @@ constexpr int NO_STARS_FRAME = 4;
 constexpr int BOSS_FRAME = 2;
 constexpr int PRESSED_FRAME = 3;
 
+// Dark on the plain button's cream face, and light on the gold button's maroon one, so that both read as well.
 constexpr Color PLAIN_NUMBER = 0xAC6600;
-constexpr Color GOLD_NUMBER = 0xFF9D2B;
+constexpr Color GOLD_NUMBER = 0xFFF8E1;
 
 ClipPtr createArt(ColorFrame color)
 {
