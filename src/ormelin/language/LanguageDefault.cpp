@@ -255,6 +255,11 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     // Start-up, connection, map and top bar.
     {"failed_to_connect_orm", "Falha na conexão"},
     {"check_connection_orm", "Verifique sua conexão<br>com a internet e<br>tente novamente."},
+    {"damaged_file_orm", "Arquivo danificado"},
+    {"damaged_level_orm", "O arquivo desta fase<br>está danificado, e ela<br>não pode ser jogada."},
+    {"damaged_game_orm", "Um arquivo do jogo<br>está danificado. Instale<br>o jogo de novo."},
+    {"back_to_map_orm", "Voltar ao mapa"},
+    {"close_game_orm", "Fechar"},
     {"wod_url", "https://ormelin.example/"},
     {"loading", "Carregando"},
     {"to_continue", "Continuar"},
