@@ -31,8 +31,8 @@ bool hasMapScreen()
 
 void BrokenFileView::create(Kind kind, std::string_view fault)
 {
-    // A damaged installation is no fault of the program, so it is logged and not reported.
-    log::warning("[BrokenFileView] {}", fault);
+    // The error tracker hears of the damaged file; the player is not left waiting for it.
+    reportError(fault);
     if (!std::exchange(isCreated, true)) {
         std::make_shared<BrokenFileView>()->show(kind);
     }
@@ -89,8 +89,7 @@ void BrokenFileView::leave()
                                 if (!GameLoaderView::isOn) {
                                     GameLoaderView::create(*StageUtil::STAGE);
                                 }
-                                EventBroadcaster::broadcastEvent(
-                                    ScreenEvent(ScreenEvent::CHANGE_SCREEN, Screen::MAP));
+                                EventBroadcaster::broadcastEvent(ScreenEvent(ScreenEvent::CHANGE_SCREEN, Screen::MAP));
                             }
                         }});
 }

@@ -13,7 +13,7 @@ TexturePtr ResultPictures::texture(std::string_view name)
         return texture;
     }
     // A damaged file was left out as the pictures were loaded.
-    throw vec::MissingArt(fmt::format("no picture is called {}", name));
+    throw vec::MissingArt(fmt::format("no picture is called {}: it is missing or damaged", name));
 }
 
 ImagePtr ResultPictures::image(std::string_view name, double scale)
