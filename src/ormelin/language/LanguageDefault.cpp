@@ -255,11 +255,6 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     // Start-up, connection, map and top bar.
     {"failed_to_connect_orm", "Falha na conexão"},
     {"check_connection_orm", "Verifique sua conexão<br>com a internet e<br>tente novamente."},
-    {"damaged_file_orm", "Arquivo danificado"},
-    {"damaged_level_orm", "O arquivo desta fase<br>está danificado, e ela<br>não pode ser jogada."},
-    {"damaged_game_orm", "Um arquivo do jogo<br>está danificado. Instale<br>o jogo de novo."},
-    {"back_to_map_orm", "Voltar ao mapa"},
-    {"close_game_orm", "Fechar"},
     {"wod_url", "https://ormelin.example/"},
     {"loading", "Carregando"},
     {"to_continue", "Continuar"},
@@ -320,6 +315,13 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     {"request_not_sent", "Pedidos não enviados"},
     {"no_friend_selected", "Nenhum amigo selecionado."},
     {"dont_forget_send_request", "Não esqueça enviar o pedido<br>para cada um dos seus amigos."},
+
+    // Damaged shipped files.
+    {"damaged_file_orm", "Arquivo danificado"},
+    {"damaged_level_orm", "O arquivo desta fase<br>está danificado, e ela<br>não pode ser jogada."},
+    {"damaged_game_orm", "Um arquivo do jogo<br>está danificado. Instale<br>o jogo de novo."},
+    {"back_to_map_orm", "Voltar ao mapa"},
+    {"close_game_orm", "Fechar"},
 
     // Lessons and warnings.
     {"tutorial_001_1_orm", "Olá! Arraste as letras<br>para o tabuleiro e<br>forme a palavra LAR."},

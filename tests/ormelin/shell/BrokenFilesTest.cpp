@@ -109,7 +109,7 @@ TEST_F(BrokenFiles, ALevelFileThatDescribesNoPlayableLevelSaysSoInsteadOfAFailed
         shipped.replace(LEVEL_FILE, levelWith(fields));
         driver.tapWhenReady("level_4");
         ASSERT_TRUE(driver.waitUntil([this] { return saysDamaged(); }));
-        EXPECT_THAT(driver.texts(), Contains("This level's file\nis damaged, so it\ncannot be played."));
+        EXPECT_THAT(driver.texts(), Contains("This level’s file\nis damaged, so it\ncannot be played."));
         EXPECT_THAT(driver.texts(), Not(Contains("Failed to connect")));
         goBackToMap();
         expectReported(LEVEL_FILE);
@@ -175,7 +175,7 @@ TEST_F(BrokenFiles, AMapThatCannotBeReadAtTheStartIsToldOfAndClosesTheGame)
     shipped.cutShort("json/sections/section_01.json", 300);
     startWith({});
     ASSERT_TRUE(driver.waitUntil([this] { return saysDamaged(); }, 30));
-    EXPECT_THAT(driver.texts(), Contains("One of the game's files\nis damaged. Please\nreinstall the game."));
+    EXPECT_THAT(driver.texts(), Contains("One of the game’s files\nis damaged. Please\nreinstall the game."));
     driver.tapWhenReady("$cancel");
     EXPECT_TRUE(driver.waitUntil([] { return Application::instance().exitStatus().has_value(); }));
     expectReported("section_01.json");
