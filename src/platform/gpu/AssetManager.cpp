@@ -3,7 +3,6 @@
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Files.h"
 #include "platform/core/Frames.h"
-#include "platform/core/Log.h"
 #include "platform/gpu/FontStyle.h"
 #include "platform/gpu/Pictures.h"
 
@@ -131,9 +130,6 @@ void AssetManager::loadSome()
     for (int count = 0; count < FILES_PER_FRAME && !queue_.empty(); ++count) {
         try {
             load(queue_.front());
-        } catch (const FormatError& error) {
-            // A damaged file is no fault of the program. The game tells the player once it needs the picture.
-            log::warning("cannot load {}: {}", queue_.front().file.filename().string(), error.what());
         } catch (const std::exception& error) {
             reportError(fmt::format("cannot load {}: {}", queue_.front().file.filename().string(), error.what()));
         }
