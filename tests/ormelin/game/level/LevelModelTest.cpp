@@ -84,14 +84,14 @@ TEST(LevelFile, IsRefusedWholeWhenItDescribesNoLevel)
 {
     LevelsModel levels;
     const auto level = levels.addDetails(levelFile());
-    for (const auto fields : {R"({"layout": null})", R"({"layout": [[]]})", R"({"layout": [[0], [0, 0]]})",
-                              R"({"layout": [[0]], "goals": []})", R"({"stars_points": [1]})", R"({"id": null})",
-                              // Moves that never end, or that would take for ever to play out at the end.
-                              R"({"challenge_value": 0})", R"({"challenge_value": -4})",
-                              R"({"challenge_value": 1000000000})", R"({"challenge_value": "many"})",
-                              R"({"goals": [{"type": "teleport", "amount": 1}]})",
-                              R"({"goals": [{"type": "boxes", "amount": 0}]})",
-                              R"({"goals": [{"type": "points", "amount": 1000000000000}]})"}) {
+    for (const auto fields :
+         {R"({"layout": null})", R"({"layout": [[]]})", R"({"layout": [[0], [0, 0]]})",
+          R"({"layout": [[0]], "goals": []})", R"({"stars_points": [1]})", R"({"id": null})",
+          // Moves that never end, or that would take for ever to play out at the end.
+          R"({"challenge_value": 0})", R"({"challenge_value": -4})", R"({"challenge_value": 1000000000})",
+          R"({"challenge_value": "many"})", R"({"goals": [{"type": "teleport", "amount": 1}]})",
+          R"({"goals": [{"type": "boxes", "amount": 0}]})",
+          R"({"goals": [{"type": "points", "amount": 1000000000000}]})"}) {
         EXPECT_THROW(levels.addDetails(levelFile(fields)), FormatError) << fields;
         EXPECT_EQ(level->col, 2);
     }
