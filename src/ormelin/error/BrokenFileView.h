@@ -15,7 +15,7 @@ public:
     // What the damaged file held: a level that cannot be played, or anything else the game needs.
     enum class Kind { level, game };
 
-    // Logs the fault and opens the box, unless one is up.
+    // Reports the fault and opens the box, unless one is up.
     static void create(Kind kind, std::string_view fault);
 
     // Runs a step that reads shipped files, and opens the box instead of letting a fault in them leave it. False when

@@ -30,10 +30,11 @@ constexpr std::string_view LEVEL_FILE = "json/levels/level_004.json";
 constexpr std::string_view TITLE = "Damaged file";
 
 struct BrokenFiles : support::HostTest {
-    void startOnMap()
+    void startOnMap(int maxLevel = LEVEL)
     {
-        startWith({{std::string(States::USER_DATA_MAX_LEVEL), LEVEL}});
-        ASSERT_TRUE(driver.waitUntil([this] { return driver.hasButton("level_3") && !driver.isBusy(); }, 30));
+        startWith({{std::string(States::USER_DATA_MAX_LEVEL), maxLevel}});
+        const std::string button = fmt::format("level_{}", maxLevel);
+        ASSERT_TRUE(driver.waitUntil([&] { return driver.hasButton(button) && !driver.isBusy(); }, 30));
     }
 
     bool saysDamaged() const
@@ -68,10 +69,10 @@ struct BrokenFiles : support::HostTest {
         driver.tapWhenReady("$play");
     }
 
-    // The level file, with these fields changed.
-    std::string levelWith(std::string_view fields) const
+    // A level's file, with these fields changed.
+    std::string levelWith(std::string_view fields, std::string_view levelFile = LEVEL_FILE) const
     {
-        Value file = parseJson(shipped.original(LEVEL_FILE));
+        Value file = parseJson(shipped.original(levelFile));
         const Value changes = parseJson(fields);
         for (const auto& [key, value] : changes.record()) {
             file.set(key, value);
@@ -168,6 +169,19 @@ TEST_F(BrokenFiles, TheResultWindowsPicturesLeadBackToTheMapWithTheWinBooked)
     goBackToMap(30);
     expectReported("LevelResultBackground.png");
     EXPECT_EQ(UserDataController::profile().maxLevel(), LEVEL + 1);
+}
+
+TEST_F(BrokenFiles, AContinueOfferWithoutItsArtIsDeclinedAndTheLossShown)
+{
+    constexpr std::string_view file = "json/levels/level_024.json";
+    shipped.replace(file, levelWith(R"({"challenge_value": 1})", file));
+    shipped.cutShort("art/game/level/result/mcLevelResultContinue.svg", 1500);
+    startOnMap(24);
+    driver.tapWhenReady("level_24", 20);
+    driver.tapWhenReady("$play");
+    driver.tapWhenReady("change");
+    EXPECT_TRUE(driver.waitUntil([this] { return driver.hasButton("$try_again"); }, 20));
+    expectReported("mcLevelResultContinue");
 }
 
 TEST_F(BrokenFiles, AMapThatCannotBeReadAtTheStartIsToldOfAndClosesTheGame)

@@ -1,7 +1,6 @@
 #include "ormelin/game/level/detail/LevelDetailArt.h"
 
 #include "ormelin/error/BrokenFileView.h"
-
 #include "ormelin/game/level/LevelModel.h"
 #include "ormelin/game/level/data/GoalIcon.h"
 #include "ormelin/game/level/goal/LevelGoalType.h"

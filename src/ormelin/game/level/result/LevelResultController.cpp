@@ -53,7 +53,7 @@ void LevelResultController::showMessage(bool allowHeartDiscount)
         });
         // The banner only shows the win, which is booked after it.
         if (fault) {
-            log::warning("[LevelResultController] {}", *fault);
+            reportError(*fault);
             onBannerGone();
         }
     } else {
@@ -118,7 +118,13 @@ void LevelResultController::createContinue(Callback<bool> answer, int cost)
 {
     if (!continueView) {
         cost_ = cost;
-        continueView = LevelResultContinueView::create(std::move(answer), cost);
+        // Without its art the offer is declined, and the loss is shown as any other.
+        if (const auto fault =
+                BrokenFileView::faultOf([&] { continueView = LevelResultContinueView::create(answer, cost); })) {
+            reportError(*fault);
+            continueView = nullptr;
+            answer(false);
+        }
     }
 }
 
