@@ -1,5 +1,6 @@
 #include "ormelin/game/GameController.h"
 
+#include "ormelin/error/BrokenFileView.h"
 #include "ormelin/game/GameEvent.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/gpu/TextureData.h"
@@ -37,7 +38,10 @@ void GameController::hide()
 
 void GameController::initGame()
 {
-    LevelController::getInstance().initLevel();
+    // A level whose picture, art or dictionary is damaged is left before it costs anything.
+    if (!BrokenFileView::guard(BrokenFileView::Kind::game, [] { LevelController::getInstance().initLevel(); })) {
+        return;
+    }
     delayedCall(MUSIC_DELAY, {this, &playLevelMusic});
     EventBroadcaster::addEventListener(GameEvent::GAME_OVER, {this, &GameController::onGameOver});
     UserInterfaceController::getInstance().initGame();

@@ -325,6 +325,13 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     {"no_friend_selected", "Nenhum amigo selecionado."},
     {"dont_forget_send_request", "Não esqueça enviar o pedido<br>para cada um dos seus amigos."},
 
+    // Damaged shipped files.
+    {"damaged_file_orm", "Arquivo danificado"},
+    {"damaged_level_orm", "O arquivo desta fase<br>está danificado, e ela<br>não pode ser jogada."},
+    {"damaged_game_orm", "Um arquivo do jogo<br>está danificado. Instale<br>o jogo de novo."},
+    {"back_to_map_orm", "Voltar ao mapa"},
+    {"close_game_orm", "Fechar"},
+
     // Lessons and warnings.
     {"tutorial_001_1_orm", "Olá! Arraste as letras<br>para o tabuleiro e<br>forme a palavra LAR."},
     {"tutorial_001_2_orm", "Muito bem! Agora toque<br>no botão para jogar<br>a sua palavra."},

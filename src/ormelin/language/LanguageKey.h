@@ -324,4 +324,11 @@ inline constexpr std::string_view REQUEST_NOT_SENT = "request_not_sent";
 inline constexpr std::string_view NO_FRIEND_SELECTED = "no_friend_selected";
 inline constexpr std::string_view DONT_FORGET_SEND_REQUEST = "dont_forget_send_request";
 
+// Damaged shipped files.
+inline constexpr std::string_view DAMAGED_FILE_ORM = "damaged_file_orm";
+inline constexpr std::string_view DAMAGED_LEVEL_ORM = "damaged_level_orm";
+inline constexpr std::string_view DAMAGED_GAME_ORM = "damaged_game_orm";
+inline constexpr std::string_view BACK_TO_MAP_ORM = "back_to_map_orm";
+inline constexpr std::string_view CLOSE_GAME_ORM = "close_game_orm";
+
 } // namespace ormelin::LanguageKey

@@ -7,6 +7,7 @@
 #include "ormelin/display/loading/DataLoaderView.h"
 #include "ormelin/display/loading/GameLoaderView.h"
 #include "ormelin/display/loading/PreloaderView.h"
+#include "ormelin/error/BrokenFileView.h"
 #include "ormelin/file/AssetController.h"
 #include "ormelin/game/GameController.h"
 #include "ormelin/game/GameScreen.h"
@@ -98,16 +99,23 @@ void FirstScreenLoader::loadSections()
 {
     LevelData::adjust();
     sectionId_ = MapController::getInstance().model->currentSectionID();
-    SectionController::getInstance().loadSection(sectionId_, {this, &FirstScreenLoader::onLoadSectionComplete});
+    BrokenFileView::guard(BrokenFileView::Kind::game, [this] {
+        SectionController::getInstance().loadSection(sectionId_, {this, &FirstScreenLoader::onLoadSectionComplete});
+    });
 }
 
 void FirstScreenLoader::onLoadSectionComplete()
 {
     preloader_->updateBar();
-    const Value section = ResourceManager::getInstance().retrieve(std::string(Resource::SECTION) + sectionId_);
-    LevelController::getInstance().setData(section["levels"]);
-    SectionController::getInstance().setData(section);
-    delayedCall(STEP_DELAY, {this, &FirstScreenLoader::initScreen});
+    const std::string key = std::string(Resource::SECTION) + sectionId_;
+    const Value section = ResourceManager::getInstance().retrieve(key);
+    // Without its current section the map has nothing to show.
+    if (BrokenFileView::guard(BrokenFileView::Kind::game,
+                              [&] { SectionController::check(key, section, toInt(sectionId_)); })) {
+        LevelController::getInstance().setData(section["levels"]);
+        SectionController::getInstance().setData(section);
+        delayedCall(STEP_DELAY, {this, &FirstScreenLoader::initScreen});
+    }
 }
 
 void FirstScreenLoader::initScreen()

@@ -100,6 +100,8 @@ Mixer::Mixer(const std::vector<const Sound*>& effects)
         for (const auto& [sound, chunk] : all) {
             chunk.wait();
         }
+        // A sound that failed to decode left an error with this thread.
+        releaseThread();
     });
 }
 

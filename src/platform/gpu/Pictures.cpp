@@ -109,8 +109,21 @@ Size jpegSize(std::string_view bytes)
     }
 }
 
+// SDL keeps a block for each thread that it reports an error on, and frees it only for the threads that it made
+// itself. Pictures are decoded on the standard library's threads too, so each frees the block as it ends.
+void releaseSdlAtThreadEnd()
+{
+    struct Release {
+        Release() = default;
+        Release(const Release&) = delete;
+        ~Release() { SDL_TLSCleanup(); }
+    };
+    thread_local const Release release;
+}
+
 void decodePixels(std::string_view bytes, Bitmap& bitmap)
 {
+    releaseSdlAtThreadEnd();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(IMG_Load_RW(source, SDL_TRUE), SDL_FreeSurface);
     if (!decoded || decoded->w != bitmap.width() || decoded->h != bitmap.height()) {

@@ -1,6 +1,9 @@
 #include "ShellFixture.h"
 #include "ormelin/data/LevelData.h"
 #include "ormelin/data/user/UserDataLoaderHelper.h"
+#include "ormelin/game/inventory/InventoryController.h"
+#include "ormelin/game/inventory/InventoryItemModel.h"
+#include "ormelin/game/power/PowerNames.h"
 #include "ormelin/map/MapController.h"
 #include "ormelin/map/MapModel.h"
 #include "ormelin/net/GameRequestController.h"
@@ -94,6 +97,30 @@ TEST_F(Profile, TheTokenStaysOutOfTheStore)
     States::setData(States::USER_DATA_ACCESS_TOKEN, "a-secret");
     EXPECT_EQ(States::getData(States::USER_DATA_ACCESS_TOKEN), "a-secret");
     EXPECT_TRUE(Store::open("ormelin_000")->get(States::USER_DATA_ACCESS_TOKEN).isNone());
+}
+
+TEST_F(Profile, AStoreEditedOutOfRangeIsBroughtBackWithinItBeforeTheProfileIsBuilt)
+{
+    const std::string stars = States::key(States::LEVEL_STARS, "3");
+    const std::string units = States::key(States::INVENTORY_ITEM_QUANTITY, PowerNames::SWAP);
+    start({{std::string(States::USER_DATA_MAX_LEVEL), 99'999},
+           {std::string(States::USER_DATA_COINS), 1e12},
+           {stars, 7},
+           {units, -5}});
+    EXPECT_EQ(profile().maxLevel(), LevelData::MAX_LEVEL + 1);
+    EXPECT_EQ(profile().coins(), 1'000'000);
+    EXPECT_EQ(InventoryController::getInstance().findItem(PowerNames::SWAP)->quantity(), 0);
+    const auto store = Store::open("ormelin_000");
+    EXPECT_EQ(store->get(States::USER_DATA_MAX_LEVEL), LevelData::MAX_LEVEL + 1);
+    EXPECT_EQ(store->get(stars), 3);
+}
+
+TEST_F(Profile, ANegativeHighestLevelOrGoldInTheStoreStartsFromTheLeast)
+{
+    startWith({{std::string(States::USER_DATA_MAX_LEVEL), -4}, {std::string(States::USER_DATA_COINS), -380}});
+    ASSERT_TRUE(driver.waitUntil([] { return UserDataController::getInstance().model != nullptr; }, 30));
+    EXPECT_EQ(profile().maxLevel(), 1);
+    EXPECT_EQ(profile().coins(), 0);
 }
 
 using TopBar = Profile;

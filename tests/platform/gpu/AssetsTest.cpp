@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 using namespace platform;
 using namespace platform::gpu;
 using namespace std::string_literals;
@@ -71,6 +73,15 @@ TEST_F(AssetsTest, BadPicturesAreCatchableErrors)
     EXPECT_THROW(decodePicture(std::string(png).replace(png.find("IDAT") + 4, 6, "broken")), FormatError);
     EXPECT_THROW(decodePicture("<html>Not found</html>"), FormatError);
     EXPECT_THROW(loadPicture(folder.path() / "absent.png"), FormatError);
+}
+
+// Pictures are decoded beside the game. What the picture library keeps for a thread's error must go with the thread,
+// or a sanitised run ends by reporting it leaked.
+TEST_F(AssetsTest, ABadPictureDecodedOnAnotherThreadLeavesNothingBehind)
+{
+    const std::string png = readFile(folder.path() / "red.png").value();
+    const std::string broken = std::string(png).replace(png.find("IDAT") + 4, 6, "broken");
+    std::thread([&] { EXPECT_THROW(decodePicture(broken), FormatError); }).join();
 }
 
 TEST_F(AssetsTest, AFolderLoadsToItsEndPastABadFile)

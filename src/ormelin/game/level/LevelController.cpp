@@ -3,6 +3,7 @@
 #include "ormelin/data/Resource.h"
 #include "ormelin/data/Settings.h"
 #include "ormelin/data/user/UserDataController.h"
+#include "ormelin/error/BrokenFileView.h"
 #include "ormelin/game/booster/BoosterController.h"
 #include "ormelin/game/level/LevelModel.h"
 #include "ormelin/game/level/LevelView.h"
@@ -32,7 +33,7 @@
 #include "ormelin/mobile/marketing/AppsFlyerEventData.h"
 #include "ormelin/mobile/rating/RatingData.h"
 #include "ormelin/mobile/tracking/GameAnalyticsController.h"
-#include "ormelin/net/ConnectionErrorView.h"
+#include "ormelin/mobile/words/MobileWordsController.h"
 #include "ormelin/net/GameRequestController.h"
 #include "ormelin/ranking/RankingController.h"
 #include "platform/gpu/Sprite.h"
@@ -137,19 +138,26 @@ void LevelController::showDetail(const std::string& levelID)
 
 void LevelController::loadLevel(const Callback<>& callback)
 {
-    JSONManager::getInstance().load(fileOf(currentLevelID), resourceOf(currentLevelID), callback);
+    BrokenFileView::guard(BrokenFileView::Kind::level, [&] {
+        JSONManager::getInstance().load(fileOf(currentLevelID), resourceOf(currentLevelID), callback);
+    });
 }
 
 std::shared_ptr<LevelModel> LevelController::addDetailsToCurrentLevel()
 {
-    try {
-        levels().addDetails(ResourceManager::getInstance().retrieve(resourceOf(currentLevelID)));
-    } catch (const FormatError& error) {
-        reportError(fileOf(currentLevelID) + ": " + error.what());
-        ConnectionErrorView::create();
-        return nullptr;
-    }
-    return model->getCurrentLevelModel();
+    const bool isRead = BrokenFileView::guard(BrokenFileView::Kind::level, [this] {
+        const Value& file = ResourceManager::getInstance().retrieve(resourceOf(currentLevelID));
+        // Another level's file would leave this one without a board.
+        if (!file.isNone() && !file["id"].isNone() && toInt(file["id"].toText()) != toInt(currentLevelID)) {
+            throw FormatError(fmt::format("{} holds level {}", fileOf(currentLevelID), file["id"].toText()));
+        }
+        try {
+            levels().addDetails(file);
+        } catch (const FormatError& error) {
+            throw FormatError(fileOf(currentLevelID) + ": " + error.what());
+        }
+    });
+    return isRead ? model->getCurrentLevelModel() : nullptr;
 }
 
 void LevelController::onLoadDetailComplete()
@@ -165,7 +173,11 @@ void LevelController::onLoadDetailComplete()
         delayedCall(POLL_SECONDS, {this, &LevelController::onLoadDetailComplete});
         return;
     }
-    detail = MobileLevelDetailView::create(level);
+    // The window's art, or a goal that it cannot show.
+    if (!BrokenFileView::guard(BrokenFileView::Kind::level, [&] { detail = MobileLevelDetailView::create(level); })) {
+        detail = nullptr;
+        return;
+    }
     const auto showRanking = [this] {
         RankingController::getInstance().loadAndShowRankinByLevelID(currentLevelID, detail->rankingMc);
     };
@@ -195,6 +207,7 @@ void LevelController::initLevel()
     if (!level) {
         throw std::invalid_argument("there is no level " + currentLevelID);
     }
+    MobileWordsController::getInstance().requireDictionary();
     play_.dropCallbacks();
     progress_->reset();
     currLevelModel = level;

@@ -1,5 +1,6 @@
 #include "ormelin/game/level/LevelModel.h"
 
+#include "ormelin/game/level/goal/LevelGoalType.h"
 #include "ormelin/game/level/model/LevelLayout.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/map/section/SectionUtil.h"
@@ -13,6 +14,9 @@ namespace ormelin {
 namespace {
 
 constexpr size_t STAR_COUNT = 3;
+// Far above what any level asks, and small enough for the panel and the end of a level.
+constexpr int MAX_MOVES = 99;
+constexpr int MAX_GOAL_AMOUNT = 99'999;
 
 const Value& orElse(const Value& value, const Value& fallback)
 {
@@ -96,6 +100,20 @@ void LevelModel::deserializeDetails(const Value& file)
     }
     if (thresholds.size() < STAR_COUNT) {
         throw FormatError("the level lacks its three star thresholds");
+    }
+    // A level ends when its moves run out, and each move left is played out at its end.
+    const int moves = file["challenge_value"].toInt();
+    if (moves < 1 || moves > MAX_MOVES) {
+        throw FormatError(fmt::format("the level's {} moves are not 1 to {}", moves, MAX_MOVES));
+    }
+    for (const Value& goal : goals) {
+        const std::string type = goal["type"].toText();
+        if (!LevelGoalType::isKnown(type)) {
+            throw FormatError(fmt::format("the level has a goal of unknown type \"{}\"", type));
+        }
+        if (const int amount = goal["amount"].toInt(); amount < 1 || amount > MAX_GOAL_AMOUNT) {
+            throw FormatError(fmt::format("the level's goal of {} {} is not 1 to {}", amount, type, MAX_GOAL_AMOUNT));
+        }
     }
 
     col = layout.width;

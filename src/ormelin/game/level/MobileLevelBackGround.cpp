@@ -25,7 +25,12 @@ struct Decoded {
 Decoded decode(int section, Point stage)
 {
     Decoded decoded;
-    decoded.picture = loadPicture(fmt::format("assets/scenery/bBG{:02}.jpg", section));
+    const std::string file = fmt::format("assets/scenery/bBG{:02}.jpg", section);
+    try {
+        decoded.picture = loadPicture(file);
+    } catch (const FormatError& error) {
+        throw FormatError(fmt::format("{}: {}", file, error.what()));
+    }
     decoded.size = {double(decoded.picture->width()), double(decoded.picture->height())};
     decoded.scale = std::max(stage.x / decoded.size.x, stage.y / decoded.size.y);
     // A pixel is a point, and the texture keeps that size however few pixels it keeps.

@@ -1,6 +1,7 @@
 #include "ormelin/map/section/SectionController.h"
 
 #include "ormelin/data/Resource.h"
+#include "ormelin/error/BrokenFileView.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/LevelsModel.h"
 #include "ormelin/map/MapController.h"
@@ -33,8 +34,18 @@ void SectionController::loadSection(std::string_view sectionID, const Callback<>
                                     fmt::format("{}{}", Resource::SECTION, sectionID), callback, dataCallback);
     if (recursive) {
         for (const int neighbour : {section + 1, section - 1}) {
-            delayedCall(PRELOAD_DELAY, {this, [this, neighbour] { loadSection(std::to_string(neighbour)); }});
+            delayedCall(PRELOAD_DELAY, {this, [this, neighbour] { preload(neighbour); }});
         }
+    }
+}
+
+void SectionController::preload(int section)
+{
+    try {
+        loadSection(std::to_string(section));
+    } catch (const FormatError& error) {
+        // Said when the player comes to it.
+        log::warning("[SectionController] {}", error.what());
     }
 }
 
@@ -68,19 +79,27 @@ void SectionController::showSection(int section, int maxLevel, int prevLevel, bo
     }
 }
 
+void SectionController::check(std::string_view key, const Value& data, int section)
+{
+    if (data["id"].toInt() != section || !data["levels"].isList()) {
+        throw FormatError(fmt::format("the map's {} is missing, has another id or lists no levels", key));
+    }
+}
+
 void SectionController::loadAndShowSection(int section, int maxLevel, int prevLevel, bool recursive)
 {
     if (SectionUtil::exists(section)) {
         last_ = {section, maxLevel, prevLevel};
-        loadSection(std::to_string(section), {}, {this, &SectionController::onLoaded}, recursive);
+        // The other sections stay on the map.
+        BrokenFileView::guard(BrokenFileView::Kind::game, [&] {
+            loadSection(std::to_string(section), {}, {this, &SectionController::onLoaded}, recursive);
+        });
     }
 }
 
 void SectionController::onLoaded(const std::string& key, const Value& data)
 {
-    if (data["id"].toInt() != last_.section) {
-        throw FormatError("the map's " + key + " is missing or has another id");
-    }
+    check(key, data, last_.section);
     // The levels come first, so that no button is seen waiting for its level.
     LevelController::getInstance().setData(data["levels"]);
     setData(data);

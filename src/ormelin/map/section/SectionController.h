@@ -19,6 +19,9 @@ public:
     void loadSection(std::string_view sectionID, const Callback<>& callback = {}, const DataCallback& dataCallback = {},
                      bool recursive = false);
 
+    // Throws FormatError unless the file read under `key` is that of this section.
+    static void check(std::string_view key, const Value& data, int section);
+
     // Registers the section of a file, and links its buttons to the levels that the level list holds now.
     void setData(const Value& data);
 
@@ -57,6 +60,7 @@ private:
     };
 
     void onLoaded(const std::string& key, const Value& data);
+    void preload(int section);
 
     Request last_;
 };

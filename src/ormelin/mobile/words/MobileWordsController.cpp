@@ -59,6 +59,21 @@ bool MobileWordsController::checkWord(std::string_view word)
     return isFound;
 }
 
+void MobileWordsController::requireDictionary()
+{
+    // Any word will do: a damaged file fails whatever is looked up.
+    static constexpr std::string_view PROBE = "A";
+    if (dictionary_ && attempt("look up a word", [this] { dictionary_->contains(PROBE); })) {
+        return;
+    }
+    if (dictionary_ && isReadingCopy_) {
+        replaceCopy();
+        requireDictionary();
+        return;
+    }
+    throw DatabaseError(fmt::format("the dictionary of \"{}\" cannot be read", language_));
+}
+
 void MobileWordsController::onLanguageChanged()
 {
     stopUpkeep();

@@ -30,6 +30,10 @@ public:
     // For a word in capitals. False while no dictionary is open.
     bool checkWord(std::string_view word);
 
+    // Throws DatabaseError when no dictionary can answer, so that a level is not begun in which every word would be
+    // refused.
+    void requireDictionary();
+
 private:
     void onLanguageChanged();
     void connect(std::string_view language);

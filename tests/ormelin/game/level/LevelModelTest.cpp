@@ -72,7 +72,7 @@ TEST(LevelFile, PrefersTheCurrentLanguageAndReadsNumbersFromText)
 TEST(LevelFile, LowersTheFirstStarToWhatTheFirstGoalScores)
 {
     const std::pair<std::string_view, int> cases[] = {{"vogal", 1250}, {"holes", 2500}, {"ilusion", 500},
-                                                      {"points", 5},   {"words", 5000}, {"other", 9000}};
+                                                      {"points", 5},   {"words", 5000}, {"fireworks", 9000}};
     for (const auto& [type, threshold] : cases) {
         const auto level = read(fmt::format(R"({{"word_size": 4, "goals": [{{"type": "{}", "amount": 5}}]}})", type));
         EXPECT_THAT(level.vStarPoints, ElementsAre(threshold, 20000, 30000)) << type;
@@ -84,8 +84,14 @@ TEST(LevelFile, IsRefusedWholeWhenItDescribesNoLevel)
 {
     LevelsModel levels;
     const auto level = levels.addDetails(levelFile());
-    for (const auto fields : {R"({"layout": null})", R"({"layout": [[]]})", R"({"layout": [[0], [0, 0]]})",
-                              R"({"layout": [[0]], "goals": []})", R"({"stars_points": [1]})", R"({"id": null})"}) {
+    for (const auto fields :
+         {R"({"layout": null})", R"({"layout": [[]]})", R"({"layout": [[0], [0, 0]]})",
+          R"({"layout": [[0]], "goals": []})", R"({"stars_points": [1]})", R"({"id": null})",
+          // Moves that never end, or that would take for ever to play out at the end.
+          R"({"challenge_value": 0})", R"({"challenge_value": -4})", R"({"challenge_value": 1000000000})",
+          R"({"challenge_value": "many"})", R"({"goals": [{"type": "teleport", "amount": 1}]})",
+          R"({"goals": [{"type": "boxes", "amount": 0}]})",
+          R"({"goals": [{"type": "points", "amount": 1000000000000}]})"}) {
         EXPECT_THROW(levels.addDetails(levelFile(fields)), FormatError) << fields;
         EXPECT_EQ(level->col, 2);
     }

@@ -1,5 +1,6 @@
 #include "ormelin/game/level/detail/LevelDetailArt.h"
 
+#include "ormelin/error/BrokenFileView.h"
 #include "ormelin/game/level/LevelModel.h"
 #include "ormelin/game/level/data/GoalIcon.h"
 #include "ormelin/game/level/goal/LevelGoalType.h"
@@ -86,7 +87,10 @@ ClipPtr LevelDetailArt::create(const LevelModel& level)
 void LevelDetailArt::read()
 {
     for (const std::string_view clip : {CLIP, RankingPanel::CLIP}) {
-        vec::ClipLibrary::find(clip);
+        // Ahead of need: damaged art is told of when the window is opened.
+        if (const auto fault = BrokenFileView::faultOf([clip] { vec::ClipLibrary::find(clip); })) {
+            log::warning("[LevelDetailArt] {}", *fault);
+        }
     }
 }
 

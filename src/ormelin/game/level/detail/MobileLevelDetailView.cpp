@@ -96,7 +96,13 @@ void enterLevel()
 std::shared_ptr<MobileLevelDetailView> MobileLevelDetailView::create(std::shared_ptr<LevelModel> level)
 {
     const auto window = std::make_shared<MobileLevelDetailView>(std::move(level));
-    window->open();
+    try {
+        window->open();
+    } catch (...) {
+        // Damaged art leaves no half-built window dimming the map.
+        window->destroy();
+        throw;
+    }
     return window;
 }
 

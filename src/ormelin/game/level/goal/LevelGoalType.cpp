@@ -3,6 +3,8 @@
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 namespace {
@@ -36,6 +38,12 @@ std::string nameOfWords(int wordSize, bool isSingular)
 }
 
 } // namespace
+
+bool LevelGoalType::isKnown(std::string_view type)
+{
+    return type == WORDS || type == FIREWORKS || type == MOSS_OVER ||
+           std::ranges::any_of(NAMES, [type](const GoalName& name) { return name.type == type; });
+}
 
 std::string LevelGoalType::getTextByType(std::string_view type, int wordSize, bool isSingular)
 {

@@ -23,6 +23,9 @@ struct LevelGoalType {
     static constexpr std::string_view BLUE_SPECIAL = "blue_special";
     static constexpr std::string_view GREEN_SPECIAL = "green_special";
 
+    // Whether a level file may name this kind.
+    static bool isKnown(std::string_view type);
+
     // The name that follows a number: "boxes", "word of 5 letters". Empty for a kind without one.
     static std::string getTextByType(std::string_view type, int wordSize = 0, bool isSingular = false);
 };

@@ -5,6 +5,7 @@
 #include "ormelin/data/Settings.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/display/Dimmer.h"
+#include "ormelin/error/BrokenFileView.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/LevelModel.h"
 #include "ormelin/game/level/LevelView.h"
@@ -46,8 +47,15 @@ void LevelResultController::showMessage(bool allowHeartDiscount)
 {
     if (level_->goalsAchieved()) {
         ++UserDataController::profile().wins;
-        LevelResultWinView::show({this, &LevelResultController::createBlack},
-                                 {this, &LevelResultController::onBannerGone});
+        const auto fault = BrokenFileView::faultOf([this] {
+            LevelResultWinView::show({this, &LevelResultController::createBlack},
+                                     {this, &LevelResultController::onBannerGone});
+        });
+        // The banner only shows the win, which is booked after it.
+        if (fault) {
+            reportError(*fault);
+            onBannerGone();
+        }
     } else {
         LevelController::getInstance().destroy();
         delayedCall(LOSS_WINDOW_DELAY, {this, [=, this] { showResult(allowHeartDiscount); }});
@@ -78,7 +86,12 @@ void LevelResultController::showResult(bool allowHeartDiscount)
 void LevelResultController::createResult(bool allowHeartDiscount)
 {
     createBlack();
-    view = LevelResultView::create(level_, allowHeartDiscount);
+    // The result is booked by now, and the map is the way on.
+    if (!BrokenFileView::guard(BrokenFileView::Kind::game,
+                               [&] { view = LevelResultView::create(level_, allowHeartDiscount); })) {
+        destroyResult();
+        return;
+    }
     delayedCall(Settings::TIME_STEP,
                 {view.get(),
                  [this] { RankingController::getInstance().loadAndShowRankinByLevelID(level_->id, view->rankingMc); }});
@@ -105,7 +118,13 @@ void LevelResultController::createContinue(Callback<bool> answer, int cost)
 {
     if (!continueView) {
         cost_ = cost;
-        continueView = LevelResultContinueView::create(std::move(answer), cost);
+        // Without its art the offer is declined, and the loss is shown as any other.
+        if (const auto fault =
+                BrokenFileView::faultOf([&] { continueView = LevelResultContinueView::create(answer, cost); })) {
+            reportError(*fault);
+            continueView = nullptr;
+            answer(false);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ormelin/file/AssetController.h"
 #include "platform/gpu/AssetManager.h"
 #include "platform/gpu/Image.h"
+#include "platform/vector/Container.h"
 
 namespace ormelin {
 
@@ -11,7 +12,8 @@ TexturePtr ResultPictures::texture(std::string_view name)
     if (auto texture = AssetController::getInstance().manager->getTexture(name)) {
         return texture;
     }
-    throw std::out_of_range(fmt::format("no picture is called {}", name));
+    // A damaged file was left out as the pictures were loaded.
+    throw vec::MissingArt(fmt::format("no picture is called {}: it is missing or damaged", name));
 }
 
 ImagePtr ResultPictures::image(std::string_view name, double scale)
