@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "ormelin/data/LevelData.h"
+#include "ormelin/data/user/UnsavedChanges.h"
 #include "ormelin/data/user/UserDataLoaderHelper.h"
 #include "ormelin/map/MapController.h"
 #include "ormelin/map/MapModel.h"
@@ -85,7 +86,11 @@ TEST_F(Profile, OverlappingLoadsAndGoldSavesEachAnswerTheirOwnCaller)
     EXPECT_FALSE(replies.at("short").has("inventory"));
     EXPECT_TRUE(replies.at("first").isNone());
     EXPECT_EQ(replies.at("third")["saved"], 1);
-    EXPECT_EQ(States::getData(States::USER_DATA_COINS_TO_SAVE), 20);
+    std::vector<int> unsaved;
+    for (const auto& [id, change] : UnsavedChanges::all().record()) {
+        unsaved.push_back(change[UnsavedChanges::COINS].toInt());
+    }
+    EXPECT_EQ(unsaved, (std::vector<int>{30, -10}));
 }
 
 TEST_F(Profile, TheTokenStaysOutOfTheStore)
