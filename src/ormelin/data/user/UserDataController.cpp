@@ -194,6 +194,22 @@ void UserDataController::setData(const Value& user)
 void UserDataController::changeCoinsAmount(int difference, bool updateInterface, bool sync, std::string_view reason,
                                            int level, Callback<const Value&> callback)
 {
+    changeCoins("", difference, updateInterface, sync, reason, level, std::move(callback));
+}
+
+void UserDataController::changeCoinsOnce(std::string_view changeId, int difference, std::string_view reason)
+{
+    // Stored, it is in the profile already, and the account gets it or has it.
+    if (!Change::has(changeId) && !Change::settledLately().has(changeId)) {
+        changeCoins(changeId, difference, true, true, reason, 0, {});
+    }
+}
+
+// Signed in, the change is stored before its save is sent, so that even a kill cannot lose it. A guest's change goes
+// nowhere but to the device's store.
+void UserDataController::changeCoins(std::string_view changeId, int difference, bool updateInterface, bool sync,
+                                     std::string_view reason, int level, Callback<const Value&> callback)
+{
     if (difference == 0) {
         return;
     }
@@ -202,20 +218,20 @@ void UserDataController::changeCoinsAmount(int difference, bool updateInterface,
     if (updateInterface) {
         tellTopBar(UserInterfaceType::GOLD, difference);
     }
-    if (sync && savesToServer()) {
-        saveCoins(difference, std::move(callback));
-        GameRequestController::getInstance().saveGoldLog(level == 0 ? player.maxLevel() : level, difference,
-                                                         player.coins(), reason);
+    if (!sync || !savesToServer()) {
+        return;
     }
-}
-
-// Signed in, the change is stored before its save is sent, so that even a kill cannot lose it. A guest's change
-// goes nowhere but to the device's store.
-void UserDataController::saveCoins(int difference, Callback<const Value&> callback)
-{
     if (RankingGlobal::hasFacebookData) {
-        send(Change::add(Change::COINS, difference), Change::COINS, difference, std::move(callback));
+        std::string id(changeId);
+        if (id.empty()) {
+            id = Change::add(Change::COINS, difference);
+        } else {
+            Change::add(id, Change::COINS, difference);
+        }
+        send(id, Change::COINS, difference, std::move(callback));
     }
+    GameRequestController::getInstance().saveGoldLog(level == 0 ? player.maxLevel() : level, difference, player.coins(),
+                                                     reason);
 }
 
 void UserDataController::changeHeartsAmount(int difference, bool updateInterface, bool sync)
