@@ -7,9 +7,10 @@ Each trial starts a device of its own, on a stand-in server of its worker's own,
 
 - gold: a signed-in player with 350 buys 600 gold;
 - lives: a signed-in player with 1,000 gold and 3 lives buys 2 lives for 480;
-- connect: a guest with 275 gold and highest level 8 connects for the first time, to an account with nothing.
+- connect: a guest with 275 gold and highest level 8 connects for the first time, to an account with nothing;
+- level: a signed-in player wins the highest level, and half the time goes on from its result.
 
-The gold and lives trials meet a fault of the server's save, or of the network, or none; every trial is killed a
+The other trials meet a fault of the server's save, or of the network, or none; every trial is killed a
 moment after its last touch. The next start is then brought to rest, and the trial holds if the device shows what it
 showed before the kill, the account has what the device shows (gold, lives and highest level), and, once an order
 has claimed any purchase that was paid but not granted, each purchase sold was granted exactly once. A second start
@@ -27,7 +28,7 @@ import sys
 
 from play_through import Drive, WAYS_ON, names
 
-KINDS = ["gold", "lives", "connect"]
+KINDS = ["gold", "lives", "connect", "level"]
 FAULTS = ["none", "late", "cut", "stall", "fail", "refuse", "offline"]
 # Seconds of the game between the last touch and the kill.
 MOMENTS = [0, 0.05, 0.1, 0.2, 0.3, 0.5, 1, 2, 3]
@@ -52,6 +53,7 @@ class Trial:
     def __init__(self, drive, number, kind, fault, moment, person):
         self.drive, self.kind, self.fault, self.moment, self.person = drive, kind, fault, moment, person
         self.device = f"trial-{number}"
+        self.number = number
         self.record = {"trial": number, "kind": kind, "fault": fault, "moment": moment, "problems": []}
         self.prizes = 0
 
@@ -61,6 +63,8 @@ class Trial:
             drive.insist(line)
         if self.kind == "connect":
             self.connect()
+        elif self.kind == "level":
+            self.win()
         else:
             self.buy()
         drive.insist("kill")
@@ -107,6 +111,24 @@ class Trial:
         for step in steps:
             if step != "online off" or self.fault == "offline":
                 drive.insist(step)
+        drive.insist(f"wait {self.moment}")
+        self.shown = self.profile()
+
+    def win(self):
+        drive = self.drive
+        self.sign_in_bruno({"coins": GOLD_START, "hearts": 5})
+        if self.fault == "offline":
+            drive.insist("online off")
+        elif self.fault != "none":
+            drive.insist(f"server {self.fault} object/save 2")
+        for line in (f"press level_{BRUNO_LEVEL}", "press $play", "until level.moves >= 1", "wait 8", "autoplay"):
+            drive.insist(line)
+        if self.number % 2:
+            drive.insist("wait 2")
+            buttons = names(drive.value("buttons"))
+            way = next((name for name in WAYS_ON if name in buttons), None)
+            if way:
+                drive.run(f"tap {way}")
         drive.insist(f"wait {self.moment}")
         self.shown = self.profile()
 
@@ -181,6 +203,8 @@ class Trial:
             self.check(device["gold"] == LIVES_GOLD_START - (LIVES_PRICE if bought else 0) and
                        device["lives"] in (LIVES_START, LIVES_START + 2),
                        f"lives {device['lives']} for gold {device['gold']}")
+        elif self.kind == "level":
+            self.check(device["maxLevel"] in (BRUNO_LEVEL, BRUNO_LEVEL + 1), f"highest level {device['maxLevel']}")
         else:
             self.check(device["gold"] == GUEST_GOLD + self.prizes and device["maxLevel"] == GUEST_LEVEL and
                        self.prizes in (0, CONNECT_PRIZE), f"the guest's {GUEST_GOLD} gold became {device['gold']}, "
