@@ -222,12 +222,8 @@ void UserDataController::changeCoins(std::string_view changeId, int difference, 
         return;
     }
     if (RankingGlobal::hasFacebookData) {
-        std::string id(changeId);
-        if (id.empty()) {
-            id = Change::add(Change::COINS, difference);
-        } else {
-            Change::add(id, Change::COINS, difference);
-        }
+        const std::string id = changeId.empty() ? Change::newId() : std::string(changeId);
+        Change::add(id, Change::COINS, difference);
         send(id, Change::COINS, difference, std::move(callback));
     }
     GameRequestController::getInstance().saveGoldLog(level == 0 ? player.maxLevel() : level, difference, player.coins(),
