@@ -102,9 +102,7 @@ class Trial:
             drive.insist('until windows contains "StoreView"')
         else:
             self.sign_in_bruno({"coins": LIVES_GOLD_START, "hearts": LIVES_START})
-        if self.fault not in ("none", "offline"):
-            # The gold's save, and the lives' after it.
-            drive.insist(f"server {self.fault} object/save 2")
+        self.trouble_saves()
         # For gold, the network goes while the app store's dialog is open: the store needs it to open.
         steps = ["press buy_1", "online off", "press sandbox_buy"] if self.kind == "gold" else \
             ["online off", "press lives", "press $buy"]
@@ -117,18 +115,14 @@ class Trial:
     def win(self):
         drive = self.drive
         self.sign_in_bruno({"coins": GOLD_START, "hearts": 5})
+        self.trouble_saves()
         if self.fault == "offline":
             drive.insist("online off")
-        elif self.fault != "none":
-            drive.insist(f"server {self.fault} object/save 2")
         for line in (f"press level_{BRUNO_LEVEL}", "press $play", "until level.moves >= 1", "wait 8", "autoplay"):
             drive.insist(line)
         if self.number % 2:
             drive.insist("wait 2")
-            buttons = names(drive.value("buttons"))
-            way = next((name for name in WAYS_ON if name in buttons), None)
-            if way:
-                drive.run(f"tap {way}")
+            self.move_on()
         drive.insist(f"wait {self.moment}")
         self.shown = self.profile()
 
@@ -164,9 +158,18 @@ class Trial:
                 drive.insist("wait 2")
                 self.prizes += drive.value("profile.gold") - before
                 continue
-            way = next((name for name in WAYS_ON if name in buttons), None)
-            drive.run(f"tap {way}" if way else "back")
+            self.move_on()
         self.check(False, f"the game did not come to rest: {drive.value('windows')}")
+
+    # The gold's save, and the lives' after it.
+    def trouble_saves(self):
+        if self.fault not in ("none", "offline"):
+            self.drive.insist(f"server {self.fault} object/save 2")
+
+    def move_on(self):
+        buttons = names(self.drive.value("buttons"))
+        way = next((name for name in WAYS_ON if name in buttons), None)
+        self.drive.run(f"tap {way}" if way else "back")
 
     def claim(self):
         drive = self.drive
