@@ -72,7 +72,7 @@ Record callAs(World& world, const Person& person, std::string_view service, cons
 void setField(Account& account, const Value& fields, const std::string& key)
 {
     if (key == "coins") {
-        account.coins = input::integer(fields, key);
+        account.coins = input::integer(fields, key, 0);
     } else if (key == "hearts") {
         account.hearts = input::integer(fields, key, 0, Account::MAX_HEARTS);
     } else if (key == "max_level") {
@@ -163,6 +163,7 @@ constexpr Control CONTROLS[] = {
     {"reply", "SERVICE JSON [COUNT]", addTrouble<Trouble::Kind::reply>},
     {"stall", "SERVICE [COUNT]", addTrouble<Trouble::Kind::stall>},
     {"late", "SERVICE [COUNT]", addTrouble<Trouble::Kind::late>},
+    {"cut", "SERVICE [COUNT]", addTrouble<Trouble::Kind::cut>},
     {"release", "", release},
     {"mend", "[SERVICE]", mend},
     {"date", "TIME", setDate},

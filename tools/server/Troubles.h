@@ -10,7 +10,7 @@ namespace server {
 
 // What a test wants to go wrong with a service.
 struct Trouble {
-    enum class Kind { none, fail, fault, refuse, reply, stall, late };
+    enum class Kind { none, fail, fault, refuse, reply, stall, late, cut };
 
     Kind kind = Kind::none;
     platform::Value reply = {};

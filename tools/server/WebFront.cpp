@@ -37,6 +37,11 @@ void setJson(httplib::Response& response, const Value& value)
     response.set_content(toJson(value), "application/json");
 }
 
+void cutInHalf(httplib::Response& response)
+{
+    response.body.resize(response.body.size() / 2);
+}
+
 Value queryOf(const httplib::Request& request)
 {
     Value fields = Record();
@@ -132,15 +137,23 @@ void WebFront::answerGet(const Request& request, Response& response)
     Value fields = queryOf(request);
     const std::string service = text::replaceFirst(fields["target_uri"].toText(), ".", "/");
     fields.remove("target_uri");
-    setJson(response, callService(service, fields, request, response).value);
+    const Answer answer = callService(service, fields, request, response);
+    setJson(response, answer.value);
+    if (answer.isCut) {
+        cutInHalf(response);
+    }
 }
 
 void WebFront::answerAmf(const Request& request, Response& response)
 {
     const amf::Call call = amf::decodeCall(request.body);
     const Value fields = call.arguments.size() == 1 ? call.arguments.front() : Value();
-    const auto [value, isFault] = callService(call.method, fields, request, response);
-    response.set_content(amf::encodeReply({value, isFault, call.responder}), std::string(amf::CONTENT_TYPE));
+    const Answer answer = callService(call.method, fields, request, response);
+    response.set_content(amf::encodeReply({answer.value, answer.isFault, call.responder}),
+                         std::string(amf::CONTENT_TYPE));
+    if (answer.isCut) {
+        cutInHalf(response);
+    }
 }
 
 void WebFront::answerDirectory(const Request&, Response& response)
@@ -210,10 +223,11 @@ WebFront::Answer WebFront::attempt(const std::string& service, Lock& lock, Respo
     case Trouble::Kind::reply:
         return {trouble.reply};
     case Trouble::Kind::late:
+    case Trouble::Kind::cut:
     case Trouble::Kind::none:
         break;
     }
-    const Answer answer{work()};
+    const Answer answer{.value = work(), .isCut = trouble.kind == Trouble::Kind::cut};
     if (trouble.kind == Trouble::Kind::late) {
         troubles_.holdBack(lock);
         response.set_header(LATE_MARK, "1");

@@ -27,6 +27,8 @@ private:
     struct Answer {
         Value value = {};
         bool isFault = false;
+        // Only its first half is sent.
+        bool isCut = false;
     };
 
     void answerGet(const Request& request, Response& response);

@@ -34,9 +34,13 @@ Record GameRequestController::withToken(Record fields)
     return fields;
 }
 
-Record GameRequestController::userData(Record fields)
+Record GameRequestController::userData(Record fields, std::string_view changeId)
 {
-    return {{"data", Record{{"user", std::move(fields)}}}};
+    Record data{{"user", std::move(fields)}};
+    if (!changeId.empty()) {
+        data["change_id"] = changeId;
+    }
+    return {{"data", std::move(data)}};
 }
 
 void GameRequestController::callSocial(std::string_view service, Record fields, DataCallback callback, bool showLoader)
@@ -78,19 +82,19 @@ void GameRequestController::getInventoryData(DataCallback callback)
     callBasicRequest(GAME_INIT, {{"data", "inventory"}}, std::move(callback));
 }
 
-void GameRequestController::saveHearts(int difference, DataCallback callback)
+void GameRequestController::saveHearts(int difference, DataCallback callback, std::string_view changeId)
 {
-    callSocial(SAVE_DATA, withToken(userData({{"hearts", difference}})), std::move(callback));
+    callSocial(SAVE_DATA, withToken(userData({{"hearts", difference}}, changeId)), std::move(callback));
 }
 
-void GameRequestController::saveCoins(int difference, DataCallback callback)
+void GameRequestController::saveCoins(int difference, DataCallback callback, std::string_view changeId)
 {
     Record user{{"coins", difference}};
     if (difference != 0) {
         user[difference > 0 ? "total_obtained_coins" : "total_used_coins"] = std::abs(int64_t(difference));
     }
     if (DeviceNetController::hasInternet()) {
-        callSocial(SAVE_DATA, withToken(userData(std::move(user))), std::move(callback));
+        callSocial(SAVE_DATA, withToken(userData(std::move(user), changeId)), std::move(callback));
     }
 }
 

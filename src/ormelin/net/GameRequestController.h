@@ -34,9 +34,10 @@ public:
     void getFriendsData(DataCallback callback);
     void getInventoryData(DataCallback callback);
 
-    // Saves, social. Gold and lives are differences; gold is not sent while offline.
-    void saveHearts(int difference, DataCallback callback = {});
-    void saveCoins(int difference, DataCallback callback = {});
+    // Saves, social. Gold and lives are differences; gold is not sent while offline. A change that carries an id is
+    // applied once by the server, however often it is sent.
+    void saveHearts(int difference, DataCallback callback = {}, std::string_view changeId = "");
+    void saveCoins(int difference, DataCallback callback = {}, std::string_view changeId = "");
     void saveGoldLog(int levelId, int coinsAdded, int balanceAfter, std::string_view reason = "");
     void saveLastAction(int levelId, int index, std::string_view action);
     void syncMetricsLastTimeEnteredLevel(std::string_view dateText);
@@ -95,7 +96,7 @@ public:
 
 private:
     static Record withToken(Record fields = {});
-    static Record userData(Record fields);
+    static Record userData(Record fields, std::string_view changeId = "");
 
     void callSocial(std::string_view service, Record fields, DataCallback callback = {}, bool showLoader = false);
     void getSocial(std::string_view service, Record fields, DataCallback callback);

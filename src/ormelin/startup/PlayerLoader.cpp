@@ -12,6 +12,7 @@
 #include "ormelin/map/section/SectionController.h"
 #include "ormelin/map/section/SectionsView.h"
 #include "ormelin/mobile/DeviceNetController.h"
+#include "ormelin/mobile/facebook/FacebookConnectChain.h"
 #include "ormelin/mobile/facebook/FacebookSessionController.h"
 #include "ormelin/mobile/persist/LocalData.h"
 #include "ormelin/net/GameRequestController.h"
@@ -158,6 +159,7 @@ void PlayerLoader::onInitCompleted(const Value& answer)
     const int levelBefore = hasStartedLocally_ ? profile().maxLevel() : 0;
     UserDataLoaderHelper::loadUserData(answer);
     LevelData::adjust();
+    FacebookConnectChain::finishWelcome();
     if (hasStartedLocally_ && profile().maxLevel() != levelBefore) {
         MapController::getInstance().resetWhenFree();
     }

@@ -5,7 +5,6 @@
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageEvent.h"
 #include "ormelin/media/SoundController.h"
-#include "ormelin/mobile/DeviceNetController.h"
 #include "ormelin/mobile/android/AndroidMarketController.h"
 #include "ormelin/mobile/tracking/GameAnalyticsController.h"
 #include "ormelin/ranking/RankingGlobal.h"
@@ -230,12 +229,11 @@ void TransactionController::onPurchased()
         complete();
         return;
     }
-    // A save that is not sent has no reply to wait for.
-    const bool awaitsSave = RankingGlobal::hasFacebookData && DeviceNetController::hasInternet();
-    changeGold(packageGold_, RankingGlobal::hasFacebookData, awaitsSave ? Callback<>{this, &Flow::complete} : nullptr);
-    if (!awaitsSave) {
-        complete();
-    }
+    // The profile keeps the gold until the account has it, so the order is done without waiting for the save; one
+    // that waited, and died first, would have the gold granted twice: once by the save and once more by the next
+    // order, which claims the purchase again.
+    changeGold(packageGold_, RankingGlobal::hasFacebookData);
+    complete();
 }
 
 void TransactionController::onPurchaseFailed()

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "ormelin/data/LevelData.h"
+#include "ormelin/data/user/UnsavedChanges.h"
 #include "ormelin/data/user/UserDataLoaderHelper.h"
 #include "ormelin/game/inventory/InventoryController.h"
 #include "ormelin/game/inventory/InventoryItemModel.h"
@@ -88,7 +89,51 @@ TEST_F(Profile, OverlappingLoadsAndGoldSavesEachAnswerTheirOwnCaller)
     EXPECT_FALSE(replies.at("short").has("inventory"));
     EXPECT_TRUE(replies.at("first").isNone());
     EXPECT_EQ(replies.at("third")["saved"], 1);
-    EXPECT_EQ(States::getData(States::USER_DATA_COINS_TO_SAVE), 20);
+    std::vector<int> unsaved;
+    for (const auto& [id, change] : UnsavedChanges::all().record()) {
+        unsaved.push_back(change[UnsavedChanges::COINS].toInt());
+    }
+    EXPECT_EQ(unsaved, (std::vector<int>{30, -10}));
+}
+
+TEST_F(Profile, AProfileFromTheAccountGetsTheStoredChangesThatTheAccountDoesNotName)
+{
+    start();
+    States::setData(States::USER_DATA_ACCESS_TOKEN, "sandbox-1002-1");
+    GameRequestController::getInstance().saveToken("sandbox-1002-1");
+    takeCalls();
+    RankingGlobal::hasFacebookData = true;
+    const struct {
+        const char* what;
+        Value named;
+        int gold;
+        int lives;
+        size_t stillStored;
+    } cases[] = {
+        // An account that does not know of ids lacks them all, and is sent them all again.
+        {"no list", Value(), 950, 4, 2},
+        {"none named", List{}, 950, 4, 2},
+        {"the gold named", List{"gold"}, 350, 4, 1},
+        {"both named", List{"gold", "life", "another"}, 350, 5, 0},
+    };
+    for (const auto& each : cases) {
+        UnsavedChanges::add("gold", UnsavedChanges::COINS, 600);
+        UnsavedChanges::add("life", UnsavedChanges::HEARTS, -1);
+        // The account's answer to those sent again must not settle them before the next case.
+        server.control("stall object/save");
+        Record user{{"coins", 350}, {"hearts", 5}};
+        if (!each.named.isNone()) {
+            user["applied_changes"] = each.named;
+        }
+        load(user);
+        EXPECT_EQ(profile().coins(), each.gold) << each.what;
+        EXPECT_EQ(profile().hearts.amount, each.lives) << each.what;
+        EXPECT_EQ(UnsavedChanges::all().size(), each.stillStored) << each.what;
+        for (const char* id : {"gold", "life"}) {
+            UnsavedChanges::settle(id);
+        }
+        server.control("mend");
+    }
 }
 
 TEST_F(Profile, TheTokenStaysOutOfTheStore)

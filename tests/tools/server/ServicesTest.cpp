@@ -42,6 +42,30 @@ TEST_F(Services, SavesAddUpNeverLowerProgressAndSurviveARestart)
     EXPECT_EQ(user()["map"]["current_section_id"], "54");
 }
 
+TEST_F(Services, AChangeThatIsSentAgainIsAppliedOnceAndTheBalanceNeverGoesBelowZero)
+{
+    logIn("1002");
+    const auto save = [&](const std::string& user, const std::string& id) {
+        return call("object/save", R"({"data": {"change_id": ")" + id + R"(", "user": )" + user + "}}");
+    };
+    EXPECT_EQ(save(R"({"coins": 600})", "a"), parseJson(R"({"saved": 1})"));
+    EXPECT_EQ(save(R"({"coins": 600})", "a"), parseJson(R"({"saved": 1, "repeated": 1})"));
+    EXPECT_EQ(save(R"({"hearts": -2})", "b")["saved"], 1);
+    EXPECT_EQ(save(R"({"hearts": -2})", "b")["repeated"], 1);
+    EXPECT_EQ(user()["coins"], 950);
+    EXPECT_EQ(user()["hearts"], 3);
+    EXPECT_EQ(user()["applied_changes"], parseJson(R"(["b", "a"])"));
+
+    // Another device spent what this one did not know of; the next purchase is not eaten by a debt.
+    saveUser(R"({"coins": -1330})");
+    EXPECT_EQ(user()["coins"], 0);
+    saveUser(R"({"coins": 600})");
+    EXPECT_EQ(user()["coins"], 600);
+    EXPECT_ANY_THROW(server.control(R"(account 1002 {"coins": -380})"));
+    EXPECT_TRUE(save(R"({"coins": 5})", "")["error"].toBool());
+    EXPECT_EQ(user()["coins"], 600);
+}
+
 TEST_F(Services, LivesComeBackEveryHalfHourFromTheFirstLoss)
 {
     logIn("1002");

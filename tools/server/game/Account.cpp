@@ -25,7 +25,7 @@ Account Account::fromRow(const Value& row)
             .socialId = row["social_id"].toText(),
             .name = row["name"].toText(),
             .locale = row["locale"].toText(),
-            .coins = row["coins"].toInt(),
+            .coins = std::max(row["coins"].toInt(), 0),
             .maxLevel = row["max_level"].toInt(),
             .hearts = row["hearts"].toInt(),
             .rechargeStart = row["recharge_start"].toDate(),
@@ -89,10 +89,10 @@ void Account::catchUp(Date now)
     }
 }
 
-// The balance may dip below 0, because a purchase can overtake the pending gold that paid for it.
+// A spend that the balance does not cover takes it to 0: a debt would eat the next purchase.
 void Account::addCoins(int difference)
 {
-    coins = std::clamp(coins + difference, -input::LARGEST, input::LARGEST);
+    coins = std::clamp(coins + difference, 0, input::LARGEST);
 }
 
 void Account::addHearts(int difference)

@@ -20,6 +20,11 @@ constexpr std::string_view CONNECT_PRIZE = "has_facebook_connect";
 constexpr std::string_view FLAGS[] = {CONNECT_PRIZE, "has_starter_pack", "has_rated_app", "seventh_piece"};
 constexpr std::string_view KEPT_VALUES[] = {"last_action", "last_started_level", "last_played_level"};
 
+// A save of gold or lives may name its change, which the game sends again whenever it cannot tell whether the first
+// one arrived. The user record names the latest, so that a game can tell which of its changes a balance holds.
+constexpr std::string_view CHANGE_ID = "change_id";
+constexpr int LISTED_CHANGES = 500;
+
 Record logIn(Call& call)
 {
     const Person& person = call.world.ownerOfToken(input::text(call.fields["data"], "access_token"));
@@ -50,7 +55,15 @@ List findPart(Call& call, std::string_view part)
 {
     const Account& account = call.account();
     if (part == "user") {
-        return List(1, account.toUserRecord(call.now()));
+        Record user = account.toUserRecord(call.now());
+        List applied;
+        for (const Value& row : call.query("SELECT id FROM applied_changes WHERE account = ? ORDER BY time DESC, "
+                                           "rowid DESC LIMIT ?",
+                                           {account.id, LISTED_CHANGES})) {
+            applied.push_back(row["id"]);
+        }
+        user["applied_changes"] = std::move(applied);
+        return List(1, std::move(user));
     }
     if (part == "level") {
         return call.query("SELECT CAST(level AS TEXT) AS level_id, stars, points FROM scores WHERE account = ? "
@@ -114,12 +127,26 @@ void saveUser(Account& account, const Value& user)
     }
 }
 
+// Whether the change was applied before; if not, it counts as applied from now on.
+bool isRepeated(Call& call, const std::string& changeId)
+{
+    const int account = call.account().id;
+    if (!call.query("SELECT 1 FROM applied_changes WHERE account = ? AND id = ?", {account, changeId}).empty()) {
+        return true;
+    }
+    call.query("INSERT INTO applied_changes VALUES (?, ?, ?)", {account, changeId, call.now().millis()});
+    return false;
+}
+
 Record save(Call& call)
 {
     Account& account = call.account();
     const Value& data = input::record(call.fields, "data");
     if (data["user"].has(CONNECT_PRIZE) && account.notes.has(CONNECT_PRIZE)) {
         return {{"saved", 0}};
+    }
+    if (data.has(CHANGE_ID) && isRepeated(call, input::text(data, CHANGE_ID))) {
+        return {{"saved", 1}, {"repeated", 1}};
     }
     if (data.has("user")) {
         saveUser(account, input::record(data, "user"));

@@ -37,6 +37,7 @@ constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS used_codes (account INTEGER, code TEXT, PRIMARY KEY (account, code));
     CREATE TABLE IF NOT EXISTS found_words (account INTEGER, word_id TEXT, PRIMARY KEY (account, word_id));
     CREATE TABLE IF NOT EXISTS event_progress (account INTEGER, event TEXT, progress TEXT, PRIMARY KEY (account, event));
+    CREATE TABLE IF NOT EXISTS applied_changes (account INTEGER, id TEXT, time INTEGER, PRIMARY KEY (account, id));
     COMMIT;
 )";
 

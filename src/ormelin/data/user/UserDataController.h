@@ -23,6 +23,10 @@ public:
     void changeCoinsAmount(int difference, bool updateInterface, bool sync = true, std::string_view reason = "",
                            int level = 0, Callback<const Value&> callback = {});
 
+    // Gold whose change may have been made before under this id, in a run that died: the profile and the account get
+    // it once. It is saved, and shown on the top bar.
+    void changeCoinsOnce(std::string_view changeId, int difference, std::string_view reason);
+
     void changeHeartsAmount(int difference, bool updateInterface = false, bool sync = true);
 
     // Whether the gold covers the cost; with `changeAmount` it is then spent.
@@ -35,7 +39,9 @@ public:
     std::shared_ptr<UserDataModel> model;
 
 private:
-    void saveCoins(int difference, Callback<const Value&> callback);
+    // An empty id stands for a new one.
+    void changeCoins(std::string_view changeId, int difference, bool updateInterface, bool sync,
+                     std::string_view reason, int level, Callback<const Value&> callback);
 };
 
 } // namespace ormelin

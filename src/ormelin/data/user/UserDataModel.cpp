@@ -95,10 +95,11 @@ void UserDataModel::deserializeGiftsReceived(const Value& reply)
     }
 }
 
+// A spend that another device made first can overdraw the balance; a debt kept would eat the next purchase.
 void UserDataModel::setCoins(int coins)
 {
-    States::setData(States::USER_DATA_COINS, coins);
     coins_ = std::max(coins, 0);
+    States::setData(States::USER_DATA_COINS, coins_);
 }
 
 void UserDataModel::setMaxLevel(int level)

@@ -2,6 +2,7 @@
 
 #include "ormelin/data/LevelData.h"
 #include "ormelin/data/Resource.h"
+#include "ormelin/data/user/UnsavedChanges.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/data/user/UserDataLoaderHelper.h"
 #include "ormelin/mobile/facebook/FacebookData.h"
@@ -27,6 +28,9 @@ constexpr std::string_view PLATFORM = "android";
 // The gold's own save goes first.
 constexpr double CONNECT_SAVE_DELAY = 0.2;
 
+// {id, coins, given}: the guest's gold, from the log-in until the account has it and the answer to its prize.
+constexpr std::string_view GUEST_GOLD_KEY = "ormelin_guest_gold_to_hand_over";
+
 GameRequestController& server()
 {
     return GameRequestController::getInstance();
@@ -39,6 +43,7 @@ bool isFailure(const Value& reply)
 
 void onConnectSaved(const Value& reply)
 {
+    States::setData(GUEST_GOLD_KEY, {});
     if (!isFailure(reply)) {
         const bool wasClaimed = !reply["saved"].isNone() && reply["saved"].toInt() == 0;
         EventBroadcaster::broadcastEvent(RewardEvent(
@@ -55,8 +60,39 @@ void saveConnect()
 
 FacebookConnectChain::FacebookConnectChain(std::string source, int level, Callback<bool> onEnded)
     : source_(std::move(source)), level_(level), onEnded_(std::move(onEnded)),
-      guestCoins_(States::getData(States::USER_DATA_COINS).toInt()), wasSignedIn_(RankingGlobal::hasFacebookData)
+      wasSignedIn_(RankingGlobal::hasFacebookData)
 {
+}
+
+void FacebookConnectChain::keepGuestGold()
+{
+    States::setData(GUEST_GOLD_KEY, Record{{"id", UnsavedChanges::newId()},
+                                           {"coins", States::getData(States::USER_DATA_COINS).toInt()}});
+}
+
+void FacebookConnectChain::welcomeGuest()
+{
+    Value kept = States::getData(GUEST_GOLD_KEY);
+    if (UserDataController::profile().hasFacebookConnect) {
+        States::setData(GUEST_GOLD_KEY, {});
+        return;
+    }
+    if (const int coins = kept["coins"].toInt(); coins > 0 && !kept["given"].toBool()) {
+        UserDataController::getInstance().changeCoinsOnce(kept["id"].toText(), coins, "facebook connect");
+        kept.set("given", true);
+        States::setData(GUEST_GOLD_KEY, kept);
+        // The prize outlasts the chain.
+        delayedCall(CONNECT_SAVE_DELAY, {programOwner(), saveConnect});
+    } else {
+        saveConnect();
+    }
+}
+
+void FacebookConnectChain::finishWelcome()
+{
+    if (!States::getData(GUEST_GOLD_KEY).isNone()) {
+        welcomeGuest();
+    }
 }
 
 void FacebookConnectChain::start()
@@ -68,6 +104,7 @@ void FacebookConnectChain::start()
 void FacebookConnectChain::onTokenSaved(const Value& reply)
 {
     if (isFailure(reply)) {
+        States::setData(GUEST_GOLD_KEY, {});
         onEnded_(false);
         return;
     }
@@ -105,6 +142,7 @@ void FacebookConnectChain::onPlayerData(const Value& reply)
 {
     if (!UserDataLoaderHelper::hasUser(reply)) {
         RankingGlobal::hasFacebookData = wasSignedIn_;
+        States::setData(GUEST_GOLD_KEY, {});
         onEnded_(false);
         return;
     }
@@ -113,23 +151,10 @@ void FacebookConnectChain::onPlayerData(const Value& reply)
     LevelData::adjust();
     UserDataLoaderHelper::loadUserDataInbox();
 
-    if (!UserDataController::profile().hasFacebookConnect) {
-        welcomeAccount();
-    }
+    welcomeGuest();
     server().saveSource(level_, source_);
     AppsFlyerController::getInstance().trackEvent(AppsFlyerEventData::FACEBOOK_CONNECT, "", true);
     onEnded_(true);
-}
-
-// The prize outlasts the chain.
-void FacebookConnectChain::welcomeAccount() const
-{
-    if (guestCoins_ > 0) {
-        UserDataController::getInstance().changeCoinsAmount(guestCoins_, true, true, "facebook connect");
-        delayedCall(CONNECT_SAVE_DELAY, {programOwner(), saveConnect});
-    } else {
-        saveConnect();
-    }
 }
 
 } // namespace ormelin

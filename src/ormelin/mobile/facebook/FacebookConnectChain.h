@@ -14,6 +14,17 @@ public:
 
     void start();
 
+    // Keeps the guest's gold for the account, under the id of its change. To be called before the token is kept,
+    // for from then on every start signs in.
+    static void keepGuestGold();
+
+    // The account's first connect is given the kept gold and a prize, once, whether by the chain or, after a kill, by
+    // the next start; another account just drops the gold. Needs the account's profile.
+    static void welcomeGuest();
+
+    // For a start that signs in: the welcome of a chain that died, if any.
+    static void finishWelcome();
+
 private:
     void onTokenSaved(const Value& reply);
     void updateFriends();
@@ -21,12 +32,10 @@ private:
     void onUnlockRequests(const Value& reply);
     void onGifts(const Value& reply);
     void onPlayerData(const Value& reply);
-    void welcomeAccount() const;
 
     std::string source_;
     int level_;
     Callback<bool> onEnded_;
-    int guestCoins_;
     bool wasSignedIn_;
 };
 

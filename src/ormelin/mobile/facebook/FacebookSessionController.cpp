@@ -107,6 +107,9 @@ void FacebookSessionController::connectFacebook(Callback<bool> callback, std::st
 
 void FacebookSessionController::onLoggedIn()
 {
+    if (connecting && !chain_ && !RankingGlobal::hasFacebookData) {
+        FacebookConnectChain::keepGuestGold();
+    }
     SecretStore::set(States::USER_DATA_ACCESS_TOKEN, network()->accessToken());
     if (!std::exchange(connecting, false)) {
         answerConnect(true);

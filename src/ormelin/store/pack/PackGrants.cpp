@@ -3,7 +3,6 @@
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/game/inventory/InventoryController.h"
 #include "ormelin/game/inventory/InventoryItemModel.h"
-#include "ormelin/mobile/DeviceNetController.h"
 #include "ormelin/mobile/android/AndroidMarketController.h"
 #include "ormelin/mobile/net/MobileRequestController.h"
 #include "ormelin/mobile/persist/LocalData.h"
@@ -22,14 +21,7 @@ namespace {
 // A record of counts by power.
 constexpr std::string_view PENDING_KEY = "ormelin_pack_units_to_save";
 
-// A record of gold by reason in the gold log: gold whose save is sent and not answered yet. A failed save leaves its
-// gold pending with the profile's, so only a save that the process did not live to see answered is sent again.
-constexpr std::string_view UNCONFIRMED_GOLD_KEY = "ormelin_pack_gold_to_save";
-
 bool isSending = false;
-
-// The part of the unconfirmed gold whose save this process has sent and still waits for.
-std::map<std::string, int, std::less<>> goldInFlight;
 
 void addTo(std::string_view key, std::string_view name, int count)
 {
@@ -42,32 +34,6 @@ void addTo(std::string_view key, std::string_view name, int count)
 void addPending(std::string_view power, int count)
 {
     addTo(PENDING_KEY, power, count);
-}
-
-void changeInFlight(const std::string& reason, int gold)
-{
-    if ((goldInFlight[reason] += gold) <= 0) {
-        goldInFlight.erase(reason);
-    }
-}
-
-// `isNew` gold is added to the balance; otherwise it is there already and only the server lacks it.
-void saveGold(const std::string& reason, int gold, bool isNew)
-{
-    // The same test as the profile's: only such a save is answered.
-    const bool awaitsReply = RankingGlobal::hasFacebookData && DeviceNetController::hasInternet();
-    if (awaitsReply == isNew) {
-        addTo(UNCONFIRMED_GOLD_KEY, reason, awaitsReply ? gold : -gold);
-    }
-    Callback<const Value&> onReply;
-    if (awaitsReply) {
-        changeInFlight(reason, gold);
-        onReply = {programOwner(), [reason, gold](const Value&) {
-                       changeInFlight(reason, -gold);
-                       addTo(UNCONFIRMED_GOLD_KEY, reason, -gold);
-                   }};
-    }
-    UserDataController::getInstance().changeCoinsAmount(gold, true, true, reason, 0, onReply);
 }
 
 // One after another, whatever each answer is.
@@ -104,7 +70,8 @@ void PackGrants::grant(const Pack& pack)
     if (pack.isStarterPack()) {
         UserDataController::profile().setPayingUser(true);
     }
-    saveGold(std::string(pack.goldLogReason), pack.gold, true);
+    // The profile keeps the gold until the account has it.
+    UserDataController::getInstance().changeCoinsAmount(pack.gold, true, true, pack.goldLogReason);
     PackUtil::daysWithoutSpend = 0;
 
     std::vector<std::string> powers;
@@ -119,16 +86,6 @@ void PackGrants::grant(const Pack& pack)
 
 void PackGrants::sendPending()
 {
-    if (RankingGlobal::hasFacebookData) {
-        const Value unconfirmed = States::getData(UNCONFIRMED_GOLD_KEY);
-        for (const auto& [reason, stored] : unconfirmed.record()) {
-            // A profile loaded while a save is on its way lacks that gold too, and gets it with the reply.
-            if (const int unsent = stored.toInt() - goldInFlight[reason]; unsent > 0) {
-                saveGold(reason, unsent, false);
-            }
-        }
-    }
-
     const Value pending = States::getData(PENDING_KEY);
     std::vector<std::string> powers;
     for (const auto& [power, count] : pending.record()) {
