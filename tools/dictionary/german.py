@@ -1,5 +1,6 @@
-"""German words that neither word list spells out: compounds and colloquial verbs."""
+"""German words that neither word list spells out: nouns that pass for names, compounds, colloquial verbs."""
 
+import functools
 import re
 import subprocess
 from pathlib import Path
@@ -34,6 +35,7 @@ _NAMED = re.compile(
 )
 
 
+@functools.cache
 def _thesaurus_words():
     """The single words of the thesaurus, as it writes them; notes in brackets are dropped."""
     words = set()
@@ -45,7 +47,7 @@ def _thesaurus_words():
             # The spelling dictionary's letters are those of Latin-1.
             if entry.isalpha() and entry[1:].islower() and set(entry) <= _LATIN:
                 words.add(entry)
-    return words
+    return frozenset(words)
 
 
 def _spelled_right(words):

@@ -44,24 +44,25 @@ _TEXTS = {
     "en": ["training_english_GB.txt"]
     + [
         f"fortunes:{name}"
-        for name in "cookie definitions drugs education food fortunes humorists kids law literature love medicine "
-        "men-women miscellaneous news people pets platitudes politics riddles science songs-poems sports wisdom "
-        "work".split()
+        for name in "cookie definitions drugs education food fortunes humorists kids law literature love "
+        "medicine men-women miscellaneous news people pets platitudes politics riddles science songs-poems "
+        "sports wisdom work".split()
     ],
     "pt": ["training_portuguese_BR.txt", "fortunes:brasil"],
     "es": ["training_spanish_ES.txt"]
     + [
         f"fortunes:es/{name}.fortunes"
-        for name in "amistad arte ciencia deprimente familia famosos filosofia humanos lao-tse leydemurphy libertad "
-        "nietzsche pintadas poder proverbios refranes sabiduria schopenhauer sentimientos varios verdad vida".split()
+        for name in "amistad arte ciencia deprimente familia famosos filosofia humanos lao-tse leydemurphy "
+        "libertad nietzsche pintadas poder proverbios refranes sabiduria schopenhauer sentimientos varios "
+        "verdad vida".split()
     ],
     "de": ["training_german_DE.txt"]
     + [
         f"fortunes:de/{name}"
-        for name in "anekdoten bahnhof beilagen brot dessert doppelsinnig elefanten fussball gedichte hauptgericht "
-        "holenlassen huhn kalt kinderzitate kuchen letzteworte lieberals loewe mathematiker murphy plaetzchen quiz "
-        "regeln salat sauce sicherheitshinweise sprichworte sprichwortev sprueche stilblueten suppe tips unfug "
-        "vorspeise warmduscher witze wusstensie zitate".split()
+        for name in "anekdoten bahnhof beilagen brot dessert doppelsinnig elefanten fussball gedichte "
+        "hauptgericht holenlassen huhn kalt kinderzitate kuchen letzteworte lieberals loewe mathematiker murphy "
+        "plaetzchen quiz regeln salat sauce sicherheitshinweise sprichworte sprichwortev sprueche stilblueten "
+        "suppe tips unfug vorspeise warmduscher witze wusstensie zitate".split()
     ],
     "fr": ["training_french_FR.txt", "training_frenchC_FR.txt"],
 }
@@ -150,7 +151,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("databases", type=Path, nargs="?", help="the folder of dictionary_<code>.db")
     parser.add_argument("--language", choices=LANGUAGES, action="append", help="only these languages")
-    parser.add_argument("--reference", action="store_true", help="remake judged/everyday_<code>.txt from the texts")
+    parser.add_argument("--reference", action="store_true", help="make judged/everyday_<code>.txt again")
     parser.add_argument("--unjudged", type=Path, help="write the words that lack a verdict to this folder")
     parser.add_argument("--verbose", action="store_true", help="name the refused everyday words and the junk")
     options = parser.parse_args()

@@ -58,7 +58,7 @@ def scowl(spellings=("english", "american")):
 
 
 def _english():
-    # The second variants hold spellings that people write as often as the first ("snuck", "donut").
+    # The second variants hold spellings that many people write ("snuck", "donut", "dwarves").
     return scowl(("english", "american", "british", "variant_1", "variant_2")).keys()
 
 
@@ -112,7 +112,8 @@ def _bare_superlative(flag, affix):
 
 def _german():
     """Nouns are capitalised like names. In the spelling dictionary a noun can be told by its
-    lower-case twin, the form that ends a compound; the names of the plain list are removed by hand.
+    lower-case twin, the form that ends a compound, or by the thesaurus writing it; the names of the
+    plain list are removed by hand.
     """
     dictionary = hunspell.Dictionary("de_DE_frami", "latin-1", unwanted_rule=_bare_superlative)
     stems = {stem for stem, _ in dictionary.entries}
