@@ -110,6 +110,30 @@ def _bare_superlative(flag, affix):
     return flag == "C" and affix in ("st", "est")
 
 
+# Superlatives that stand alone as adverbs ("möglichst bald", "Hör gefälligst zu").
+_GERMAN_ADVERBS = {
+    "möglichst", "gefälligst", "herzlichst", "freundlichst", "höflichst", "ergebenst", "innigst", "tiefst",
+    "baldigst", "tunlichst", "schleunigst", "eiligst", "dringendst", "untertänigst", "gnädigst", "äußerst",
+    "jüngst", "längst", "ehest",
+}
+
+
+def _german_bare_superlatives(words):
+    """Superlative stems without an ending ("feinst", "kessest"), which the plain list spells out too."""
+    for word in words - _GERMAN_ADVERBS:
+        if not (word.islower() and word.endswith("st") and {word + "e", word + "en"} <= words):
+            continue
+        # Neither an adjective of its own ("dreist") nor a past tense ("lackiertest").
+        if word + "este" in words or (word.endswith("test") and {word[:-4] + "en", word[:-4] + "n"} & words):
+            continue
+        for ending in ("est", "st"):
+            base = word.removesuffix(ending)
+            # An adjective with a comparative, and no verb of which this is a form ("du wachst").
+            if word.endswith(ending) and base + "er" in words and base + "t" not in words:
+                yield word
+                break
+
+
 def _german():
     """Nouns are capitalised like names. In the spelling dictionary a noun can be told by its
     lower-case twin, the form that ends a compound, or by the thesaurus writing it; the names of the
@@ -124,6 +148,7 @@ def _german():
     words += german.nouns(dictionary)
     words += german.compounds(dictionary)
     words = {word for word in words if word[1:].islower()}
+    words -= set(_german_bare_superlatives(words))
     words |= set(german.colloquial(words))
     return words.union(_german_imperatives(words))
 
