@@ -10,6 +10,7 @@ from operator import itemgetter
 from pathlib import Path
 
 import sources
+from offensive import OffensiveWords
 from spelling import fold, playable, read_list
 
 COMMON_WORDS = 20000
@@ -24,7 +25,9 @@ def collect(language):
     found = {word for word in found if not word.startswith(families)}
     # What has no vowel is an abbreviation or a noise.
     found = {word for word in found if len(word) > 2 and not set(word).isdisjoint("AEIOUY")}
-    return found | listed("additions") | listed("two_letters")
+    # The policy on offensive words has the last word, over the additions too.
+    offensive = OffensiveWords(language)
+    return {word for word in found | listed("additions") | listed("two_letters") if not offensive.refuses(word)}
 
 
 def by_frequency(words, language):

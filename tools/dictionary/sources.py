@@ -3,6 +3,7 @@
 import subprocess
 from pathlib import Path
 
+import german
 import hunspell
 from spelling import read_list
 
@@ -16,7 +17,10 @@ _SCOWL_SIZES = (10, 20, 35, 40, 50, 55, 60, 70)
 # These suffix classes of the Portuguese dictionary coin words freely ("triangulador",
 # "trianguladorona"), so only what is attested is taken from them.
 _PORTUGUESE_DERIVATIONS = set("1234bjHIKLMNVWXYZ")
-
+# Of those, superlatives and adverbs in -mente are regular, so an attested stem makes them all.
+_PORTUGUESE_REGULAR = set("HIK")
+# The class of gender and number also gives nouns a feminine ("lado", "lada"): that must be attested too.
+_PORTUGUESE_GENDER = set("DF")
 
 def _word_list(name):
     return (_LISTS / name).read_text("utf-8").split()
@@ -54,7 +58,13 @@ def scowl(spellings=("english", "american")):
 
 
 def _english():
-    return scowl(("english", "american", "british", "variant_1")).keys()
+    # The second variants hold spellings that many people write ("snuck", "donut", "dwarves").
+    return scowl(("english", "american", "british", "variant_1", "variant_2")).keys()
+
+
+def _hyphenated_fragment(flag, affix):
+    """A verb form cut before a hyphenated pronoun ("afundemo" of "afundemo-nos"), which is no word alone."""
+    return affix.endswith("mo") and not affix.endswith(("ismo", "íssimo"))
 
 
 def _portuguese():
@@ -64,11 +74,12 @@ def _portuguese():
     """
     attested = _lower_case([*_word_list("brazilian"), *_word_list("portuguese"), *frequencies("pt")])
     attested |= read_list("additions", "pt")
-    dictionary = hunspell.Dictionary("pt_BR")
+    dictionary = hunspell.Dictionary("pt_BR", unwanted_rule=_hyphenated_fragment)
+    free = set(_PORTUGUESE_DERIVATIONS - _PORTUGUESE_REGULAR) | _PORTUGUESE_GENDER
     words = set()
     for stem, flags in dictionary.stems(prefixed=True):
         if stem in attested:
-            words.update(dictionary.forms(stem, set(flags) - _PORTUGUESE_DERIVATIONS))
+            words.update(dictionary.forms(stem, set(flags) - free))
         forms = set(dictionary.forms(stem.lower(), flags))
         found = forms & attested
         words |= found | forms & {word + "s" for word in found}
@@ -94,17 +105,51 @@ def _german_imperatives(words):
                 yield stem
 
 
+def _bare_superlative(flag, affix):
+    """The superlative stem without an ending ("stupidst"), which only its inflected forms use."""
+    return flag == "C" and affix in ("st", "est")
+
+
+# Superlatives that stand alone as adverbs ("möglichst bald", "Hör gefälligst zu").
+_GERMAN_ADVERBS = {
+    "möglichst", "gefälligst", "herzlichst", "freundlichst", "höflichst", "ergebenst", "innigst", "tiefst",
+    "baldigst", "tunlichst", "schleunigst", "eiligst", "dringendst", "untertänigst", "gnädigst", "äußerst",
+    "jüngst", "längst", "ehest",
+}
+
+
+def _german_bare_superlatives(words):
+    """Superlative stems without an ending ("feinst", "kessest"), which the plain list spells out too."""
+    for word in words - _GERMAN_ADVERBS:
+        if not (word.islower() and word.endswith("st") and {word + "e", word + "en"} <= words):
+            continue
+        # Neither an adjective of its own ("dreist") nor a past tense ("lackiertest").
+        if word + "este" in words or (word.endswith("test") and {word[:-4] + "en", word[:-4] + "n"} & words):
+            continue
+        for ending in ("est", "st"):
+            base = word.removesuffix(ending)
+            # An adjective with a comparative, and no verb of which this is a form ("du wachst").
+            if word.endswith(ending) and base + "er" in words and base + "t" not in words:
+                yield word
+                break
+
+
 def _german():
     """Nouns are capitalised like names. In the spelling dictionary a noun can be told by its
-    lower-case twin, the form that ends a compound; the names of the plain list are removed by hand.
+    lower-case twin, the form that ends a compound, or by the thesaurus writing it; the names of the
+    plain list are removed by hand.
     """
-    dictionary = hunspell.Dictionary("de_DE_frami", "latin-1")
+    dictionary = hunspell.Dictionary("de_DE_frami", "latin-1", unwanted_rule=_bare_superlative)
     stems = {stem for stem, _ in dictionary.entries}
     words = _word_list("ngerman")
     for stem, flags in dictionary.stems():
         if stem.lower() in stems:
             words += dictionary.forms(stem, flags)
+    words += german.nouns(dictionary)
+    words += german.compounds(dictionary)
     words = {word for word in words if word[1:].islower()}
+    words -= set(_german_bare_superlatives(words))
+    words |= set(german.colloquial(words))
     return words.union(_german_imperatives(words))
 
 
