@@ -16,8 +16,9 @@ class Dictionary;
 // a slice a frame, and when it cannot be made, the packaged file answers.
 class MobileWordsController : public Singleton<MobileWordsController> {
 public:
-    // Another version makes every device copy the dictionaries again.
-    static constexpr std::string_view DATABASE_VERSION = "1.1.1";
+    // Another version makes every device copy the dictionaries again: raise it with every change of the word lists.
+    // 1.2.0 brought the lists rebuilt with compounds, variant spellings and one policy for offensive words.
+    static constexpr std::string_view DATABASE_VERSION = "1.2.0";
 
     // With "_" and a language code, the store's key of the version of that language's copy.
     static constexpr std::string_view DATABASE_STATE = "orm_database_version";

@@ -37,7 +37,7 @@ protected:
         support::runSeconds(1);
         EXPECT_TRUE(words.checkWord("ZEBRA"));
         EXPECT_TRUE(readFile(copy) == packaged);
-        EXPECT_EQ(States::getData(VERSION_KEY), "1.1.1");
+        EXPECT_EQ(States::getData(VERSION_KEY), MobileWordsController::DATABASE_VERSION);
     }
 
     support::DataFolder folder;
@@ -58,7 +58,7 @@ TEST_F(StoredDictionary, IsCopiedAtTheFirstStart)
 
 TEST_F(StoredDictionary, IsNotCopiedAgain)
 {
-    storeCopy(packaged, "1.1.1");
+    storeCopy(packaged, MobileWordsController::DATABASE_VERSION);
     const auto longAgo = fs::last_write_time(copy) - std::chrono::hours(1);
     fs::last_write_time(copy, longAgo);
     expectGoodStart();
@@ -67,20 +67,21 @@ TEST_F(StoredDictionary, IsNotCopiedAgain)
 
 TEST_F(StoredDictionary, IsReplacedWhenOfAnotherVersion)
 {
-    storeCopy(packaged + std::string(4096, '\0'), "1.1.0");
+    // The copy of a device that has the earlier lists.
+    storeCopy(packaged + std::string(4096, '\0'), "1.1.1");
     expectGoodStart();
 }
 
 TEST_F(StoredDictionary, IsReplacedWhenCutShort)
 {
-    storeCopy(packaged.substr(0, packaged.size() - 100), "1.1.1");
+    storeCopy(packaged.substr(0, packaged.size() - 100), MobileWordsController::DATABASE_VERSION);
     expectGoodStart();
 }
 
 TEST_F(StoredDictionary, IsReplacedWhenALookupFindsItDamaged)
 {
     const size_t half = packaged.size() / 2;
-    storeCopy(packaged.substr(0, half) + std::string(half, '\0'), "1.1.1");
+    storeCopy(packaged.substr(0, half) + std::string(half, '\0'), MobileWordsController::DATABASE_VERSION);
     expectGoodStart();
 }
 
