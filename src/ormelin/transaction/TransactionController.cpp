@@ -12,6 +12,7 @@
 #include "ormelin/store/StoreController.h"
 #include "ormelin/store/StoreData.h"
 #include "ormelin/store/pack/PackGrants.h"
+#include "ormelin/transaction/OwedGold.h"
 #include "ormelin/transaction/Transaction.h"
 #include "ormelin/transaction/TransactionData.h"
 #include "ormelin/transaction/TransactionEvent.h"
@@ -57,7 +58,7 @@ Order findOrder(const TransactionOptionsModel& catalogue, std::string_view kind,
         return {catalogue.getOptionById(isBrazilian ? "SPBR_3" : "SPEN_3"), "gen_3"};
     }
     const TransactionOptionModel* package = catalogue.getBestOptionForCost(bars);
-    return {package, package ? "gen_" + text::split(package->packageID, "_").back() : ""};
+    return {package, package ? TransactionOptionsModel::productIdOf(*package) : ""};
 }
 
 bool isForHearts(std::string_view kind)
@@ -93,6 +94,7 @@ void TransactionController::init()
     EventBroadcaster::addEventListener(TransactionEvent::COMPLETE,
                                        {this, [] { SoundController::getInstance().playSoundFX("sPurchase"); }});
     AndroidMarketController::getInstance().inventoryLoaded.add({this, &PackGrants::grantCutShort});
+    AndroidMarketController::getInstance().inventoryLoaded.add({this, &OwedGold::grant});
 }
 
 const TransactionOptionsModel& TransactionController::loadStoreData()
@@ -217,6 +219,7 @@ void TransactionController::purchase()
     EventBroadcaster::addEventListener(TransactionEvent::MOBILE_FAIL, {this, &Flow::onPurchaseFailed});
     AnalyticsController::getInstance().trackEvent("transaction", "begin", kind_);
 
+    OwedGold::noteOrder(order.productId, kind_, origin_ + complement_);
     AndroidMarketController& market = AndroidMarketController::getInstance();
     market.setPackage(*order.entry);
     market.callPurchase(order.productId, reason);
