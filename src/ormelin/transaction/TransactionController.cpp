@@ -12,7 +12,7 @@
 #include "ormelin/store/StoreController.h"
 #include "ormelin/store/StoreData.h"
 #include "ormelin/store/pack/PackGrants.h"
-#include "ormelin/transaction/OwedGold.h"
+#include "ormelin/transaction/OwedPurchases.h"
 #include "ormelin/transaction/Transaction.h"
 #include "ormelin/transaction/TransactionData.h"
 #include "ormelin/transaction/TransactionEvent.h"
@@ -46,7 +46,7 @@ Order findOrder(const TransactionOptionsModel& catalogue, std::string_view kind,
 {
     const bool isBrazilian = LanguageData::LANGUAGE == "pt";
     if (kind == Transaction::SEVENTH_PIECE) {
-        return {catalogue.getOptionById("PCEN_1"), "pcen_1"};
+        return {catalogue.getOptionById("PCEN_1"), std::string(Transaction::SEVENTH_PIECE_PRODUCT)};
     }
     if (kind == Transaction::STARTER_PACK) {
         return {catalogue.getOptionById("SPEN_1"), std::string(Transaction::STARTER_PACK_PRODUCT)};
@@ -94,7 +94,7 @@ void TransactionController::init()
     EventBroadcaster::addEventListener(TransactionEvent::COMPLETE,
                                        {this, [] { SoundController::getInstance().playSoundFX("sPurchase"); }});
     AndroidMarketController::getInstance().inventoryLoaded.add({this, &PackGrants::grantCutShort});
-    AndroidMarketController::getInstance().inventoryLoaded.add({this, &OwedGold::grant});
+    AndroidMarketController::getInstance().inventoryLoaded.add({this, &OwedPurchases::grant});
 }
 
 const TransactionOptionsModel& TransactionController::loadStoreData()
@@ -219,7 +219,7 @@ void TransactionController::purchase()
     EventBroadcaster::addEventListener(TransactionEvent::MOBILE_FAIL, {this, &Flow::onPurchaseFailed});
     AnalyticsController::getInstance().trackEvent("transaction", "begin", kind_);
 
-    OwedGold::noteOrder(order.productId, kind_, origin_ + complement_);
+    OwedPurchases::noteOrder(order.productId, kind_, origin_ + complement_);
     AndroidMarketController& market = AndroidMarketController::getInstance();
     market.setPackage(*order.entry);
     market.callPurchase(order.productId, reason);

@@ -168,7 +168,7 @@ void AndroidMarketController::markGranted()
         States::setData(States::USER_PAYING, true);
         States::setData(States::key(GRANTED_TOKEN, purchase_->productId), purchase_->purchaseToken);
         if (!SharedObjectPersist::getInstance().syncData()) {
-            // Consumed, it could never be granted again, and the device has not kept this grant.
+            // Once consumed, it could not be granted again, and the device has not kept this grant.
             log::warning("[AndroidMarketController] {} stays owed: its grant is not saved", purchase_->productId);
             purchase_.reset();
             billing_->loadInventory();

@@ -154,10 +154,15 @@ void PackGrants::grantCutShort()
     if (!isReadyToGrant() || !UserDataController::profile().isPayingUser() || !market.isOwed(product)) {
         return;
     }
-    log::debug("[PackGrants] granting a starter pack that was paid for earlier");
-    grant(PackUtil::starterPack());
+    grantOwed(PackUtil::starterPack(), product);
+}
+
+void PackGrants::grantOwed(const Pack& pack, std::string_view productId)
+{
+    log::debug("[PackGrants] granting a {} that was paid for earlier", pack.kind);
+    grant(pack);
     EventBroadcaster::broadcastEvent(StoreStarterPackEvent(StoreStarterPackEvent::SUCCESS));
-    market.settleOwed(product);
+    AndroidMarketController::getInstance().settleOwed(productId);
 }
 
 } // namespace ormelin
