@@ -19,9 +19,9 @@ struct PackGrants {
     // Grants a pack that was paid for earlier, and consumes its purchase.
     static void grantOwed(const Pack& pack, std::string_view productId);
 
-    // A starter pack that was paid for but cut short before its grant is granted by its next order, through its
-    // button. A paying player has no button, and is given such a pack when the map shows or the owned purchases
-    // have loaded, unless an order or the store is open.
+    // A starter pack that was paid for but cut short before its grant is granted at the next start, or by its next
+    // order through its button. A paying player has no button, and is given such a pack when the map shows or the
+    // owned purchases have loaded, unless an order or the store is open.
     static void grantCutShort();
 };
 
