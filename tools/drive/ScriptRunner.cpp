@@ -113,6 +113,7 @@ Value ScriptRunner::dispatch(const std::string& line)
         arguments.require(1);
         endGameProcess();
         options_.dataDir = scratch_.path() / ("device-" + text::md5(arguments.text(0)));
+        diskFault_ = "ok";
         return success();
     }
     if (command == "include") {
@@ -131,6 +132,9 @@ Value ScriptRunner::dispatch(const std::string& line)
     Value answer = askGame(line);
     if (command == "online" && answer["ok"].toBool()) {
         isOnline_ = arguments.word(0) == "on";
+    }
+    if (command == "disk" && answer["ok"].toBool()) {
+        diskFault_ = arguments.word(0);
     }
     return answer;
 }
@@ -153,12 +157,15 @@ Value ScriptRunner::askGame(const std::string& line)
     return reply["answer"];
 }
 
-// The wall clock and the network go on from where the last process left them.
+// The wall clock, the network and the disk go on from where the last process left them.
 void ScriptRunner::startGameProcess()
 {
     game_ = std::make_unique<ChildProcess>([this](auto& channel) { return serveGame(options_, channel); });
     if (!isOnline_) {
         askGame("online off");
+    }
+    if (diskFault_ != "ok") {
+        askGame("disk " + diskFault_);
     }
 }
 

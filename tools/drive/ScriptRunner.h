@@ -41,6 +41,8 @@ private:
     std::unique_ptr<ChildProcess> game_;
     bool isLaunched_ = false;
     bool isOnline_ = true;
+    // The data folder's disk, as the last `disk` command left it, which a new process meets as well.
+    std::string diskFault_ = "ok";
     bool gameReportedErrors_ = false;
 };
 

@@ -264,6 +264,12 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     // Start-up, connection, map and top bar.
     {"failed_to_connect_orm", "Falha na conexão"},
     {"check_connection_orm", "Verifique sua conexão<br>com a internet e<br>tente novamente."},
+    {"not_saved_orm", "Progresso não salvo"},
+    {"not_saved_text_orm",
+     "Seu aparelho não consegue<br>salvar o jogo agora.<br>Libere espaço para não<br>perder seu progresso."},
+    {"store_no_answer_orm", "Sem resposta"},
+    {"store_no_answer_text_orm",
+     "A loja não respondeu.<br>Se a cobrança foi feita,<br>sua compra chega na próxima<br>vez que você abrir o jogo."},
     {"wod_url", "https://ormelin.example/"},
     {"loading", "Carregando"},
     {"to_continue", "Continuar"},

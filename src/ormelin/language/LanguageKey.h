@@ -264,6 +264,10 @@ inline constexpr std::string_view REQUEST_FRIENDS_PERMISSION = "request_friends_
 // Start-up, connection, map and top bar.
 inline constexpr std::string_view FAILED_TO_CONNECT_ORM = "failed_to_connect_orm";
 inline constexpr std::string_view CHECK_CONNECTION_ORM = "check_connection_orm";
+inline constexpr std::string_view NOT_SAVED_ORM = "not_saved_orm";
+inline constexpr std::string_view NOT_SAVED_TEXT_ORM = "not_saved_text_orm";
+inline constexpr std::string_view STORE_NO_ANSWER_ORM = "store_no_answer_orm";
+inline constexpr std::string_view STORE_NO_ANSWER_TEXT_ORM = "store_no_answer_text_orm";
 inline constexpr std::string_view WOD_URL = "wod_url";
 inline constexpr std::string_view LOADING = "loading";
 inline constexpr std::string_view TO_CONTINUE = "to_continue";

@@ -14,6 +14,7 @@
 #include "ormelin/mobile/persist/LocalData.h"
 #include "ormelin/store/pack/MobileStoreStarterPackButton.h"
 #include "ormelin/store/pack/PackGrants.h"
+#include "ormelin/transaction/OwedPurchases.h"
 #include "ormelin/ui/MobileUserInterfaceView.h"
 #include "ormelin/ui/UserInterfaceController.h"
 #include "ormelin/util/DestroyUtil.h"
@@ -97,6 +98,7 @@ void MobileMapScreen::destroy()
 void MobileMapScreen::createStarterPack()
 {
     PackGrants::grantCutShort();
+    OwedPurchases::grant();
     const UserDataModel& profile = UserDataController::profile();
     if (!starterPack && profile.maxLevel() >= FIRST_STARTER_PACK_LEVEL && !profile.isPayingUser() &&
         !LocalData::loadingFacebook) {

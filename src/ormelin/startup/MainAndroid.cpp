@@ -27,6 +27,7 @@
 #include "ormelin/mobile/net/GameUtil.h"
 #include "ormelin/mobile/net/MobileRequestController.h"
 #include "ormelin/mobile/notifications/NotificationsController.h"
+#include "ormelin/mobile/persist/UnsavedNotice.h"
 #include "ormelin/mobile/words/MobileWordsController.h"
 #include "ormelin/net/GameRequestController.h"
 #include "ormelin/ranking/RankingGlobal.h"
@@ -106,6 +107,7 @@ void MainAndroid::initFiles()
 
     ResourceManager::getInstance().init();
     SharedObjectPersist::getInstance().init(STORE_NAME);
+    UnsavedNotice::watch();
     delayedCall(GAME_DATA_DELAY, {this, &MainAndroid::initGameData});
 }
 

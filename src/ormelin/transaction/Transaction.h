@@ -23,6 +23,7 @@ struct Transaction {
 
     // The app store's id of the starter pack.
     static constexpr std::string_view STARTER_PACK_PRODUCT = "spen_1";
+    static constexpr std::string_view SEVENTH_PIECE_PRODUCT = "pcen_1";
 
     // In gold.
     static constexpr int HEART_PRICE = 240;

@@ -11,6 +11,7 @@
 #include "ormelin/store/StoreController.h"
 #include "ormelin/store/StoreData.h"
 #include "ormelin/store/pack/PackGrants.h"
+#include "ormelin/transaction/OwedPurchases.h"
 #include "ormelin/transaction/Transaction.h"
 #include "ormelin/transaction/TransactionData.h"
 #include "ormelin/transaction/TransactionEvent.h"
@@ -44,7 +45,7 @@ Order findOrder(const TransactionOptionsModel& catalogue, std::string_view kind,
 {
     const bool isBrazilian = LanguageData::LANGUAGE == "pt";
     if (kind == Transaction::SEVENTH_PIECE) {
-        return {catalogue.getOptionById("PCEN_1"), "pcen_1"};
+        return {catalogue.getOptionById("PCEN_1"), std::string(Transaction::SEVENTH_PIECE_PRODUCT)};
     }
     if (kind == Transaction::STARTER_PACK) {
         return {catalogue.getOptionById("SPEN_1"), std::string(Transaction::STARTER_PACK_PRODUCT)};
@@ -56,7 +57,7 @@ Order findOrder(const TransactionOptionsModel& catalogue, std::string_view kind,
         return {catalogue.getOptionById(isBrazilian ? "SPBR_3" : "SPEN_3"), "gen_3"};
     }
     const TransactionOptionModel* package = catalogue.getBestOptionForCost(bars);
-    return {package, package ? "gen_" + text::split(package->packageID, "_").back() : ""};
+    return {package, package ? TransactionOptionsModel::productIdOf(*package) : ""};
 }
 
 bool isForHearts(std::string_view kind)
@@ -92,6 +93,7 @@ void TransactionController::init()
     EventBroadcaster::addEventListener(TransactionEvent::COMPLETE,
                                        {this, [] { SoundController::getInstance().playSoundFX("sPurchase"); }});
     AndroidMarketController::getInstance().inventoryLoaded.add({this, &PackGrants::grantCutShort});
+    AndroidMarketController::getInstance().inventoryLoaded.add({this, &OwedPurchases::grant});
 }
 
 const TransactionOptionsModel& TransactionController::loadStoreData()
@@ -216,6 +218,7 @@ void TransactionController::purchase()
     EventBroadcaster::addEventListener(TransactionEvent::MOBILE_FAIL, {this, &Flow::onPurchaseFailed});
     AnalyticsController::getInstance().trackEvent("transaction", "begin", kind_);
 
+    OwedPurchases::noteOrder(order.productId, kind_, origin_ + complement_);
     AndroidMarketController& market = AndroidMarketController::getInstance();
     market.setPackage(*order.entry);
     market.callPurchase(order.productId, reason);

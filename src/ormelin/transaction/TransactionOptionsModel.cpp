@@ -56,4 +56,14 @@ const TransactionOptionModel* TransactionOptionsModel::getOptionById(std::string
     return package ? package : find(vProductOptions, hasId);
 }
 
+std::string TransactionOptionsModel::productIdOf(const TransactionOptionModel& package)
+{
+    return "gen_" + text::split(package.packageID, "_").back();
+}
+
+const TransactionOptionModel* TransactionOptionsModel::getPackageByProductId(std::string_view productId) const
+{
+    return find(vCurrencyOptions, [&](const auto& package) { return productIdOf(package) == productId; });
+}
+
 } // namespace ormelin

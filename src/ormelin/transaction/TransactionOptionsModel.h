@@ -29,6 +29,12 @@ public:
     // Null for an unknown id.
     const TransactionOptionModel* getOptionById(std::string_view id) const;
 
+    // The app store's product id of a gold package.
+    static std::string productIdOf(const TransactionOptionModel& package);
+
+    // The gold package sold under the product id, or null.
+    const TransactionOptionModel* getPackageByProductId(std::string_view productId) const;
+
     // From the smallest to the largest.
     std::vector<TransactionOptionModel> vCurrencyOptions;
     std::vector<TransactionOptionModel> vProductOptions;

@@ -13,6 +13,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::system_error writeError(int error, const fs::path& file)
+{
+    return {error, std::generic_category(), "cannot write " + file.string()};
+}
+
 std::map<fs::path, std::shared_ptr<Store>>& openStores()
 {
     static auto* const stores = new std::map<fs::path, std::shared_ptr<Store>>;
@@ -61,11 +66,13 @@ std::shared_ptr<Store> Store::open(std::string_view name)
     return openStores().at(file);
 }
 
-void Store::syncAll()
+bool Store::syncAll()
 {
+    bool isWritten = true;
     for (const auto& [file, store] : openStores()) {
-        store->sync();
+        isWritten = store->sync() && isWritten;
     }
+    return isWritten;
 }
 
 Store::Store(fs::path file) : file_(std::move(file))
@@ -87,17 +94,24 @@ Store::~Store()
 
 void Store::flush()
 {
-    if (!isFlushWanted_ && ::access(file_.parent_path().c_str(), W_OK) != 0) {
-        throw std::system_error(errno, std::generic_category(), "cannot write " + file_.string());
+    flushedChanges_ = changes_;
+    if (!isFlushWanted_) {
+        if (fault_ == DiskFault::readOnly) {
+            throw writeError(EROFS, file_);
+        }
+        if (::access(file_.parent_path().c_str(), W_OK) != 0) {
+            throw writeError(errno, file_);
+        }
     }
     isFlushWanted_ = true;
 }
 
-void Store::sync()
+bool Store::sync()
 {
     finishWriting();
     startWriting();
     finishWriting();
+    return writtenChanges_ >= flushedChanges_;
 }
 
 void Store::poll()
@@ -111,7 +125,11 @@ void Store::poll()
 void Store::startWriting()
 {
     if (std::exchange(isFlushWanted_, false)) {
-        writing_ = std::async(std::launch::async, [file = file_, snapshot = data_] {
+        writingChanges_ = changes_;
+        writing_ = std::async(std::launch::async, [file = file_, snapshot = data_, fault = fault_] {
+            if (fault != DiskFault::none) {
+                throw writeError(fault == DiskFault::full ? ENOSPC : EROFS, file);
+            }
             const std::string bytes = storeformat::write(snapshot);
             writeFileAtomically(file, bytes);
             writeFileAtomically(copyOf(file), bytes);
@@ -126,6 +144,7 @@ void Store::finishWriting()
     }
     try {
         writing_.get();
+        writtenChanges_ = std::max(writtenChanges_, writingChanges_);
     } catch (const std::exception& error) {
         log::warning("[Store] {}", error.what());
         flushFailed.emitGuarded();

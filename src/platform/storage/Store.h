@@ -15,8 +15,8 @@ public:
     // The one store of that name. Throws when there is no data folder or the name is not a plain word.
     static std::shared_ptr<Store> open(std::string_view name);
 
-    // Waits until all that was flushed, in any store, is on the disk.
-    static void syncAll();
+    // Waits until all that was flushed, in any store, is on the disk. False when some of it could not be written.
+    static bool syncAll();
 
     // Reads a file. A damaged one is set aside, and the last good copy is used.
     explicit Store(std::filesystem::path file);
@@ -24,14 +24,26 @@ public:
 
     const Value& get(std::string_view key) const { return data_[key]; }
     const Record& record() const { return data_.record(); }
-    void set(std::string_view key, Value value) { data_.set(key, std::move(value)); }
-    void remove(std::string_view key) { data_.remove(key); }
+    void set(std::string_view key, Value value)
+    {
+        data_.set(key, std::move(value));
+        ++changes_;
+    }
+    void remove(std::string_view key)
+    {
+        data_.remove(key);
+        ++changes_;
+    }
 
     // Has the whole record written soon. Throws std::system_error when the folder cannot be written to at all.
     void flush();
 
-    // Waits until what was flushed is on the disk.
-    void sync();
+    // Waits until what was flushed is on the disk. False when some of it is not, because a write has failed.
+    bool sync();
+
+    // What the disk does to every later write of this store, so that a failing disk can be tried out.
+    enum class DiskFault { none, full, readOnly };
+    void simulate(DiskFault fault) { fault_ = fault; }
 
     // A write has failed after its flush() had returned. The disk still holds the record before it.
     Signal<> flushFailed;
@@ -45,6 +57,13 @@ private:
     Value data_;
     bool isFlushWanted_ = false;
     std::future<void> writing_;
+    DiskFault fault_ = DiskFault::none;
+
+    // Counts of changes: made, asked to be flushed, in the write under way, and known to be on the disk.
+    uint64_t changes_ = 0;
+    uint64_t flushedChanges_ = 0;
+    uint64_t writingChanges_ = 0;
+    uint64_t writtenChanges_ = 0;
 };
 
 } // namespace platform

@@ -18,9 +18,10 @@ void SharedObjectPersist::init(std::string_view name)
     }
     try {
         store_ = Store::open(name);
-        store_->flushFailed.add({this, &SharedObjectPersist::close});
+        store_->flushFailed.add({this, &SharedObjectPersist::fail});
     } catch (const std::exception& error) {
         log::warning("[SharedObjectPersist] nothing will be saved: {}", error.what());
+        fail();
     }
 }
 
@@ -68,14 +69,21 @@ void SharedObjectPersist::flushData(bool retry)
             delayedCall(RETRY_SECONDS, {this, [this] { flushData(false); }});
         } else {
             log::warning("[SharedObjectPersist] {}", error.what());
+            fail();
         }
     }
 }
 
-void SharedObjectPersist::close()
+bool SharedObjectPersist::syncData()
 {
-    store_->flushFailed.removeAllOf(this);
-    store_.reset();
+    return store_ && store_->sync();
+}
+
+void SharedObjectPersist::fail()
+{
+    if (!std::exchange(hasFailed_, true)) {
+        cannotSave.emitGuarded();
+    }
 }
 
 } // namespace velloqengine

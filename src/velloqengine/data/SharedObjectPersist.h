@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Signal.h"
 #include "velloqengine/Prelude.h"
 
 namespace platform {
@@ -9,7 +10,8 @@ class Store;
 namespace velloqengine {
 
 // The program's keyed values that survive a restart. Before init() every read is none and every write is ignored.
-// Once the device has reported a failed write the store is closed, and only answers from its cache.
+// A write that fails leaves the device's copy as it was; the values stay readable, and every later flush tries
+// again to write them all.
 class SharedObjectPersist : public Singleton<SharedObjectPersist> {
 public:
     using Singleton::Singleton;
@@ -25,11 +27,21 @@ public:
 
     void flushData(bool retry = true);
 
+    // Waits until every flushed value is on the device. False when some is not, or nothing can be saved.
+    bool syncData();
+
+    // Whether a write has failed in this run, or the store could not be opened.
+    bool hasFailed() const { return hasFailed_; }
+
+    // Once a run, when the first write fails or the store cannot be opened.
+    Signal<> cannotSave;
+
 private:
-    void close();
+    void fail();
 
     std::shared_ptr<Store> store_;
     Value cache_;
+    bool hasFailed_ = false;
 };
 
 } // namespace velloqengine

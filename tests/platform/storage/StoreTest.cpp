@@ -78,11 +78,17 @@ TEST_F(StorageTest, AFullDiskIsReportedAndLosesNothingSaved)
     setrlimit(RLIMIT_FSIZE, &small);
     store.set("key", std::string(5000, 'x'));
     store.flush();
-    store.sync();
+    EXPECT_FALSE(store.sync());
     setrlimit(RLIMIT_FSIZE, &limit);
 
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(reload(), Value("old"));
+    // Until a later write has made it good, and only what was flushed counts.
+    EXPECT_FALSE(store.sync());
+    store.flush();
+    store.set("unflushed", 1);
+    EXPECT_TRUE(store.sync());
+    EXPECT_EQ(reload(), Value(std::string(5000, 'x')));
 }
 
 TEST_F(StorageTest, AKilledWriterLeavesTheOldRecordOrTheNew)

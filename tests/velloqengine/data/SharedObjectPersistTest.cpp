@@ -50,17 +50,58 @@ TEST_F(SharedObjectPersistTest, AnImmediateErrorIsRetriedOnce)
     }
 }
 
-TEST_F(SharedObjectPersistTest, ADeferredFailureClosesTheStore)
+// The ways a disk refuses the store: a directory where its new file goes, and the two that only a test can bring
+// about for a process that may write anywhere.
+enum class Refusal { blocked, full, readOnly };
+
+struct RefusedWrite : SharedObjectPersistTest, testing::WithParamInterface<Refusal>, Owner {
+    void refuse(bool isRefused) const
+    {
+        const fs::path inTheWay = folder.path / "game.store.new";
+        switch (GetParam()) {
+        case Refusal::blocked:
+            isRefused ? fs::create_directory(inTheWay) : fs::remove(inTheWay);
+            break;
+        case Refusal::full:
+        case Refusal::readOnly: {
+            const auto fault = GetParam() == Refusal::full ? Store::DiskFault::full : Store::DiskFault::readOnly;
+            Store::open("game")->simulate(isRefused ? fault : Store::DiskFault::none);
+        }
+        }
+    }
+};
+
+TEST_P(RefusedWrite, LeavesTheValuesAsTheyWereOnBothSidesTellsOnceAndEndsWithTheNextGoodWrite)
 {
     persist.init("game");
+    int told = 0;
+    persist.cannotSave.add({this, [&] { ++told; }});
     persist.setData("gold", 5);
     persist.setData("lives", 0);
-    fs::remove(folder.path);
-    Store::syncAll();
+    EXPECT_TRUE(persist.syncData());
 
+    refuse(true);
     persist.setData("gold", 6);
-    EXPECT_EQ(persist.getData("gold"), Value(5));
-    EXPECT_TRUE(persist.getData("lives").isNone());
+    persist.setData("stars", 0);
+    EXPECT_FALSE(persist.syncData());
+    support::runSeconds(0.5);
+    persist.setData("gold", 7);
+    support::runSeconds(0.5);
+    EXPECT_FALSE(persist.syncData());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(persist.getData("gold"), Value(7));
+    EXPECT_EQ(persist.getData("lives"), Value(0));
+    EXPECT_EQ(persist.getData("stars"), Value(0));
+    EXPECT_EQ(Store(folder.path / "game.store").get("gold"), Value(5));
+
+    refuse(false);
+    persist.setData("gold", 8);
+    EXPECT_TRUE(persist.syncData());
+    EXPECT_EQ(saved("gold"), Value(8));
+    EXPECT_EQ(saved("stars"), Value(0));
+    EXPECT_EQ(told, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Disk, RefusedWrite, testing::Values(Refusal::blocked, Refusal::full, Refusal::readOnly));
 
 } // namespace

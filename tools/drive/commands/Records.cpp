@@ -1,6 +1,7 @@
 // The local store.
 
 #include "drive/Session.h"
+#include "platform/core/Files.h"
 #include "platform/storage/Store.h"
 
 namespace drive {
@@ -31,9 +32,34 @@ Record get(Session&, const Arguments& words)
     return {{"value", gameStore()->get(words.text(0))}};
 }
 
+// A directory where the store's next file would be written blocks every write.
+std::filesystem::path blockingDirectory()
+{
+    return Paths::data() / "ormelin_000.store.new";
+}
+
+void disk(Session&, const Arguments& words)
+{
+    words.require(1);
+    const std::string& fault = words.word(0);
+    if (fault == "blocked") {
+        std::filesystem::create_directories(blockingDirectory());
+    } else if (fault == "ok") {
+        if (std::filesystem::is_directory(blockingDirectory())) {
+            std::filesystem::remove(blockingDirectory());
+        }
+    } else if (fault != "full" && fault != "read-only") {
+        throw BadUsage();
+    }
+    gameStore()->simulate(fault == "full"        ? Store::DiskFault::full
+                          : fault == "read-only" ? Store::DiskFault::readOnly
+                                                 : Store::DiskFault::none);
+}
+
 const Command COMMANDS[] = {
     {"set", "KEY JSON", set},
     {"get", "KEY", get},
+    {"disk", "full|read-only|blocked|ok", disk},
 };
 
 const StateField FIELDS[] = {

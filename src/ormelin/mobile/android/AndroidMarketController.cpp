@@ -1,5 +1,7 @@
 #include "ormelin/mobile/android/AndroidMarketController.h"
 
+#include "ormelin/display/NoticeView.h"
+#include "ormelin/language/LanguageKey.h"
 #include "ormelin/mobile/DeviceNetController.h"
 #include "ormelin/mobile/marketing/AppsFlyerController.h"
 #include "ormelin/mobile/persist/States.h"
@@ -9,6 +11,8 @@
 #include "ormelin/transaction/TransactionEvent.h"
 #include "platform/services/Services.h"
 #include "platform/storage/Store.h"
+#include "platform/tween/Tween.h"
+#include "velloqengine/data/SharedObjectPersist.h"
 #include "velloqengine/events/EventBroadcaster.h"
 #include "velloqengine/net/loader/DataLoaderEvent.h"
 
@@ -20,6 +24,9 @@ using Market = AndroidMarketController;
 
 // Followed by a product id: the token of its purchase that is granted but not consumed yet.
 constexpr std::string_view GRANTED_TOKEN = "ormelin_granted_purchase_";
+
+// Of the game in front: a payment takes place in the app store's own window, while the game is behind it.
+constexpr double ANSWER_SECONDS = 60;
 
 void answer(std::string_view type)
 {
@@ -42,12 +49,21 @@ void AndroidMarketController::create()
                                 }});
     billing_->inventoryLoaded.add({this, [this](const std::vector<Purchase>& owned) {
                                        myPurchases_ = owned;
+                                       if (!std::exchange(hasLoadedInventory_, true)) {
+                                           for (const Purchase& purchase : owned) {
+                                               // Without an order id, it is no complete purchase.
+                                               if (!purchase.orderId.empty() && isOwed(purchase.productId)) {
+                                                   owedAtStart_.push_back(purchase.productId);
+                                               }
+                                           }
+                                       }
                                        inventoryLoaded.emit();
                                    }});
     billing_->purchaseSucceeded.add({this, &Market::onPurchaseSucceeded});
     billing_->purchaseFailed.add({this, [this](const std::string& productId, const std::string&) {
                                       // A late failure of an order given up is no answer to the one that waits.
                                       if (productId == productId_) {
+                                          awaitingAnswer_.dropCallbacks();
                                           onPurchaseFailed();
                                       }
                                   }});
@@ -100,6 +116,23 @@ void AndroidMarketController::buy()
 {
     billing_->buy(productId_);
     DataLoaderEvent::raise();
+    delayedCall(ANSWER_SECONDS, {&awaitingAnswer_, [this] { onNoAnswer(); }});
+}
+
+void AndroidMarketController::giveUpOrder()
+{
+    productId_.clear();
+    awaitingAnswer_.dropCallbacks();
+}
+
+// The payment may have been taken all the same. The product is then owned, and granted at the next start, or by
+// the next order of it.
+void AndroidMarketController::onNoAnswer()
+{
+    log::warning("[AndroidMarketController] the app store has not answered the order of {}", productId_);
+    productId_.clear();
+    onPurchaseFailed();
+    NoticeView::create(LanguageKey::STORE_NO_ANSWER_ORM, LanguageKey::STORE_NO_ANSWER_TEXT_ORM);
 }
 
 void AndroidMarketController::onPurchaseSucceeded(const std::vector<Purchase>& purchases)
@@ -109,6 +142,7 @@ void AndroidMarketController::onPurchaseSucceeded(const std::vector<Purchase>& p
         billing_->loadInventory();
         return;
     }
+    awaitingAnswer_.dropCallbacks();
     if (purchases.empty() || purchases.front().orderId.empty()) {
         onPurchaseFailed();
         return;
@@ -133,7 +167,13 @@ void AndroidMarketController::markGranted()
         // Not sooner: a paying player is offered no starter pack, and could not claim one that was cut short.
         States::setData(States::USER_PAYING, true);
         States::setData(States::key(GRANTED_TOKEN, purchase_->productId), purchase_->purchaseToken);
-        Store::syncAll();
+        if (!SharedObjectPersist::getInstance().syncData()) {
+            // Once consumed, it could not be granted again, and the device has not kept this grant.
+            log::warning("[AndroidMarketController] {} stays owed: its grant is not saved", purchase_->productId);
+            purchase_.reset();
+            billing_->loadInventory();
+            return;
+        }
         consuming_ = Consuming::grantedPurchase;
         billing_->consume(purchase_->productId);
     }

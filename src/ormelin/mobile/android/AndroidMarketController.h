@@ -6,8 +6,8 @@
 namespace ormelin {
 
 // Buys from the app store, and answers each order with TransactionEvent::MOBILE_COMPLETE or MOBILE_FAIL. A purchase
-// is consumed only once it has been granted, so one that was paid for but never granted is still owned, and counts
-// as the next order of its product.
+// is consumed only once its grant is on the device, so one that was paid for but never granted is still owned, and
+// counts as the next order of its product. An order that the app store leaves unanswered fails after a while.
 class AndroidMarketController : public Singleton<AndroidMarketController> {
 public:
     using Singleton::Singleton;
@@ -21,9 +21,9 @@ public:
     void callPurchase(const std::string& productId, const std::string& reason);
 
     // The app store's answer to the latest order is no longer awaited.
-    void giveUpOrder() { productId_.clear(); }
+    void giveUpOrder();
 
-    // The player has got what the latest purchase was for.
+    // The player has got what the latest purchase was for. It is consumed once that is on the device.
     void markGranted();
 
     // Whether a purchase of the product is owned, paid for and never granted.
@@ -35,6 +35,10 @@ public:
     // Whether a purchase is between its payment and its consumption.
     bool isSettling() const { return purchase_ || consuming_ != Consuming::nothing; }
 
+    // The products that were owed when this run first learnt what the player owns: paid for in an earlier run.
+    const std::vector<std::string>& owedAtStart() const { return owedAtStart_; }
+    void forgetOwedAtStart(std::string_view productId) { std::erase(owedAtStart_, productId); }
+
     // After each load of what the player owns.
     Signal<> inventoryLoaded;
 
@@ -45,6 +49,7 @@ private:
     enum class Consuming { nothing, grantedPurchase, grantedLeftover };
 
     void buy();
+    void onNoAnswer();
     void onPurchaseSucceeded(const std::vector<Purchase>& purchases);
     void onPurchaseFailed();
     void onConsumeSucceeded(const std::string& productId);
@@ -55,6 +60,8 @@ private:
     Billing* billing_ = nullptr;
     bool available_ = false;
     std::vector<Purchase> myPurchases_;
+    bool hasLoadedInventory_ = false;
+    std::vector<std::string> owedAtStart_;
 
     std::string productId_;
     std::string reason_;
@@ -62,6 +69,7 @@ private:
     std::optional<Purchase> purchase_;
     bool isFromEarlierOrder_ = false;
     Consuming consuming_ = Consuming::nothing;
+    Scope awaitingAnswer_{this};
 };
 
 } // namespace ormelin

@@ -96,22 +96,30 @@ void PackGrants::sendPending()
     }
 }
 
+bool PackGrants::isReadyToGrant()
+{
+    // An order under way may be claiming it already, and an open offer is about to.
+    return UserDataController::getInstance().model && InventoryController::getInstance().model &&
+           !LocalData::loadingFacebook && !StoreController::getInstance().isGoldOpen &&
+           !TransactionController::getInstance().isPurchasing() && !AndroidMarketController::getInstance().isSettling();
+}
+
 void PackGrants::grantCutShort()
 {
     const std::string_view product = Transaction::STARTER_PACK_PRODUCT;
-    const auto& profile = UserDataController::getInstance().model;
     AndroidMarketController& market = AndroidMarketController::getInstance();
-    // An order under way may be claiming it already, and an open offer is about to.
-    const bool isReady = profile && InventoryController::getInstance().model && !LocalData::loadingFacebook &&
-                         !StoreController::getInstance().isGoldOpen &&
-                         !TransactionController::getInstance().isPurchasing() && !market.isSettling();
-    if (!isReady || !profile->isPayingUser() || !market.isOwed(product)) {
+    if (!isReadyToGrant() || !UserDataController::profile().isPayingUser() || !market.isOwed(product)) {
         return;
     }
-    log::debug("[PackGrants] granting a starter pack that was paid for earlier");
-    grant(PackUtil::starterPack());
+    grantOwed(PackUtil::starterPack(), product);
+}
+
+void PackGrants::grantOwed(const Pack& pack, std::string_view productId)
+{
+    log::debug("[PackGrants] granting a {} that was paid for earlier", pack.kind);
+    grant(pack);
     EventBroadcaster::broadcastEvent(StoreStarterPackEvent(StoreStarterPackEvent::SUCCESS));
-    market.settleOwed(product);
+    AndroidMarketController::getInstance().settleOwed(productId);
 }
 
 } // namespace ormelin

@@ -12,9 +12,16 @@ struct PackGrants {
     // For after the inventory of a signed-in player has loaded.
     static void sendPending();
 
-    // A starter pack that was paid for but cut short before its grant is granted by its next order, through its
-    // button. A paying player has no button, and is given such a pack when the map shows or the owned purchases
-    // have loaded, unless an order or the store is open.
+    // Whether a purchase paid for earlier may be granted now: the profile and the inventory are there, no log-in is
+    // under way, and no order or store is open that may be claiming it already.
+    static bool isReadyToGrant();
+
+    // Grants a pack that was paid for earlier, and consumes its purchase.
+    static void grantOwed(const Pack& pack, std::string_view productId);
+
+    // A starter pack that was paid for but cut short before its grant is granted at the next start, or by its next
+    // order through its button. A paying player has no button, and is given such a pack when the map shows or the
+    // owned purchases have loaded, unless an order or the store is open.
     static void grantCutShort();
 };
 

@@ -33,8 +33,15 @@ bool Pack::isStarterPack() const
 
 Pack PackUtil::currentPack()
 {
+    return packOf(isChampionsPack ? Transaction::CHAMPIONS_PACK
+                  : isSuperPack   ? Transaction::SUPER_PACK
+                                  : Transaction::STARTER_PACK);
+}
+
+Pack PackUtil::packOf(std::string_view kind)
+{
     const auto price = StoreCurrencyUtil::getOfferPrice;
-    if (isChampionsPack) {
+    if (kind == Transaction::CHAMPIONS_PACK) {
         return {Transaction::CHAMPIONS_PACK,
                 "mcChampionsPackButton",
                 LanguageKey::CHAMPIONS_PACK_LOWER,
@@ -44,7 +51,7 @@ Pack PackUtil::currentPack()
                 price(19.99, 9.99),
                 price(29.99, 19.99)};
     }
-    if (isSuperPack) {
+    if (kind == Transaction::SUPER_PACK) {
         return {Transaction::SUPER_PACK,
                 "mcSuperPackButton",
                 LanguageKey::SUPER_PACK_LOWER,

@@ -38,6 +38,9 @@ struct PackUtil {
     static Pack currentPack();
     static Pack starterPack();
 
+    // The pack sold under that kind of request, the starter pack for any other.
+    static Pack packOf(std::string_view kind);
+
     // Picks a richer pack for a player who has paid before, on every third day without spending. False on others.
     static bool choosePack(double hoursSincePurchase);
 

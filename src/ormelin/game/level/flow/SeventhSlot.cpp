@@ -28,13 +28,18 @@ void SeventhSlot::buy(int levelNumber)
                                                       fmt::format("_seventh_piece_level_{}", levelNumber)));
 }
 
-void SeventhSlot::grant()
+void SeventhSlot::unlock()
 {
-    dropCallbacks();
     UserDataController::profile().setBoughtPieceHand(true);
     if (RankingGlobal::hasFacebookData) {
         GameRequestController::getInstance().saveExtraPiece();
     }
+}
+
+void SeventhSlot::grant()
+{
+    dropCallbacks();
+    unlock();
     LevelData::TOTAL_PIECES_HAND = handSize();
     if (const auto view = LevelController::getInstance().view) {
         view->createPieces();

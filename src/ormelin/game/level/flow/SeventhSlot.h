@@ -15,6 +15,9 @@ public:
     // Waits for the answer however long it takes, and whatever becomes of the level.
     void buy(int levelNumber);
 
+    // Gives the player the slot for good, on the account too.
+    static void unlock();
+
 private:
     void grant();
 };
