@@ -90,7 +90,8 @@ TEST_F(Profile, OverlappingLoadsAndGoldSavesEachAnswerTheirOwnCaller)
     EXPECT_TRUE(replies.at("first").isNone());
     EXPECT_EQ(replies.at("third")["saved"], 1);
     std::vector<int> unsaved;
-    for (const auto& [id, change] : UnsavedChanges::all().record()) {
+    const Value stored = UnsavedChanges::all();
+    for (const auto& [id, change] : stored.record()) {
         unsaved.push_back(change[UnsavedChanges::COINS].toInt());
     }
     EXPECT_EQ(unsaved, (std::vector<int>{30, -10}));
