@@ -1,12 +1,24 @@
 #include "server/CallLog.h"
 
 #include "platform/core/Json.h"
+#include "platform/core/Text.h"
+
+#include <algorithm>
 
 namespace server {
 
 using namespace platform;
 
 namespace {
+
+// Whatever a caller calls a token, or the like, is kept out of the log, under whichever key it comes.
+bool isSecret(std::string_view key)
+{
+    constexpr std::string_view SECRET_WORDS[] = {"token", "secret", "password", "cookie", "session", "auth"};
+    const std::string lower = text::toLower(key);
+    return std::ranges::any_of(SECRET_WORDS,
+                               [&](std::string_view word) { return lower.find(word) != std::string::npos; });
+}
 
 Value masked(const Value& value)
 {
@@ -15,7 +27,7 @@ Value masked(const Value& value)
         copy.push(masked(item));
     }
     for (const auto& [key, field] : value.record()) {
-        copy.set(key, key == "access_token" && !field.isNone() ? "***" : masked(field));
+        copy.set(key, isSecret(key) && !field.isNone() ? "***" : masked(field));
     }
     return copy;
 }

@@ -12,9 +12,6 @@ namespace {
 
 constexpr int MAX_DEPTH = 64;
 
-// References let a few bytes stand for a vast value, so what they unfold to is counted against this.
-constexpr size_t MAX_MEMORY = 64 << 20;
-
 [[noreturn]] void fail(const char* reason)
 {
     throw FormatError(std::string("not valid AMF: ") + reason);
@@ -22,7 +19,10 @@ constexpr size_t MAX_MEMORY = 64 << 20;
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    explicit Reader(std::string_view bytes, size_t largestUnfolding = LARGEST_UNFOLDING)
+        : bytes_(bytes), largestUnfolding_(largestUnfolding)
+    {
+    }
 
     uint64_t readBigEndian(size_t size)
     {
@@ -106,7 +106,7 @@ private:
 
     void charge(size_t memory)
     {
-        if ((memory_ += memory) > MAX_MEMORY) {
+        if ((memory_ += memory) > largestUnfolding_) {
             fail("it is too large");
         }
     }
@@ -304,6 +304,7 @@ private:
     }
 
     std::string_view bytes_;
+    size_t largestUnfolding_;
     size_t memory_ = 0;
     std::vector<std::string_view> texts_;
 
@@ -319,9 +320,9 @@ struct Message {
     Value body;
 };
 
-Message readFirstMessage(std::string_view bytes)
+Message readFirstMessage(std::string_view bytes, size_t largestUnfolding = LARGEST_UNFOLDING)
 {
-    Reader reader(bytes);
+    Reader reader(bytes, largestUnfolding);
     if (reader.readBigEndian(2) > ENVELOPE_VERSION) {
         fail("an unknown version");
     }
@@ -343,9 +344,9 @@ Value decode(std::string_view bytes)
     return Reader(bytes).readAmf3(0);
 }
 
-Call decodeCall(std::string_view bytes)
+Call decodeCall(std::string_view bytes, size_t largestUnfolding)
 {
-    const Message message = readFirstMessage(bytes);
+    const Message message = readFirstMessage(bytes, largestUnfolding);
     if (!message.body.isList()) {
         fail("the arguments are no list");
     }
