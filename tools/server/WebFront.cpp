@@ -164,7 +164,7 @@ void WebFront::answerGet(const Request& request, Response& response)
 
 void WebFront::answerAmf(const Request& request, Response& response)
 {
-    const amf::Call call = amf::decodeCall(request.body, LARGEST_UNFOLDING);
+    const amf::Call call = amf::decodeCallUpTo(request.body, LARGEST_UNFOLDING);
     const Value fields = call.arguments.size() == 1 ? call.arguments.front() : Value();
     const auto [value, isFault] = callService(call.method, fields, request, response);
     response.set_content(amf::encodeReply({value, isFault, call.responder}), std::string(amf::CONTENT_TYPE));

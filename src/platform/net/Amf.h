@@ -31,8 +31,9 @@ struct Reply {
 
 // An envelope carries one message; of several, the first is read.
 std::string encodeCall(const Call& call);
-// A server that takes calls from anybody passes a limit of its own.
-Call decodeCall(std::string_view bytes, size_t largestUnfolding = LARGEST_UNFOLDING);
+Call decodeCall(std::string_view bytes);
+// For a server that takes calls from anybody, with a limit of its own.
+Call decodeCallUpTo(std::string_view bytes, size_t largestUnfolding);
 
 std::string encodeReply(const Reply& reply);
 Reply decodeReply(std::string_view bytes);

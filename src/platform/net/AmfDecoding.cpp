@@ -344,7 +344,12 @@ Value decode(std::string_view bytes)
     return Reader(bytes).readAmf3(0);
 }
 
-Call decodeCall(std::string_view bytes, size_t largestUnfolding)
+Call decodeCall(std::string_view bytes)
+{
+    return decodeCallUpTo(bytes, LARGEST_UNFOLDING);
+}
+
+Call decodeCallUpTo(std::string_view bytes, size_t largestUnfolding)
 {
     const Message message = readFirstMessage(bytes, largestUnfolding);
     if (!message.body.isList()) {
