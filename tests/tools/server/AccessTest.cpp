@@ -173,12 +173,13 @@ TEST_F(Access, TheLogHoldsEveryCallAndNoToken)
     get("Facebook.gifts&access_token=sandbox-1002-1&fbToken=sandbox-1002-1");
     call("mobile/queue", R"({"data": [{"access_token": "sandbox-1002-1", "level": 3}]})");
     call("Facebook/friend", R"({"token": "sandbox-1002-1", "data": {"AccessToken": "sandbox-1002-1"}})");
-    call("mobile/queue", R"({"data": {"user": {"session_token": "sandbox-1002-1", "password": "sandbox-"}}})");
+    call("mobile/queue", R"({"data": {"user": {"session_token": "sandbox-1002-1", "password": "secret"}}})");
 
     EXPECT_THAT(server.services(),
                 ElementsAre("login/in", "Facebook/gifts", "mobile/queue", "Facebook/friend", "mobile/queue"));
     EXPECT_EQ(server.calls()[2]["fields"]["data"][0]["level"], 3);
     EXPECT_EQ(server.calls()[3]["fields"]["data"]["AccessToken"], "***");
+    EXPECT_EQ(server.calls()[4]["fields"]["data"]["user"]["password"], "***");
     EXPECT_THAT(toJson(server.calls()), Not(HasSubstr("sandbox-")));
 }
 
