@@ -22,8 +22,6 @@ constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr std::string_view COOKIE = "ormelin_login=";
 constexpr const char* LATE_MARK = "X-Late";
 constexpr size_t LARGEST_BODY = 1 << 20;
-// What the game sends at most, its whole progress, counts for between 1 and 2 MiB here.
-constexpr size_t LARGEST_UNFOLDING = 4 << 20;
 constexpr int MOST_THREADS = 64;
 constexpr int USUAL_PICTURE_SIDE = 100;
 constexpr int LARGEST_PICTURE_SIDE = 1024;
@@ -164,7 +162,7 @@ void WebFront::answerGet(const Request& request, Response& response)
 
 void WebFront::answerAmf(const Request& request, Response& response)
 {
-    const amf::Call call = amf::decodeCallUpTo(request.body, LARGEST_UNFOLDING);
+    const amf::Call call = amf::decodeCall(request.body);
     const Value fields = call.arguments.size() == 1 ? call.arguments.front() : Value();
     const auto [value, isFault] = callService(call.method, fields, request, response);
     response.set_content(amf::encodeReply({value, isFault, call.responder}), std::string(amf::CONTENT_TYPE));

@@ -8,9 +8,6 @@ namespace platform::amf {
 
 constexpr std::string_view CONTENT_TYPE = "application/x-amf";
 
-// References let a few bytes stand for a vast value, so what a decoder unfolds is counted against a limit.
-constexpr size_t LARGEST_UNFOLDING = 64 << 20;
-
 // An integer beyond 29 bits travels as a real.
 std::string encode(const Value& value);
 Value decode(std::string_view bytes);
@@ -32,8 +29,6 @@ struct Reply {
 // An envelope carries one message; of several, the first is read.
 std::string encodeCall(const Call& call);
 Call decodeCall(std::string_view bytes);
-// For a server that takes calls from anybody, with a limit of its own.
-Call decodeCallUpTo(std::string_view bytes, size_t largestUnfolding);
 
 std::string encodeReply(const Reply& reply);
 Reply decodeReply(std::string_view bytes);

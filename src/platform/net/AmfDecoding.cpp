@@ -12,6 +12,13 @@ namespace {
 
 constexpr int MAX_DEPTH = 64;
 
+// References let a few bytes stand for a vast value, so what they unfold to is counted against this.
+constexpr size_t MAX_MEMORY = 64 << 20;
+
+// A call comes to a server from anybody, so it may unfold to less. A game's whole progress, its largest call, counts
+// for between 1 and 2 MiB.
+constexpr size_t MAX_CALL_MEMORY = 4 << 20;
+
 [[noreturn]] void fail(const char* reason)
 {
     throw FormatError(std::string("not valid AMF: ") + reason);
@@ -19,10 +26,7 @@ constexpr int MAX_DEPTH = 64;
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes, size_t largestUnfolding = LARGEST_UNFOLDING)
-        : bytes_(bytes), largestUnfolding_(largestUnfolding)
-    {
-    }
+    Reader(std::string_view bytes, size_t maxMemory) : bytes_(bytes), maxMemory_(maxMemory) {}
 
     uint64_t readBigEndian(size_t size)
     {
@@ -106,7 +110,7 @@ private:
 
     void charge(size_t memory)
     {
-        if ((memory_ += memory) > largestUnfolding_) {
+        if ((memory_ += memory) > maxMemory_) {
             fail("it is too large");
         }
     }
@@ -304,7 +308,7 @@ private:
     }
 
     std::string_view bytes_;
-    size_t largestUnfolding_;
+    size_t maxMemory_;
     size_t memory_ = 0;
     std::vector<std::string_view> texts_;
 
@@ -320,9 +324,9 @@ struct Message {
     Value body;
 };
 
-Message readFirstMessage(std::string_view bytes, size_t largestUnfolding = LARGEST_UNFOLDING)
+Message readFirstMessage(std::string_view bytes, size_t maxMemory)
 {
-    Reader reader(bytes, largestUnfolding);
+    Reader reader(bytes, maxMemory);
     if (reader.readBigEndian(2) > ENVELOPE_VERSION) {
         fail("an unknown version");
     }
@@ -341,17 +345,12 @@ Message readFirstMessage(std::string_view bytes, size_t largestUnfolding = LARGE
 
 Value decode(std::string_view bytes)
 {
-    return Reader(bytes).readAmf3(0);
+    return Reader(bytes, MAX_MEMORY).readAmf3(0);
 }
 
 Call decodeCall(std::string_view bytes)
 {
-    return decodeCallUpTo(bytes, LARGEST_UNFOLDING);
-}
-
-Call decodeCallUpTo(std::string_view bytes, size_t largestUnfolding)
-{
-    const Message message = readFirstMessage(bytes, largestUnfolding);
+    const Message message = readFirstMessage(bytes, MAX_CALL_MEMORY);
     if (!message.body.isList()) {
         fail("the arguments are no list");
     }
@@ -360,7 +359,7 @@ Call decodeCallUpTo(std::string_view bytes, size_t largestUnfolding)
 
 Reply decodeReply(std::string_view bytes)
 {
-    Message message = readFirstMessage(bytes);
+    Message message = readFirstMessage(bytes, MAX_MEMORY);
     const bool isFault = message.target.ends_with(FAULT_SUFFIX);
     if (!isFault && !message.target.ends_with(RESULT_SUFFIX)) {
         fail("it is neither a result nor a fault");
