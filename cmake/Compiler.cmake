@@ -1,4 +1,5 @@
 option(ORMELIN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(ORMELIN_THREAD_SANITIZE "Build with the thread sanitizer, and only the tests whose programs start threads" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -15,6 +16,11 @@ if(ORMELIN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(ORMELIN_THREAD_SANITIZE)
+    # With the sanitizer's instrumentation, g++ 12 raises this one inside its own std::string too.
+    add_compile_options(-fsanitize=thread -Wno-stringop-overflow)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(MOLD mold)

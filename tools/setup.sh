@@ -23,7 +23,7 @@ install_packages() {
         fail "could not install the packages"
 }
 
-# build PRESET TARGET [CMAKE OPTIONS]
+# build PRESET TARGET [CMAKE OPTIONS]. A TARGET of - builds those that the build preset names.
 build() {
     local preset=$1 target=$2
     shift 2
@@ -31,5 +31,7 @@ build() {
     if [[ ! -f $root/build/$preset/build.ninja ]]; then
         cmake -S "$root" --preset "$preset" --log-level=WARNING "$@" >/dev/null || fail "could not configure the build"
     fi
-    NINJA_STATUS='[%p, %es] ' cmake --build "$root/build/$preset" --target "$target" || fail "the build failed"
+    local targets=(--target "$target")
+    [[ $target != - ]] || targets=()
+    (cd "$root" && NINJA_STATUS='[%p, %es] ' cmake --build --preset "$preset" "${targets[@]}") || fail "the build failed"
 }

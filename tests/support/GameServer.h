@@ -22,6 +22,8 @@ public:
     platform::List calls() const;
     std::vector<std::string> services() const;
 
+    pid_t processId() const { return process_->processId(); }
+
     // Started again, it keeps its address and data.
     void start();
     void stop() { process_.reset(); }

@@ -33,6 +33,7 @@ public:
     ~ChildProcess();
 
     Channel& channel() { return channel_; }
+    pid_t id() const { return id_; }
 
     // Hangs up, sends the signal if one is given, and waits. Says how it failed; empty for an exit status of 0.
     std::string end(int signal = 0);

@@ -79,7 +79,7 @@ std::vector<std::string> optionsIn(const fs::path& script)
 
 std::optional<int> DriveOptions::parse(const std::vector<std::string>& arguments)
 {
-    if (const auto status = parse(arguments, {}); status || !isJourney) {
+    if (const auto status = parse(arguments, {}); status || !(isJourney || isReplay)) {
         return status;
     }
     drawsPixels = false;
@@ -109,6 +109,7 @@ std::optional<int> DriveOptions::parse(const std::vector<std::string>& arguments
     commandLine.addFlag("--pixels", "Draw, even in a journey", drawsPixels);
     commandLine.addFlag("--journey", "Take the script's own options, draw nothing, stop at the first failure",
                         isJourney);
+    commandLine.addFlag("--replay", "Play a monkey's run again; stop at the first digest that differs", isReplay);
     commandLine.addOption("--monkey", "STEPS", "Play at random after the script, if any; print the script of the run",
                           [this](const std::string& text) { monkeySteps = readWholeNumber(text); });
     commandLine.addArgument("SCRIPT", "One command a line; by default standard input", script);

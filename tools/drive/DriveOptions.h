@@ -16,14 +16,17 @@ struct DriveOptions : platform::HeadlessOptions {
     // A journey stops at its first failure.
     bool isJourney = false;
 
+    // A monkey's run played again: its commands may fail as they did then, but a digest that differs stops it.
+    bool isReplay = false;
+
     // How many random steps follow the script; none without --monkey.
     std::optional<uint64_t> monkeySteps;
 
     // Where the stand-in server writes its calls, once a script has started one.
     std::filesystem::path serverLog;
 
-    // Reads the command line and, for a journey, the script's own options. Gives the status to end with, when the
-    // program is not to go on.
+    // Reads the command line and, for a journey or a replay, the script's own options. Gives the status to end with,
+    // when the program is not to go on.
     std::optional<int> parse(const std::vector<std::string>& arguments);
 
 private:

@@ -71,8 +71,9 @@ int ScriptRunner::runScript(std::istream& script)
         }
         const Value answer = run(line);
         std::cout << answerLine(answer) << std::endl;
-        hasFailed = hasFailed || !answer["ok"].toBool() || gameReportedErrors_;
-        if (hasFailed && options_.isJourney) {
+        const bool counts = !options_.isReplay || Arguments(line).command() == "digest";
+        hasFailed = hasFailed || (counts && !answer["ok"].toBool()) || gameReportedErrors_;
+        if (hasFailed && (options_.isJourney || options_.isReplay)) {
             fmt::print(stderr, "{}:{}: {}\n    {}\n    {}\n", options_.script, number, line,
                        gameReportedErrors_ ? "the game reported an error" : answer["error"].toText(),
                        answerLine(run("state")));

@@ -26,6 +26,7 @@ public:
     explicit ServerProcess(const Options& options);
 
     const std::string& url() const { return url_; }
+    pid_t processId() const { return process_.id(); }
 
 private:
     ChildProcess process_;

@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <condition_variable>
+
 namespace server {
 
 using namespace platform;
@@ -20,16 +22,39 @@ constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr std::string_view COOKIE = "ormelin_login=";
 constexpr const char* LATE_MARK = "X-Late";
 constexpr size_t LARGEST_BODY = 1 << 20;
+constexpr int MOST_THREADS = 64;
 constexpr int USUAL_PICTURE_SIDE = 100;
 constexpr int LARGEST_PICTURE_SIDE = 1024;
 constexpr int BAD_REQUEST = 400;
 constexpr int UNAVAILABLE = 503;
 
-// A pool of fixed size would be used up by stalled calls.
+// A pool of fixed size would be used up by stalled calls, so each connection has a thread; but only so many at once.
+// A further connection waits for one of them to end.
 class ThreadPerConnection : public httplib::TaskQueue {
 public:
-    void enqueue(std::function<void()> task) override { std::thread(std::move(task)).detach(); }
-    void shutdown() override {}
+    void enqueue(std::function<void()> task) override
+    {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [this] { return running_ < MOST_THREADS; });
+        ++running_;
+        std::thread([this, task = std::move(task)] {
+            task();
+            const std::lock_guard lock(mutex_);
+            --running_;
+            ended_.notify_all();
+        }).detach();
+    }
+
+    void shutdown() override
+    {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [this] { return running_ == 0; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    int running_ = 0;
 };
 
 void setJson(httplib::Response& response, const Value& value)

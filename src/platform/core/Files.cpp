@@ -29,12 +29,11 @@ bool writeAll(int file, std::string_view bytes)
 
 } // namespace
 
+// Threads beside the game read it too, so the folder beside the program is found once, and not written on the way.
 const fs::path& Paths::share()
 {
-    if (shareFolder.empty()) {
-        shareFolder = executable().parent_path().parent_path() / "share" / "ormelin";
-    }
-    return shareFolder;
+    static const fs::path besideProgram = executable().parent_path().parent_path() / "share" / "ormelin";
+    return shareFolder.empty() ? besideProgram : shareFolder;
 }
 
 void Paths::setShare(fs::path folder)

@@ -15,6 +15,10 @@ constexpr int MAX_DEPTH = 64;
 // References let a few bytes stand for a vast value, so what they unfold to is counted against this.
 constexpr size_t MAX_MEMORY = 64 << 20;
 
+// A call comes to a server from anybody, so it may unfold to less. A game's whole progress, its largest call, counts
+// for between 1 and 2 MiB.
+constexpr size_t MAX_CALL_MEMORY = 4 << 20;
+
 [[noreturn]] void fail(const char* reason)
 {
     throw FormatError(std::string("not valid AMF: ") + reason);
@@ -22,7 +26,7 @@ constexpr size_t MAX_MEMORY = 64 << 20;
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    Reader(std::string_view bytes, size_t maxMemory) : bytes_(bytes), maxMemory_(maxMemory) {}
 
     uint64_t readBigEndian(size_t size)
     {
@@ -106,7 +110,7 @@ private:
 
     void charge(size_t memory)
     {
-        if ((memory_ += memory) > MAX_MEMORY) {
+        if ((memory_ += memory) > maxMemory_) {
             fail("it is too large");
         }
     }
@@ -304,6 +308,7 @@ private:
     }
 
     std::string_view bytes_;
+    size_t maxMemory_;
     size_t memory_ = 0;
     std::vector<std::string_view> texts_;
 
@@ -319,9 +324,9 @@ struct Message {
     Value body;
 };
 
-Message readFirstMessage(std::string_view bytes)
+Message readFirstMessage(std::string_view bytes, size_t maxMemory)
 {
-    Reader reader(bytes);
+    Reader reader(bytes, maxMemory);
     if (reader.readBigEndian(2) > ENVELOPE_VERSION) {
         fail("an unknown version");
     }
@@ -340,12 +345,12 @@ Message readFirstMessage(std::string_view bytes)
 
 Value decode(std::string_view bytes)
 {
-    return Reader(bytes).readAmf3(0);
+    return Reader(bytes, MAX_MEMORY).readAmf3(0);
 }
 
 Call decodeCall(std::string_view bytes)
 {
-    const Message message = readFirstMessage(bytes);
+    const Message message = readFirstMessage(bytes, MAX_CALL_MEMORY);
     if (!message.body.isList()) {
         fail("the arguments are no list");
     }
@@ -354,7 +359,7 @@ Call decodeCall(std::string_view bytes)
 
 Reply decodeReply(std::string_view bytes)
 {
-    Message message = readFirstMessage(bytes);
+    Message message = readFirstMessage(bytes, MAX_MEMORY);
     const bool isFault = message.target.ends_with(FAULT_SUFFIX);
     if (!isFault && !message.target.ends_with(RESULT_SUFFIX)) {
         fail("it is neither a result nor a fault");

@@ -1,5 +1,14 @@
 #include "ServerTest.h"
 
+#include "platform/core/Text.h"
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
 namespace {
 
 using namespace platform;
@@ -121,6 +130,13 @@ TEST_F(Access, MalformedCallsGetAnErrorAndChangeNothing)
         {"Inventory/update", R"({"itemId": {}, "quantity": 1})"},
         {"Facebook/gift_send", R"({"gift_id": "9", "facebook_id": ["1003"]})"},
         {"Facebook/gift_send", R"({"gift_id": "4", "facebook_id": ["1003", null]})"},
+        // More than the game can ask in one call.
+        {"Facebook/gift_send", R"({"gift_id": "4", "facebook_id": ["1003", "1004", "1003"]})"},
+        {"object/save", R"({"data": {"user": {"coins": 1000001}}})"},
+        {"object/save", R"({"data": {"user": {"coins": -1000000000}}})"},
+        {"object/save", R"({"data": {"user": {"hearts": 6}}})"},
+        {"object/save", R"({"data": {"user": {"hearts": -50}}})"},
+        {"object/save_gold_log", R"({"data": {"coins_added": 1000000000, "coins": 5}})"},
         {"ranking/get", R"({"object_id": [1]})"},
         {"mobile/redeem_code", R"({"code": null})"},
         {"Dayword/get_word", R"({"language": "xx"})"},
@@ -154,12 +170,86 @@ TEST_F(Access, BrokenBytesNeverBringItDown)
 TEST_F(Access, TheLogHoldsEveryCallAndNoToken)
 {
     logIn("1002");
-    get("Facebook.gifts&access_token=sandbox-1002-1");
+    get("Facebook.gifts&access_token=sandbox-1002-1&fbToken=sandbox-1002-1");
     call("mobile/queue", R"({"data": [{"access_token": "sandbox-1002-1", "level": 3}]})");
+    call("Facebook/friend", R"({"token": "sandbox-1002-1", "data": {"AccessToken": "sandbox-1002-1"}})");
+    call("mobile/queue", R"({"data": {"user": {"session_token": "sandbox-1002-1", "password": "secret"}}})");
 
-    EXPECT_THAT(server.services(), ElementsAre("login/in", "Facebook/gifts", "mobile/queue"));
+    EXPECT_THAT(server.services(),
+                ElementsAre("login/in", "Facebook/gifts", "mobile/queue", "Facebook/friend", "mobile/queue"));
     EXPECT_EQ(server.calls()[2]["fields"]["data"][0]["level"], 3);
+    EXPECT_EQ(server.calls()[3]["fields"]["data"]["AccessToken"], "***");
+    EXPECT_EQ(server.calls()[4]["fields"]["data"]["user"]["password"], "***");
     EXPECT_THAT(toJson(server.calls()), Not(HasSubstr("sandbox-")));
+}
+
+TEST_F(Access, ABodyUnfoldsOnlySoFar)
+{
+    logIn("1002");
+    // A text of 30 KB and 150 references to it: 4.5 MB, more than the largest call of the game.
+    const std::string word(30'000, 'w');
+    const Value vast = Record{{"data", Record{{"words", List(150, word)}}}};
+    const http::Request request = post(amf::encodeCall({"object/save", List{vast}}));
+    ASSERT_LT(request.body->size(), 60'000U);
+    const http::Response refused = fetch(request);
+    EXPECT_EQ(refused.status, 400) << refused.body.substr(0, 200);
+    EXPECT_THAT(refused.body, HasSubstr("too large")) << refused.status;
+
+    // The game's largest call, all of its progress, passes.
+    List stages;
+    for (int level = 1; level <= 540; ++level) {
+        stages.emplace_back(Record{{"stage", std::to_string(level)}, {"stars", 3}, {"points", 123'456}});
+    }
+    EXPECT_EQ(call("Object/sync", toJson(Record{{"data", Record{{"max_level", 541}, {"stages", stages}}}}))["saved"],
+              1);
+}
+
+TEST_F(Access, InventoryCountsStayWithin32Bits)
+{
+    logIn("1002");
+    for (int time = 0; time < 3; ++time) {
+        call("Inventory/update", R"({"itemId": "hint", "quantity": 1000000000})");
+    }
+    EXPECT_EQ(get("object.find&data=inventory")["inventory"][0]["quantity"], 1'000'000'000);
+    call("Inventory/update", R"({"itemId": "hint", "quantity": -1})");
+    EXPECT_EQ(get("object.find&data=inventory")["inventory"][0]["quantity"], 999'999'999);
+}
+
+// Connections that never finish their request hold a thread each, up to a bound; then the others wait.
+TEST_F(Access, ConnectionsHoldOnlySoManyThreads)
+{
+    const auto threadsOfServer = [&] {
+        const auto tasks = std::filesystem::path("/proc") / std::to_string(server.processId()) / "task";
+        return std::distance(std::filesystem::directory_iterator(tasks), std::filesystem::directory_iterator());
+    };
+    constexpr int CONNECTIONS = 150;
+    // The server's bound, with room for its listener and a few more of its own.
+    constexpr int MOST_THREADS = 64 + 6;
+    constexpr std::string_view START = "POST /gateway HTTP/1.1\r\n";
+
+    const int port = std::stoi(text::split(server.url(), ":").back());
+    // A few at a time, as the server's queue of connections is short.
+    std::vector<int> sockets;
+    for (int count = 0; count < CONNECTIONS; ++count) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ::fcntl(socket, F_SETFL, O_NONBLOCK);
+        ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        sockets.push_back(socket);
+        if (count % 5 == 4) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    for (const int socket : sockets) {
+        ::send(socket, START.data(), START.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LE(threadsOfServer(), MOST_THREADS);
+    for (const int socket : sockets) {
+        ::close(socket);
+    }
+    logIn("1002");
+    EXPECT_EQ(user()["name"], "Bruno Teixeira");
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST_F(Services, LivesComeBackEveryHalfHourFromTheFirstLoss)
 {
     logIn("1002");
     server.control("date 2026-03-01T15:10:00");
-    saveUser(R"({"hearts": -9})");
+    saveUser(R"({"hearts": -5})");
     EXPECT_LT(user()["hearts_date"]["timeStamp"].toInt64(), user()["updated_at"]["timeStamp"].toInt64());
 
     const std::pair<std::string, int> steps[] = {{"15:39:59", 0}, {"15:45:00", 1}, {"16:10:00", 2}, {"23:00:00", 5}};

@@ -1,6 +1,7 @@
 #include "drive/monkey/Monkey.h"
 
 #include "ormelin/data/user/HeartUtil.h"
+#include "platform/core/Json.h"
 #include "platform/core/Text.h"
 
 #include <fmt/core.h>
@@ -14,6 +15,7 @@ using namespace platform;
 namespace {
 
 constexpr uint64_t STEPS_BETWEEN_RETURNS = 150;
+constexpr uint64_t STEPS_BETWEEN_DIGESTS = 100;
 constexpr StageSize DEFAULT_SIZE{480, 800};
 constexpr int TRIES_TO_RETURN = 80;
 
@@ -38,12 +40,17 @@ int Monkey::run()
     uint64_t steps = 0;
     try {
         std::cout << "# To repeat this run, give this script to ormelin-drive with the same options, less --monkey.\n";
+        // What a replay takes from the script itself.
+        std::cout << fmt::format("# options: --seed {}{}\n", options_.seed, options_.drawsPixels ? "" : " --no-pixels");
         setUp();
         while (steps < *options_.monkeySteps) {
             ++steps;
             step(whims_.next(glance_));
             if (steps % STEPS_BETWEEN_RETURNS == 0) {
                 bringBack();
+            }
+            if (steps % STEPS_BETWEEN_DIGESTS == 0) {
+                writeDigest(steps);
             }
         }
         bringBack();
@@ -58,8 +65,10 @@ int Monkey::run()
 
 void Monkey::setUp()
 {
+    // Written as it was named, so that a run kept in the current folder can be repeated from the folder it lies in.
     if (!options_.script.empty()) {
-        insistOn(fmt::format("include \"{}\"", std::filesystem::absolute(options_.script).string()));
+        std::cout << fmt::format("include \"{}\"", options_.script) << std::endl;
+        ask(fmt::format("include \"{}\"", std::filesystem::absolute(options_.script).string()));
     } else if (options_.serverUrl.empty()) {
         insistOn("server start");
     }
@@ -96,6 +105,12 @@ void Monkey::bringBack()
         }
         step(whims_.wayOut(glance_));
     }
+}
+
+// A replay of the output compares it, and tells where the run went another way.
+void Monkey::writeDigest(uint64_t steps)
+{
+    std::cout << fmt::format("digest {} {}", steps, toJson(ask("state digest")["value"])) << std::endl;
 }
 
 void Monkey::look()

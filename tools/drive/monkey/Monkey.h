@@ -19,6 +19,7 @@ private:
     void setUp();
     void step(const Whims::Lines& lines);
     void bringBack();
+    void writeDigest(uint64_t steps);
     void look();
     void insistOn(const std::string& line);
     Value ask(const std::string& line);

@@ -9,6 +9,8 @@ struct Account {
     static constexpr int LAST_LEVEL = 540;
     static constexpr int MAX_HEARTS = 5;
     static constexpr int MAX_STARS = 3;
+    // The most gold that the game keeps.
+    static constexpr int MOST_COINS = 1'000'000;
 
     // To and from a row of the table `accounts`.
     static Account fromRow(const Value& row);

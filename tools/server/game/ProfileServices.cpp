@@ -104,11 +104,12 @@ void saveMaxLevel(Account& account, const Value& fields)
 
 void saveUser(Account& account, const Value& user)
 {
+    // A change is never larger than what the game can hold: all of its gold, or all of its lives.
     if (user.has("coins")) {
-        account.addCoins(input::integer(user, "coins"));
+        account.addCoins(input::integer(user, "coins", -Account::MOST_COINS, Account::MOST_COINS));
     }
     if (user.has("hearts")) {
-        account.addHearts(input::integer(user, "hearts"));
+        account.addHearts(input::integer(user, "hearts", -Account::MAX_HEARTS, Account::MAX_HEARTS));
     }
     if (user.has("daily")) {
         // The streak is the server's to count.
@@ -178,7 +179,7 @@ Record saveGoldLog(Call& call)
 {
     Account& account = call.account();
     const Value& entry = input::record(call.fields, "data");
-    const int added = input::integer(entry, "coins_added");
+    const int added = input::integer(entry, "coins_added", -Account::MOST_COINS, Account::MOST_COINS);
     const std::string reason = entry["message"].toText();
     call.query(
         "INSERT INTO gold_log VALUES (?, ?, ?, ?, ?, ?)",
@@ -199,10 +200,11 @@ Record timeSincePurchase(Call& call)
 
 Record updateInventory(Call& call)
 {
-    call.query("INSERT INTO inventory VALUES (?1, ?2, max(?3 + ?4, 0)) "
-               "ON CONFLICT DO UPDATE SET quantity = max(quantity + ?4, 0)",
+    // Counts stay within what the game reads: 32 bits.
+    call.query("INSERT INTO inventory VALUES (?1, ?2, min(max(?3 + ?4, 0), ?5)) "
+               "ON CONFLICT DO UPDATE SET quantity = min(max(quantity + ?4, 0), ?5)",
                {call.account().id, input::text(call.fields, "itemId"), FIRST_QUANTITY,
-                input::integer(call.fields, "quantity")});
+                input::integer(call.fields, "quantity"), input::LARGEST});
     return {{"success", true}};
 }
 

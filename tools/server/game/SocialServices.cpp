@@ -3,6 +3,7 @@
 #include "server/game/Services.h"
 
 #include <algorithm>
+#include <set>
 
 namespace server {
 
@@ -64,10 +65,15 @@ Record sendGift(Call& call)
         throw Refusal("unknown gift");
     }
     const List& recipients = input::list(call.fields, "facebook_id", MOST_GIFTS_AT_ONCE);
+    std::set<std::string> named;
     for (const Value& id : recipients) {
         const std::string recipient = id.toText();
         if (!sender.isFriendOf(recipient)) {
             throw Refusal("a recipient is not a friend");
+        }
+        // The game names each friend once; one call must not heap gifts on one of them.
+        if (!named.insert(recipient).second) {
+            throw Refusal("a recipient is named twice");
         }
         const bool isAnswer = kind == REQUEST && takeOpenRequest(call, recipient);
         call.query("INSERT INTO gifts (kind, sender, recipient, day) VALUES (?, ?, ?, ?)",

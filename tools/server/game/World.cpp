@@ -14,6 +14,7 @@ namespace {
 constexpr int64_t DAY_MILLIS = 86'400'000;
 constexpr int64_t LATEST_MILLIS = 100'000 * DAY_MILLIS;
 constexpr int FIRST_SOCIAL_ID = 1000;
+constexpr std::string_view TOKEN_START = "sandbox-";
 
 // A call is answered after its commit, which outlives a killed process without waiting for the disk.
 constexpr const char* SCHEMA = R"(
@@ -120,7 +121,12 @@ const Person& World::person(std::string_view id) const
 std::string World::tokenOf(const Person& person)
 {
     const size_t revoked = database.query("SELECT 1 FROM revocations WHERE social_id = ?", List{person.id}).size();
-    return fmt::format("sandbox-{}-{}", person.id, revoked + 1);
+    return fmt::format("{}{}-{}", TOKEN_START, person.id, revoked + 1);
+}
+
+bool World::hasTokenForm(std::string_view text)
+{
+    return text.starts_with(TOKEN_START);
 }
 
 const Person& World::ownerOfToken(std::string_view token)

@@ -43,6 +43,8 @@ public:
     const Person& person(std::string_view id) const;
 
     std::string tokenOf(const Person& person);
+    // Whether a text has the form of the tokens that tokenOf gives, live or revoked.
+    static bool hasTokenForm(std::string_view text);
     const Person& ownerOfToken(std::string_view token);
     void revokeToken(const Person& person);
 
