@@ -20,6 +20,10 @@ TIDY = "clang-tidy-16"
 CLANG = "clang++-16"
 # Flags that only g++ knows, or that only matter to its precompiled headers.
 GCC_ONLY = re.compile(r"^-(fpch-preprocess|Wno-(restrict|maybe-uninitialized|stringop-overread|array-bounds))$")
+# The optional check's solver now and then runs away on a function, depending on where memory lands: a run that
+# takes this long is tried again.
+TIME_LIMIT_SECONDS = 300
+TRIES = 2
 FINDING = re.compile(r"^(\S+?):(\d+):(\d+): (warning|error): (.*) \[([\w.,-]+)\]$")
 
 
@@ -51,8 +55,19 @@ def tidy(entry, build, root, settings, cache):
     key = cache_key(entry, settings)
     if key and (cache / key).exists():
         return entry["file"], [], True
-    result = subprocess.run([TIDY, "-p", str(build), "--quiet", "--extra-arg=-Wno-unknown-warning-option",
-                             entry["file"]], cwd=root, capture_output=True, text=True, check=False)
+    command = [TIDY, "-p", str(build), "--quiet", "--extra-arg=-Wno-unknown-warning-option", entry["file"]]
+    result = None
+    for _ in range(TRIES):
+        try:
+            result = subprocess.run(command, cwd=root, capture_output=True, text=True, check=False,
+                                    timeout=TIME_LIMIT_SECONDS)
+            break
+        except subprocess.TimeoutExpired:
+            pass
+    if result is None:
+        return entry["file"], [f"{entry['file']}: clang-tidy took over {TIME_LIMIT_SECONDS} s, {TRIES} times. "
+                               "The optional check's solver can run away on an optional that a loop updates: "
+                               "keep a flag beside a plain value there instead."], False
     findings = []
     lines = result.stdout.splitlines()
     for index, line in enumerate(lines):
