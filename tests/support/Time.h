@@ -3,6 +3,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Frames.h"
 
+#include <cmath>
+
 namespace support {
 
 // These move the stepped clock that every test starts with.

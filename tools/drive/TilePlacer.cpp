@@ -14,6 +14,8 @@
 #include "platform/gpu/Engine.h"
 #include "platform/tween/Tween.h"
 
+#include <stdexcept>
+
 namespace drive {
 
 using namespace ormelin;

@@ -3,6 +3,8 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Touch.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 DragList::DragList() : holder(gpu::Sprite::create()), container(gpu::Sprite::create())

@@ -11,6 +11,8 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
+
+#include <stdexcept>
 #endif
 
 namespace platform {

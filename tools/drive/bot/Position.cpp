@@ -9,6 +9,8 @@
 #include "ormelin/game/level/view/PieceFrogController.h"
 #include "ormelin/game/level/window/PieceJokerSelectView.h"
 
+#include <algorithm>
+
 namespace drive::bot {
 
 using namespace ormelin;

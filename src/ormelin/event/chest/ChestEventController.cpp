@@ -19,6 +19,8 @@
 #include "velloqengine/core/ScreenManager.h"
 #include "velloqengine/device/DeviceUtil.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 namespace {

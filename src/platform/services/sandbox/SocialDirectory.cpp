@@ -6,6 +6,8 @@
 #include "platform/net/Http.h"
 #include "platform/storage/BuildSettings.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {

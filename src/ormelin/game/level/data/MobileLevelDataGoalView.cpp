@@ -10,6 +10,7 @@
 #include "platform/vector/Clip.h"
 #include "platform/vector/Shape.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace ormelin {

@@ -19,6 +19,8 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/TextField.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 namespace {

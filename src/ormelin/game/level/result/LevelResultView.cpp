@@ -38,6 +38,8 @@
 #include "velloqengine/events/ScreenEvent.h"
 #include "velloqengine/media/SoundManager.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 namespace {

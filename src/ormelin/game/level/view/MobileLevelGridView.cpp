@@ -20,6 +20,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/vector/Container.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 namespace {
