@@ -451,7 +451,7 @@ Rect PieceView::faceBounds() const
 
 Point PieceView::cellCenter() const
 {
-    const double half = LevelData::SCALE_GRID / 2;
+    const double half = halfOf(LevelData::SCALE_GRID);
     return piece->position() + Point{half, half};
 }
 

@@ -216,8 +216,8 @@ ImagePtr LevelResultView::addCentered(std::string_view picture, double y)
 
 void LevelResultView::show()
 {
-    container_->setPosition(StageUtil::STAGE_WIDTH / 2 - toInt(title_->width()) / 2,
-                            StageUtil::STAGE_HEIGHT / 2 - toInt(rankingContainer->bounds().bottom()) / 2);
+    container_->setPosition(halfOf(StageUtil::STAGE_WIDTH) - halfOf(toInt(title_->width())),
+                            halfOf(StageUtil::STAGE_HEIGHT) - halfOf(toInt(rankingContainer->bounds().bottom())));
     WindowFit::place(*container_, rankingContainer->bounds().bottom());
     GpuGlobal::FRONT->addChild(container_);
     WindowAnimationUtil::show(this, container_, SLIDE_DELAY, {this, [this] {

@@ -118,11 +118,12 @@ void PieceJokerSelectView::createLetters()
 
     for (const char letter : alphabet) {
         const int index = std::ssize(letters_);
+        const int row = index / columns;
         const PiecePtr& tile = letters_.emplace_back(PieceView::create(letter));
         tile->createImage();
         tile->refreshMobileParent(gpuObject->container);
         const SpritePtr& sprite = tile->piece;
-        sprite->setPosition(left + index % columns * pitch, top + index / columns * pitch);
+        sprite->setPosition(left + index % columns * pitch, top + row * pitch);
         sprite->setButtonName(fmt::format("letter_{}", letter));
         sprite->touched.add({this, [this, letter](const gpu::Touch& touch) {
                                  if (touch.phase == gpu::TouchPhase::began &&
