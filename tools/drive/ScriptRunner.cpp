@@ -24,7 +24,8 @@ int serveGame(const DriveOptions& options, ChildProcess::Channel& channel)
 {
     Session session(options);
     while (const auto line = channel.readLine()) {
-        Value reply = Record{{"answer", session.run(*line)}};
+        // The loop's condition checks the line, which the check does not follow.
+        Value reply = Record{{"answer", session.run(*line)}}; // NOLINT(bugprone-unchecked-optional-access)
         reply.set("now", Date::now().millis());
         reply.set("isLaunched", session.driver.isStarted());
         reply.set("hasErrors", !session.driver.errors().empty());

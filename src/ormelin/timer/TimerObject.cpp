@@ -76,8 +76,10 @@ void TimerObject::onPause(const TimerObjectEvent& event)
 void TimerObject::onResume(const TimerObjectEvent& event)
 {
     if (millisLeft_ && event.object && event.object->name == name) {
-        nextTickMillis_ = Clock::millis() + *millisLeft_;
-        next_ = setTimeout(*std::exchange(millisLeft_, {}), {this, &TimerObject::tick});
+        const int64_t left = *millisLeft_;
+        millisLeft_.reset();
+        nextTickMillis_ = Clock::millis() + left;
+        next_ = setTimeout(left, {this, &TimerObject::tick});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/services/Services.h"
 #include "support/DataFolder.h"
+#include "support/Present.h"
 #include "support/ReportedErrors.h"
 #include "support/Time.h"
 
@@ -87,7 +88,7 @@ TEST_F(DeviceTest, TheErrorTrackerHearsReportsOnceStartedAndKeepsNoSecret)
     EXPECT_EQ(runSandboxCommand({"errors", "calls"})["calls"].size(), 2u);
 
     Store::syncAll();
-    const std::string saved = *readFile(folder.path / "sandbox_errors.store");
+    const std::string saved = support::present(readFile(folder.path / "sandbox_errors.store"));
     EXPECT_THAT(saved, testing::HasSubstr("uncaught"));
     EXPECT_THAT(saved, testing::Not(testing::HasSubstr("SECRET")));
 }

@@ -196,7 +196,7 @@ void PieceJokerSelectView::finish()
 {
     destroy();
     GpuGlobal::CONTAINER->setTouchable(true);
-    answer_(*choice_, blank_);
+    answer_(choice_.value_or(PieceModel::BLANK), blank_);
     LevelRealTimeValidationUtil::scheduleCheck();
 }
 
