@@ -29,7 +29,7 @@ constexpr double DARKNESS = 0.8;
 
 std::shared_ptr<HeartsOverView> HeartsOverView::create(int livesHeld)
 {
-    const auto view = std::make_shared<HeartsOverView>(livesHeld);
+    auto view = std::make_shared<HeartsOverView>(livesHeld);
     view->show();
     return view;
 }

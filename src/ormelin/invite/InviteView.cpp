@@ -49,7 +49,7 @@ bool canBeShown(const FriendModel& candidate)
 
 std::shared_ptr<InviteView> InviteView::create(std::shared_ptr<InviteModel> model)
 {
-    const auto view = std::make_shared<InviteView>(std::move(model));
+    auto view = std::make_shared<InviteView>(std::move(model));
     view->show();
     return view;
 }

@@ -15,7 +15,7 @@ constexpr int64_t TICK_MILLIS = 1000;
 
 std::shared_ptr<TimerObject> TimerObject::create(std::string_view name, int min, int max, int current, int inc)
 {
-    const auto timer = std::make_shared<TimerObject>();
+    auto timer = std::make_shared<TimerObject>();
     timer->name = name;
     timer->min = min;
     timer->max = max;

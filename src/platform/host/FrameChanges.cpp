@@ -110,7 +110,7 @@ std::vector<SDL_Rect> framesDiffer(const std::vector<DrawnQuad>& before, const s
     return changed;
 }
 
-std::vector<SDL_Rect> joinRegions(std::vector<SDL_Rect> regions)
+std::vector<SDL_Rect> joinRegions(const std::vector<SDL_Rect>& regions)
 {
     std::vector<SDL_Rect> joined;
     for (SDL_Rect region : regions) {

@@ -53,6 +53,7 @@ Position::Position(const LevelView& view) : Position(view.levelModel->col, view.
 std::vector<Cell> Position::cells() const
 {
     std::vector<Cell> all;
+    all.reserve(static_cast<size_t>(width) * height);
     for (int index = 0; index < width * height; ++index) {
         all.push_back({index % width, index / width});
     }

@@ -89,7 +89,7 @@ void UserDataController::saveCoins(int difference, Callback<const Value&> callba
     }
     GameRequestController::getInstance().saveCoins(
         difference,
-        {this, [difference, callback](const Value& reply) {
+        {this, [difference, callback = std::move(callback)](const Value& reply) {
              // Before the callback, so that the gold is safe whatever that does.
              if (reply.isNone() || reply.has("error") || (!reply["saved"].isNone() && reply["saved"].toReal() <= 0)) {
                  makePending(difference);

@@ -37,7 +37,7 @@ std::shared_ptr<vec::Shape> createSector(double fraction)
         const double angle = 2 * std::numbers::pi * fraction * corner / edges;
         corners.push_back(center + Point{-std::sin(angle), std::cos(angle)} * (2 * RADIUS));
     }
-    const auto sector = vec::Shape::create();
+    auto sector = vec::Shape::create();
     sector->addPolygon(std::move(corners), {});
     return sector;
 }

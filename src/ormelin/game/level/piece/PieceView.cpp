@@ -54,7 +54,7 @@ LevelController& levels()
 
 PiecePtr PieceView::create(char letter, MoveHandler onMove, ReleaseHandler onRelease)
 {
-    const auto tile = std::make_shared<PieceView>(letter);
+    auto tile = std::make_shared<PieceView>(letter);
     GpuGlobal::CONTAINER->addChild(tile->piece);
     if (onMove && onRelease) {
         tile->drag_ = std::make_unique<PieceDrag>(*tile, std::move(onMove), std::move(onRelease));

@@ -54,7 +54,7 @@ Alphabet currentAlphabet()
 
 std::shared_ptr<Dimmer> createVeil(double darkness)
 {
-    const auto veil = Dimmer::create(GpuGlobal::FRONT, darkness);
+    auto veil = Dimmer::create(GpuGlobal::FRONT, darkness);
     veil->sheet->setTouchable(false);
     return veil;
 }
