@@ -141,8 +141,12 @@ Value ScriptRunner::askGame(const std::string& line)
     if (!game_) {
         startGameProcess();
     }
-    game_->channel().writeLine(line);
-    const auto replyLine = game_->channel().readLine();
+    // A new process may already have gone over the command that sets it offline.
+    std::optional<std::string> replyLine;
+    if (game_) {
+        game_->channel().writeLine(line);
+        replyLine = game_->channel().readLine();
+    }
     if (!replyLine) {
         endGameProcess();
         return failure("the game's process has gone");
