@@ -19,7 +19,7 @@ inline void runFrames(int count = 1)
 
 inline void runSeconds(double seconds)
 {
-    runFrames(static_cast<int>(seconds * 60 + 0.5));
+    runFrames(static_cast<int>(std::lround(seconds * 60)));
 }
 
 } // namespace support

@@ -7,6 +7,9 @@
 // A new key needs a text in LanguageDefault.cpp and in every file of data/json/language.
 namespace ormelin::LanguageKey {
 
+// The names spell the keys of the language files, underscores and all, so some of them look reserved.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
 // Level goals and limits.
 inline constexpr std::string_view LETTERS_ORM = "letters_orm";
 inline constexpr std::string_view LETTER_ORM = "letter_orm";
@@ -323,5 +326,7 @@ inline constexpr std::string_view REMEMBER_ACTIVATE_BOOSTER = "remember_activate
 inline constexpr std::string_view REQUEST_NOT_SENT = "request_not_sent";
 inline constexpr std::string_view NO_FRIEND_SELECTED = "no_friend_selected";
 inline constexpr std::string_view DONT_FORGET_SEND_REQUEST = "dont_forget_send_request";
+
+// NOLINTEND(bugprone-reserved-identifier)
 
 } // namespace ormelin::LanguageKey

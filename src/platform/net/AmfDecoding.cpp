@@ -106,7 +106,8 @@ private:
 
     void charge(size_t memory)
     {
-        if ((memory_ += memory) > MAX_MEMORY) {
+        memory_ += memory;
+        if (memory_ > MAX_MEMORY) {
             fail("it is too large");
         }
     }
@@ -127,7 +128,8 @@ private:
             admitCopy(item, depth + 1);
         }
         for (const auto& [key, field] : value.record()) {
-            charge(sizeof key + key.size());
+            // The key's own string and its letters.
+            charge(sizeof(std::string) + key.size());
             admitCopy(field, depth + 1);
         }
     }

@@ -187,7 +187,8 @@ TEST_F(WindowRendererTest, DrawsInPartTheSamePixelsAsAWholeFrame)
         ASSERT_EQ(inPart.size(), whole.size());
         for (size_t frame = 0; frame < whole.size(); ++frame) {
             const uint32_t* pixels = inPart[frame].pixels();
-            const auto differing = std::mismatch(pixels, pixels + SIZE.width * SIZE.height, whole[frame].pixels());
+            const auto differing =
+                std::mismatch(pixels, pixels + ptrdiff_t{SIZE.width} * SIZE.height, whole[frame].pixels());
             EXPECT_EQ(differing.first - pixels, SIZE.width * SIZE.height) << "frame " << frame << inBackBuffer;
             EXPECT_EQ(drawnWhole[frame], 1);
         }

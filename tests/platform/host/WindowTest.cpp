@@ -185,7 +185,7 @@ TEST(ProgramTest, ABadStartEndsInOneClearLine)
         {"--colour", "--colour"},
     };
     for (const auto& [options, complaint] : cases) {
-        const auto [status, output] = runShell(game + " " + options + " 2>&1");
+        const auto [status, output] = runShell(fmt::format("{} {} 2>&1", game, options));
         EXPECT_GT(status, 0) << options;
         EXPECT_THAT(output, HasSubstr(complaint));
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;

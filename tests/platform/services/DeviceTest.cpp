@@ -19,7 +19,7 @@ struct DeviceTest : testing::Test, Owner {
     void schedule(int id, int seconds, const char* code)
     {
         services.core->scheduleNotification(
-            {.id = id, .due = Date(Date::now().millis() + seconds * 1000), .extra = code});
+            {.id = id, .due = Date(Date::now().millis() + seconds * int64_t{1000}), .extra = code});
     }
 
     support::DataFolder folder;

@@ -21,7 +21,7 @@ struct Controls : support::ServerTest {
         const size_t callsBefore = server.calls().size();
         http::send(request, {this, [this](const http::Response& response) { answer = response; }});
         for (int tries = 0; tries < 500 && server.calls().size() == callsBefore; ++tries) {
-            http::waitForReplies(10 * (tries + 1));
+            http::waitForReplies(int64_t{10} * (tries + 1));
         }
         Frames::run();
     }

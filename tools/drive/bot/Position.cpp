@@ -29,7 +29,7 @@ Tile tileOf(const PiecePtr& piece)
 } // namespace
 
 Position::Position(int width, int height)
-    : width(width), height(height), squares_(width * height, Square{.tile = {}, .isFree = true})
+    : width(width), height(height), squares_(static_cast<size_t>(width) * height, Square{.tile = {}, .isFree = true})
 {
 }
 

@@ -46,7 +46,9 @@ void addPending(std::string_view power, int count)
 
 void changeInFlight(const std::string& reason, int gold)
 {
-    if ((goldInFlight[reason] += gold) <= 0) {
+    int& inFlight = goldInFlight[reason];
+    inFlight += gold;
+    if (inFlight <= 0) {
         goldInFlight.erase(reason);
     }
 }
