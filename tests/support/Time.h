@@ -3,6 +3,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Frames.h"
 
+#include <cmath>
+
 namespace support {
 
 // These move the stepped clock that every test starts with.
@@ -17,7 +19,7 @@ inline void runFrames(int count = 1)
 
 inline void runSeconds(double seconds)
 {
-    runFrames(static_cast<int>(seconds * 60 + 0.5));
+    runFrames(static_cast<int>(std::lround(seconds * 60)));
 }
 
 } // namespace support

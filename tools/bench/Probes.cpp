@@ -1,7 +1,7 @@
 // The commands that the benchmark adds to the drive's. Times are in milliseconds.
 
 #include "drive/Session.h"
-#include "ormelin/data/LevelData.h"
+#include "drive/TilePlacer.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/LevelView.h"
 #include "ormelin/game/level/piece/PieceView.h"
@@ -101,8 +101,7 @@ Record checkWords(Session&, const Arguments&)
 void roam(Session& session, const Arguments&)
 {
     const auto& hand = ormelin::LevelController::getInstance().view->vPieces;
-    const double half = ormelin::LevelData::SCALE_NORMAL / 2.0;
-    const Point home = hand.front()->firstLocation.value() + Point{half, half};
+    const Point home = TilePlacer::centerOfHome(*hand.front());
     const auto go = [&](void (Host::*event)(Point), Point point) {
         stopwatch.input([&] { (session.driver.host().*event)(point); });
         session.driver.runFrames();

@@ -168,15 +168,17 @@ void describe(CLI::App& app, Options& options)
 
 int main(int argc, char** argv)
 {
-    CLI::App app("Draws clips, with all of their frames side by side, into one PNG.", "ormelin-clip");
     try {
+        CLI::App app("Draws clips, with all of their frames side by side, into one PNG.", "ormelin-clip");
         Options options;
         describe(app, options);
-        app.parse(argc, argv);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::Success& help) {
+            return app.exit(help);
+        }
         run(std::move(options));
         return EXIT_SUCCESS;
-    } catch (const CLI::Success& help) {
-        return app.exit(help);
     } catch (const std::exception& error) {
         fmt::print(stderr, "ormelin-clip: {}\n", error.what());
         return EXIT_FAILURE;

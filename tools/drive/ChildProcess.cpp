@@ -62,7 +62,9 @@ ChildProcess::ChildProcess(const std::function<int(Channel&)>& run)
 {
     int sockets[2];
     std::fflush(nullptr);
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0 || (id_ = ::fork()) < 0) {
+    const bool isPaired = ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) == 0;
+    id_ = isPaired ? ::fork() : -1;
+    if (id_ < 0) {
         throw std::system_error(errno, std::generic_category(), "cannot start a process");
     }
     if (id_ == 0) {

@@ -24,7 +24,8 @@ int serveGame(const DriveOptions& options, ChildProcess::Channel& channel)
 {
     Session session(options);
     while (const auto line = channel.readLine()) {
-        Value reply = Record{{"answer", session.run(*line)}};
+        // The loop's condition checks the line, which the check does not follow.
+        Value reply = Record{{"answer", session.run(*line)}}; // NOLINT(bugprone-unchecked-optional-access)
         reply.set("now", Date::now().millis());
         reply.set("isLaunched", session.driver.isStarted());
         reply.set("hasErrors", !session.driver.errors().empty());
@@ -145,8 +146,12 @@ Value ScriptRunner::askGame(const std::string& line)
     if (!game_) {
         startGameProcess();
     }
-    game_->channel().writeLine(line);
-    const auto replyLine = game_->channel().readLine();
+    // A new process may already have gone over the command that sets it offline.
+    std::optional<std::string> replyLine;
+    if (game_) {
+        game_->channel().writeLine(line);
+        replyLine = game_->channel().readLine();
+    }
     if (!replyLine) {
         endGameProcess();
         return failure("the game's process has gone");

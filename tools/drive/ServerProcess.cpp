@@ -20,6 +20,7 @@ int becomeServer(const ServerProcess::Options& options, ChildProcess::Channel& c
     words.insert(words.end(), options.extraArguments.begin(), options.extraArguments.end());
 
     std::vector<char*> pointers;
+    pointers.reserve(words.size() + 1);
     for (std::string& word : words) {
         pointers.push_back(word.data());
     }

@@ -14,6 +14,8 @@
 #include "platform/gpu/Engine.h"
 #include "platform/tween/Tween.h"
 
+#include <stdexcept>
+
 namespace drive {
 
 using namespace ormelin;
@@ -52,21 +54,24 @@ Rect reachableArea(const LevelView& view)
 // A point of the board at which a finger would take hold of no tile, as near as can be to the one wished for.
 std::optional<Point> findGrip(const LevelView& view, Point wish)
 {
-    std::optional<Point> best;
+    // A flag rather than an optional in the loop: the optional check's solver can run away on the latter.
+    Point best;
+    bool isFound = false;
     const Pieces movable = view.openMove();
     for (int y = 0; y < LevelData::ROW; ++y) {
         for (int x = 0; x < LevelData::COL; ++x) {
             const Point point = TilePlacer::centerOfCell({x, y});
-            if ((best && (point - wish).length() >= (*best - wish).length()) ||
+            if ((isFound && (point - wish).length() >= (best - wish).length()) ||
                 PieceUtil::getPieceByGrid({x, y}, movable) || !reachableArea(view).contains(point)) {
                 continue;
             }
             if (const auto touched = gpu::Engine::hitTest(point); touched && view.grid->sprite->contains(*touched)) {
                 best = point;
+                isFound = true;
             }
         }
     }
-    return best;
+    return isFound ? std::optional(best) : std::nullopt;
 }
 
 } // namespace
@@ -108,8 +113,11 @@ Point TilePlacer::centerOfCell(Cell cell)
 
 Point TilePlacer::centerOfHome(const PieceView& tile)
 {
+    if (!tile.firstLocation) {
+        throw std::logic_error("the tile has no place in the hand");
+    }
     const double half = LevelData::SCALE_NORMAL / 2.0;
-    return tile.firstLocation.value() + Point{half, half};
+    return *tile.firstLocation + Point{half, half};
 }
 
 void TilePlacer::placeWord(std::string_view word, Cell first, Direction direction)

@@ -27,7 +27,7 @@ Trouble Troubles::take(const std::string& service)
     if (found == troubles_.end()) {
         return {};
     }
-    const Trouble trouble = found->second;
+    Trouble trouble = found->second;
     if (auto& left = found->second.callsLeft; left && --*left == 0) {
         troubles_.erase(found);
     }

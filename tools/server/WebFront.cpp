@@ -219,7 +219,7 @@ WebFront::Answer WebFront::callService(const std::string& service, const Value& 
     world_.clock.follow(fields["t"]);
     return attempt(service, lock, response, [&] {
         Call call{world_, fields, world_.accountOfSession(cookieOf(request))};
-        const Record reply = serve(service, call);
+        Record reply = serve(service, call);
 
         // A refused log-in also ends the one before it, or the next player would be given that account.
         if (service == "login/in") {
@@ -252,7 +252,7 @@ WebFront::Answer WebFront::attempt(const std::string& service, Lock& lock, Respo
     case Trouble::Kind::none:
         break;
     }
-    const Answer answer{.value = work(), .isCut = trouble.kind == Trouble::Kind::cut};
+    Answer answer{.value = work(), .isCut = trouble.kind == Trouble::Kind::cut};
     if (trouble.kind == Trouble::Kind::late) {
         troubles_.holdBack(lock);
         response.set_header(LATE_MARK, "1");

@@ -6,11 +6,11 @@ namespace ormelin {
 
 void FeatureController::init(Callback<> onLoaded)
 {
-    GameRequestController::getInstance().callBasicRequest("mobile/features", {},
-                                                          {programOwner(), [onLoaded](const Value& reply) {
-                                                               FeatureUtil::setData(reply["features"].list());
-                                                               onLoaded();
-                                                           }});
+    GameRequestController::getInstance().callBasicRequest(
+        "mobile/features", {}, {programOwner(), [onLoaded = std::move(onLoaded)](const Value& reply) {
+                                    FeatureUtil::setData(reply["features"].list());
+                                    onLoaded();
+                                }});
 }
 
 } // namespace ormelin

@@ -1,5 +1,7 @@
 #include "ormelin/config/FeatureUtil.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/Touch.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 DragList::DragList() : holder(gpu::Sprite::create()), container(gpu::Sprite::create())
@@ -12,7 +14,7 @@ DragList::DragList() : holder(gpu::Sprite::create()), container(gpu::Sprite::cre
 
 void DragList::startDragging(Axis axis, std::function<double()> reach)
 {
-    container->touched.add({this, [this, axis, reach](const gpu::Touch& touch) {
+    container->touched.add({this, [this, axis, reach = std::move(reach)](const gpu::Touch& touch) {
                                 const Point finger = touch.locationIn(*container);
                                 const double lowest = -std::max(std::trunc(reach()), 0.0);
                                 if (touch.phase == gpu::TouchPhase::began) {

@@ -11,6 +11,8 @@
 #include "platform/core/Clock.h"
 #include "platform/tween/Tween.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 void SlidingWindow::hide()

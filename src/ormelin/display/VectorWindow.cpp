@@ -31,7 +31,7 @@ void VectorWindow::close(Exit exit, Callback<> onGone)
     releaseButtons();
     auto leaving = Tween::to(this, content, SLIDE_SECONDS).ease(ease::quintOut);
     exit == Exit::slide ? leaving.x(-content->width()) : leaving.alpha(0);
-    const auto finish = [this, onGone] {
+    const auto finish = [this, onGone = std::move(onGone)] {
         DestroyUtil::remove(backdrop_);
 
         // In this order, since the removal drops the window's callbacks.

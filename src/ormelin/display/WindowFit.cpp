@@ -4,6 +4,8 @@
 #include "ormelin/util/StageUtil.h"
 #include "platform/gpu/DisplayObject.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 void WindowFit::place(gpu::DisplayObject& window, std::optional<double> height)

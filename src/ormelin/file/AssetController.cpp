@@ -22,7 +22,7 @@ void AssetController::loadDefaultAssets(Callback<> onLoaded, int scaleFactor)
     // A smaller screen keeps them at half their size.
     manager->enqueue(fmt::format("assets/{}x", scaleFactor), scaleFactor * PIXELS_PER_UNIT, LevelData::SCALE);
     manager->enqueue("assets/fonts");
-    manager->loadQueue({this, [onLoaded](double ratio) {
+    manager->loadQueue({this, [onLoaded = std::move(onLoaded)](double ratio) {
                             if (ratio == 1) {
                                 onLoaded();
                             }

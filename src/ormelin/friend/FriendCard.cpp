@@ -28,22 +28,23 @@ void FriendCard::createGpu(const SpritePtr& parent, Point place)
 
 void FriendCard::loadPicture(const std::string& url, ContainerPtr slot, Rect area)
 {
-    ResourceLoader::load(url, url, {this, [this, slot, area](const Content& loaded, const std::string&) {
-                                        if (!loaded.picture) {
-                                            return;
-                                        }
-                                        const auto picture = vec::Picture::create(loaded.picture);
-                                        picture->setPosition(area.x, area.y);
-                                        picture->setWidth(area.width);
-                                        picture->setHeight(area.height);
-                                        slot->addChild(picture);
-                                        if (gpuObject) {
-                                            gpuObject->updateImage(*content, gpuObject->scale);
-                                        }
-                                    }});
+    ResourceLoader::load(url, url,
+                         {this, [this, slot = std::move(slot), area](const Content& loaded, const std::string&) {
+                              if (!loaded.picture) {
+                                  return;
+                              }
+                              const auto picture = vec::Picture::create(loaded.picture);
+                              picture->setPosition(area.x, area.y);
+                              picture->setWidth(area.width);
+                              picture->setHeight(area.height);
+                              slot->addChild(picture);
+                              if (gpuObject) {
+                                  gpuObject->updateImage(*content, gpuObject->scale);
+                              }
+                          }});
 }
 
-void FriendCard::onTap(std::string_view button, std::string scriptName, Callback<> callback)
+void FriendCard::onTap(std::string_view button, std::string_view scriptName, Callback<> callback)
 {
     gpuObject->addEventToButton(button, std::move(callback));
     gpuObject->getButton(button)->button->setButtonName(scriptName);

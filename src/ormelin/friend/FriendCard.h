@@ -24,7 +24,7 @@ protected:
     void loadPicture(const std::string& url, ContainerPtr slot, Rect area);
 
     // Binds a button of the clip. Scripts know it by the name, which tells the cards apart.
-    void onTap(std::string_view button, std::string scriptName, Callback<> callback);
+    void onTap(std::string_view button, std::string_view scriptName, Callback<> callback);
     void redrawButton(const VectorPtr& button);
 
     const ClipPtr content;

@@ -3,6 +3,8 @@
 #include "ormelin/mobile/facebook/FacebookUtil.h"
 #include "velloqengine/utils/DateUtil.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 namespace {

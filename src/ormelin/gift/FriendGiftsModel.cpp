@@ -1,5 +1,7 @@
 #include "ormelin/gift/FriendGiftsModel.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 void FriendGiftsModel::deserialize(const Value& records)

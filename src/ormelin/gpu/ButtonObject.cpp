@@ -23,8 +23,8 @@ TexturePtr roomFor(vec::DisplayObject& child, double scale)
 {
     child.scaleBy(scale);
     const Rect size = BitmapDataUtil::getRectangle(child, 1);
-    const auto room = std::make_shared<gpu::Texture>(std::make_shared<Bitmap>(1, 1), 1,
-                                                     Point{double(toInt(size.width)), double(toInt(size.height))});
+    auto room = std::make_shared<gpu::Texture>(std::make_shared<Bitmap>(1, 1), 1,
+                                               Point{double(toInt(size.width)), double(toInt(size.height))});
     room->dispose();
     return room;
 }

@@ -23,7 +23,7 @@ std::shared_ptr<gpu::Button> makeButton(vec::Clip& clip, double scale, std::stri
         layer->setVisible(false);
     }
     const TexturePtr up = texture("up", [&] { return TextureUtil::getTextureWithScale(clip, scale); });
-    const auto button = gpu::Button::create(up, down);
+    auto button = gpu::Button::create(up, down);
     button->setButtonName(buttonName);
     if (onTap) {
         button->triggered.add(std::move(onTap));

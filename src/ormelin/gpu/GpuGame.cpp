@@ -5,7 +5,7 @@ namespace ormelin {
 std::shared_ptr<GpuGame> GpuGame::create()
 {
     constexpr double rootAlpha = 0.999;
-    const auto game = std::make_shared<GpuGame>();
+    auto game = std::make_shared<GpuGame>();
     game->setAlpha(rootAlpha);
     game->addChild(game->container);
     game->addChild(game->front);

@@ -232,7 +232,7 @@ int ImageObject::getIndex() const
     return highest;
 }
 
-void ImageObject::addClickEvent(Callback<> callback, std::string_view buttonName)
+void ImageObject::addClickEvent(const Callback<>& callback, std::string_view buttonName)
 {
     removeClickEvent();
     for (const auto& part : parts_) {

@@ -58,7 +58,7 @@ public:
     int getIndex() const;
 
     // The callback runs at every phase of a touch, so several times a tap. Tools know it by the button name.
-    void addClickEvent(Callback<> callback, std::string_view buttonName = "");
+    void addClickEvent(const Callback<>& callback, std::string_view buttonName = "");
     void removeClickEvent();
 
 private:

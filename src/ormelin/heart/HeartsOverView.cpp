@@ -48,7 +48,7 @@ void showCrossesBeneath(bool isShown)
 
 std::shared_ptr<HeartsOverView> HeartsOverView::create(int livesHeld)
 {
-    const auto view = std::make_shared<HeartsOverView>(livesHeld);
+    auto view = std::make_shared<HeartsOverView>(livesHeld);
     view->show();
     return view;
 }

@@ -6,6 +6,8 @@
 #include "ormelin/net/GameRequestController.h"
 #include "velloqengine/events/EventBroadcaster.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 namespace {

@@ -35,7 +35,7 @@ constexpr double KEPT_HEIGHT = 336;
 
 std::shared_ptr<InboxView> InboxView::create(std::shared_ptr<InboxModel> model)
 {
-    const auto view = std::make_shared<InboxView>(std::move(model));
+    auto view = std::make_shared<InboxView>(std::move(model));
     view->show();
     return view;
 }

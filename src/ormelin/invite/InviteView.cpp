@@ -49,7 +49,7 @@ bool canBeShown(const FriendModel& candidate)
 
 std::shared_ptr<InviteView> InviteView::create(std::shared_ptr<InviteModel> model)
 {
-    const auto view = std::make_shared<InviteView>(std::move(model));
+    auto view = std::make_shared<InviteView>(std::move(model));
     view->show();
     return view;
 }
@@ -80,7 +80,7 @@ void InviteView::labelSelectAll(vec::Clip& content)
     label->setText(text::replaceFirst(LanguageData::localize(LanguageKey::SELECT_ALL), "<br>", " "));
     label->setAutoSize(vec::Align::left);
     selectAll_ = content.clip("$select_all");
-    selectAll_->setX(toInt(content.width()) / 2 - (SELECT_ALL_BOX_WIDTH + toInt(label->width())) / 2);
+    selectAll_->setX(halfOf(toInt(content.width())) - halfOf(SELECT_ALL_BOX_WIDTH + toInt(label->width())));
     label->setX(selectAll_->x() + SELECT_ALL_BOX_WIDTH);
 }
 

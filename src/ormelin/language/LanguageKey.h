@@ -7,6 +7,9 @@
 // A new key needs a text in LanguageDefault.cpp and in every file of data/json/language.
 namespace ormelin::LanguageKey {
 
+// The names spell the keys of the language files, underscores and all, so some of them look reserved.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
 // Level goals and limits.
 inline constexpr std::string_view LETTERS_ORM = "letters_orm";
 inline constexpr std::string_view LETTER_ORM = "letter_orm";
@@ -334,5 +337,6 @@ inline constexpr std::string_view DAMAGED_LEVEL_ORM = "damaged_level_orm";
 inline constexpr std::string_view DAMAGED_GAME_ORM = "damaged_game_orm";
 inline constexpr std::string_view BACK_TO_MAP_ORM = "back_to_map_orm";
 inline constexpr std::string_view CLOSE_GAME_ORM = "close_game_orm";
+// NOLINTEND(bugprone-reserved-identifier)
 
 } // namespace ormelin::LanguageKey

@@ -1,5 +1,7 @@
 #include "ormelin/pool/PoolController.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 void PoolController::releaseObject(std::string_view id, const std::shared_ptr<Owner>& object)

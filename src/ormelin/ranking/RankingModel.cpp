@@ -4,6 +4,8 @@
 #include "ormelin/mobile/facebook/FacebookUtil.h"
 #include "ormelin/ranking/RankingGlobal.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 bool RankingItemModel::deserialize(const Value& row)

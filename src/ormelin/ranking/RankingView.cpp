@@ -48,7 +48,7 @@ bool hasPermission()
 
 void centerIn(const gpu::Sprite& panel, gpu::DisplayObject& object, double y)
 {
-    object.setPosition(toInt(panel.width()) / 2 - toInt(object.width()) / 2, y);
+    object.setPosition(halfOf(toInt(panel.width())) - halfOf(toInt(object.width())), y);
 }
 
 } // namespace

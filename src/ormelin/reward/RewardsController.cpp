@@ -20,7 +20,7 @@ constexpr double CREDIT_DELAY = 1;
 void creditLater(const Owner* owner, std::function<void()> credit)
 {
     const auto waiting = std::make_shared<Owner>();
-    const Callback<> once{waiting.get(), [pending = waiting.get(), credit] {
+    const Callback<> once{waiting.get(), [pending = waiting.get(), credit = std::move(credit)] {
                               pending->dropCallbacks();
                               credit();
                           }};

@@ -18,7 +18,7 @@ constexpr int JPEG_QUALITY = 100;
 
 } // namespace
 
-void LongestWordController::createCard(std::shared_ptr<const Bitmap> snapshot, std::string word)
+void LongestWordController::createCard(std::shared_ptr<const Bitmap> snapshot, const std::string& word)
 {
     if (LevelController::getInstance().isLevelEnded && !LevelResultController::getInstance().view) {
         delayedCall(RETRY_SECONDS, {this, [=, this] { createCard(snapshot, word); }});

@@ -13,7 +13,7 @@ public:
     using Singleton::Singleton;
 
     // Replaces the card that is shown. Between the end of a level and its result window it waits.
-    void createCard(std::shared_ptr<const Bitmap> snapshot, std::string word);
+    void createCard(std::shared_ptr<const Bitmap> snapshot, const std::string& word);
 
     // Hides the card.
     void destroy();

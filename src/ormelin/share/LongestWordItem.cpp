@@ -35,7 +35,7 @@ constexpr double HOVER_SECONDS = 0.4;
 
 std::shared_ptr<LongestWordItem> LongestWordItem::create(std::shared_ptr<const Bitmap> snapshot, std::string word)
 {
-    const auto card = std::make_shared<LongestWordItem>(std::move(snapshot), std::move(word));
+    auto card = std::make_shared<LongestWordItem>(std::move(snapshot), std::move(word));
     card->show();
     return card;
 }

@@ -2,6 +2,8 @@
 
 #include "ormelin/net/GameRequestController.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 void ABTestController::init()

@@ -15,7 +15,7 @@ constexpr int64_t TICK_MILLIS = 1000;
 
 std::shared_ptr<TimerObject> TimerObject::create(std::string_view name, int min, int max, int current, int inc)
 {
-    const auto timer = std::make_shared<TimerObject>();
+    auto timer = std::make_shared<TimerObject>();
     timer->name = name;
     timer->min = min;
     timer->max = max;
@@ -76,8 +76,10 @@ void TimerObject::onPause(const TimerObjectEvent& event)
 void TimerObject::onResume(const TimerObjectEvent& event)
 {
     if (millisLeft_ && event.object && event.object->name == name) {
-        nextTickMillis_ = Clock::millis() + *millisLeft_;
-        next_ = setTimeout(*std::exchange(millisLeft_, {}), {this, &TimerObject::tick});
+        const int64_t left = *millisLeft_;
+        millisLeft_.reset();
+        nextTickMillis_ = Clock::millis() + left;
+        next_ = setTimeout(left, {this, &TimerObject::tick});
     }
 }
 

@@ -6,11 +6,11 @@
 
 namespace ormelin {
 
-void GoldRequest::send(std::string_view type, int price, std::string_view context, Callback<bool> callback)
+void GoldRequest::send(std::string_view type, int price, std::string_view context, const Callback<bool>& callback)
 {
     cancel();
     const auto endWith = [this](std::string_view eventType, Callback<> outcome) {
-        EventBroadcaster::addEventListener(eventType, {&wait_, [this, outcome] {
+        EventBroadcaster::addEventListener(eventType, {&wait_, [this, outcome = std::move(outcome)] {
                                                            cancel();
                                                            outcome();
                                                        }});

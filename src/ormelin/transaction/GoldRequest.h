@@ -12,7 +12,7 @@ public:
 
     // Replaces a request that is still waiting. The type is one of Transaction's; the callback learns whether gold
     // was bought, and is not called when the player leaves the store.
-    void send(std::string_view type, int price, std::string_view context, Callback<bool> callback);
+    void send(std::string_view type, int price, std::string_view context, const Callback<bool>& callback);
     void cancel() { wait_.dropCallbacks(); }
 
 private:

@@ -295,7 +295,7 @@ void TransactionController::answerComplete(int value, bool isProduct)
     }
 }
 
-void TransactionController::changeGold(int difference, bool sync, Callback<> onSaved) const
+void TransactionController::changeGold(int difference, bool sync, const Callback<>& onSaved) const
 {
     const int level = toInt(LevelController::getInstance().currentLevelID);
     UserDataController::getInstance().changeCoinsAmount(difference, true, sync, origin_ + complement_, level, onSaved);

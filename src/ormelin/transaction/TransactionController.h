@@ -36,7 +36,7 @@ private:
     void stopListeningToBilling();
     void complete();
     void answerComplete(int value, bool isProduct);
-    void changeGold(int difference, bool sync, Callback<> onSaved = {}) const;
+    void changeGold(int difference, bool sync, const Callback<>& onSaved = {}) const;
 
     std::optional<TransactionOptionsModel> model_;
 

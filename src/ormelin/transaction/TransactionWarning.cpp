@@ -14,6 +14,8 @@
 #include "platform/vector/Clip.h"
 #include "platform/vector/TextField.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 namespace {

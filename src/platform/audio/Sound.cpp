@@ -167,7 +167,8 @@ const Sound* Sound::find(std::string_view name)
     if (entry == sounds.end()) {
         entry = sounds.emplace(name, readSound(name)).first;
     }
-    return entry->second ? &*entry->second : nullptr;
+    const auto& sound = entry->second;
+    return sound ? &*sound : nullptr;
 }
 
 SoundChannel Sound::play(PlayOptions options) const

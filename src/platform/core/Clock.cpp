@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 
 namespace platform {
 
@@ -38,7 +39,10 @@ void Clock::startStepping(int64_t wallMillis)
 
 void Clock::step(int64_t micros)
 {
-    steppedMicros = steppedMicros.value() + micros;
+    if (!steppedMicros) {
+        throw std::logic_error("only a stepped clock is stepped");
+    }
+    *steppedMicros += micros;
 }
 
 void Clock::shiftWall(int64_t millis)

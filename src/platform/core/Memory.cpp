@@ -63,7 +63,7 @@ Giver* makeGiver()
 
 // Does the work on the giver's thread, or here when no thread can be had. Givers are never destroyed: work may come up
 // to the end of the process; and a forked process makes its own, leaving its parent's as it was copied.
-void giveAside(std::function<void()> work)
+void giveAside(const std::function<void()>& work)
 {
     static std::atomic<Giver*> current = makeGiver();
     Giver* giver = current.load();

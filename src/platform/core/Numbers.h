@@ -11,6 +11,12 @@ namespace platform {
 int toInt(double number);
 int64_t toInt64(double number);
 
+// Half of a whole number, cut toward zero: layouts halve whole pixels on purpose, and keep them whole.
+constexpr int halfOf(int whole)
+{
+    return whole / 2;
+}
+
 // The decimal number that the whole text spells, blanks around it aside.
 std::optional<double> parseNumber(std::string_view text);
 

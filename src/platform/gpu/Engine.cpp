@@ -54,7 +54,8 @@ Route routeAt(Point point)
     return follow({hit ? hit : state().stage});
 }
 
-void dispatch(const Route route, TouchPhase phase, Point point)
+// The route is a copy, since a handler may change the pointer's route while this one is followed.
+void dispatch(const Route route, TouchPhase phase, Point point) // NOLINT(performance-unnecessary-value-param)
 {
     const Point previous = std::exchange(state().pointer, point);
     if (route.empty()) {
@@ -92,7 +93,7 @@ void Engine::setStageSize(int width, int height)
 void Engine::setRoot(std::shared_ptr<Sprite> root, Callback<> onRootCreated)
 {
     stage()->addChildAt(root, 0);
-    if (const auto former = std::exchange(state().root, root); former && former != root) {
+    if (const auto former = std::exchange(state().root, std::move(root)); former && former != state().root) {
         former->removeFromParent();
     }
     post(std::move(onRootCreated));

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-struct _cairo;
+// The library's own name for it, declared here so that its header stays out of this one.
+struct _cairo; // NOLINT(bugprone-reserved-identifier)
 
 namespace platform::gpu {
 

@@ -34,7 +34,7 @@ void CommandLine::addFlag(const std::string& name, const std::string& help, bool
 
 void CommandLine::addOption(const std::string& name, const std::string& valueName, const std::string& help, Reader read)
 {
-    const auto readAll = [name, read](const CLI::results_t& values) {
+    const auto readAll = [name, read = std::move(read)](const CLI::results_t& values) {
         try {
             std::for_each(values.begin(), values.end(), read);
         } catch (const std::exception& error) {

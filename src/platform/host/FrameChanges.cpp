@@ -71,10 +71,15 @@ void markCommon(const DrawnQuad* before, size_t beforeCount, const DrawnQuad* af
 
 } // namespace
 
+// The corners are compared byte for byte, as hashOf() takes them: a vertex has no padding, and a corner at -0 where
+// the other has 0 only costs a redraw.
+static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color));
+
 bool DrawnQuad::sameAs(const DrawnQuad& other) const
 {
     return isSameObject(texture, other.texture) && blending == other.blending && scaling == other.scaling &&
-           std::memcmp(corners, other.corners, sizeof corners) == 0 && SDL_RectEquals(&clip, &other.clip);
+           std::memcmp(corners, other.corners, sizeof corners) == 0 && // NOLINT(bugprone-suspicious-memory-comparison)
+           SDL_RectEquals(&clip, &other.clip);
 }
 
 std::vector<SDL_Rect> framesDiffer(const std::vector<DrawnQuad>& before, const std::vector<DrawnQuad>& after)
@@ -110,7 +115,7 @@ std::vector<SDL_Rect> framesDiffer(const std::vector<DrawnQuad>& before, const s
     return changed;
 }
 
-std::vector<SDL_Rect> joinRegions(std::vector<SDL_Rect> regions)
+std::vector<SDL_Rect> joinRegions(const std::vector<SDL_Rect>& regions)
 {
     std::vector<SDL_Rect> joined;
     for (SDL_Rect region : regions) {

@@ -12,6 +12,6 @@ namespace platform {
 std::vector<SDL_Rect> framesDiffer(const std::vector<DrawnQuad>& before, const std::vector<DrawnQuad>& after);
 
 // Joins the rectangles that overlap, and gives a single one when too many are left. Empty ones are dropped.
-std::vector<SDL_Rect> joinRegions(std::vector<SDL_Rect> regions);
+std::vector<SDL_Rect> joinRegions(const std::vector<SDL_Rect>& regions);
 
 } // namespace platform

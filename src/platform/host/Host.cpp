@@ -11,6 +11,8 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
+
+#include <stdexcept>
 #endif
 
 namespace platform {
@@ -51,7 +53,10 @@ void Host::setUp(std::unique_ptr<DataFolder> folder, const HostOptions& options,
     Paths::setData(folder_->path());
     log::setVerbose(options.verbose);
 
-    const auto [width, height] = options.size.value();
+    if (!options.size) {
+        throw std::invalid_argument("the host gave no size for the stage");
+    }
+    const auto [width, height] = *options.size;
     Application& application = Application::instance();
     application.screenWidth_ = width;
     application.screenHeight_ = height;

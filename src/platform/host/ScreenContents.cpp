@@ -49,8 +49,8 @@ void collectButtons(const gpu::DisplayObject& object, Rect clip, std::vector<Scr
         return;
     }
     if (const auto* sprite = dynamic_cast<const gpu::Sprite*>(&object)) {
-        if (sprite->clipRect()) {
-            clip = clip.intersected(sprite->globalMatrix().apply(*sprite->clipRect()));
+        if (const auto& own = sprite->clipRect()) {
+            clip = clip.intersected(sprite->globalMatrix().apply(*own));
         }
         for (int index = sprite->numChildren() - 1; index >= 0; --index) {
             collectButtons(*sprite->getChildAt(index), clip, buttons);

@@ -259,7 +259,7 @@ private:
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             // The driver has lost the kept frame, or all of its textures.
-            renderer_->invalidate();
+            invalidateFrame();
             break;
         }
     }
@@ -286,9 +286,17 @@ private:
         }
     }
 
+    // Draws the next frame whole. Safe before the renderer is made.
+    void invalidateFrame()
+    {
+        if (renderer_) {
+            renderer_->invalidate();
+        }
+    }
+
     void onWindowEvent(int kind)
     {
-        renderer_->invalidate();
+        invalidateFrame();
         if (kind == SDL_WINDOWEVENT_MINIMIZED) {
             setInBackground(true);
         } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) {

@@ -239,7 +239,7 @@ std::vector<SDL_Rect> WindowRenderer::changedRegions(const SDL_Rect& overlayChan
         regions.push_back(overlayShown);
         regions.push_back(lastOverlayShown_);
     }
-    regions = joinRegions(std::move(regions));
+    regions = joinRegions(regions);
     const SDL_Rect whole{0, 0, stage_.width, stage_.height};
     return areaOf(regions) > MOST_DRAWN_IN_PART * areaOf({whole}) ? std::vector<SDL_Rect>{whole} : regions;
 }

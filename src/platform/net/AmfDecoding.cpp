@@ -110,7 +110,8 @@ private:
 
     void charge(size_t memory)
     {
-        if ((memory_ += memory) > maxMemory_) {
+        memory_ += memory;
+        if (memory_ > maxMemory_) {
             fail("it is too large");
         }
     }
@@ -131,7 +132,8 @@ private:
             admitCopy(item, depth + 1);
         }
         for (const auto& [key, field] : value.record()) {
-            charge(sizeof key + key.size());
+            // The key's own string and its letters.
+            charge(sizeof(std::string) + key.size());
             admitCopy(field, depth + 1);
         }
     }

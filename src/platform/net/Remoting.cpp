@@ -32,7 +32,8 @@ void callRemote(std::string gatewayUrl, std::string method, List arguments, Call
     http::send({.url = std::move(gatewayUrl),
                 .headers = {"Content-Type: " + std::string(CONTENT_TYPE)},
                 .body = encodeCall({std::move(method), std::move(arguments)})},
-               {programOwner(), [callback](const http::Response& response) { callback(outcomeOf(response)); }});
+               {programOwner(),
+                [callback = std::move(callback)](const http::Response& response) { callback(outcomeOf(response)); }});
 }
 
 } // namespace platform::amf

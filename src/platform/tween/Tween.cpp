@@ -165,7 +165,8 @@ void callWhen(std::function<bool()> condition, Callback<> callback, double secon
     if (condition()) {
         callback();
     } else {
-        delayedCall(seconds, {programOwner(), [=] { callWhen(condition, callback, seconds); }});
+        delayedCall(seconds, {programOwner(), [condition = std::move(condition), callback = std::move(callback),
+                                               seconds] { callWhen(condition, callback, seconds); }});
     }
 }
 

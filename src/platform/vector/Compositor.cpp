@@ -65,7 +65,7 @@ public:
         const Rect area = layer.area();
         const Matrix toRaster = layer.matrix.then(Matrix::translation(-area.x, -area.y));
         const DisplayObject& shown = *object;
-        jobs_.push_back({std::move(object), layer,
+        jobs_.push_back({std::move(object), std::move(layer),
                          PartwiseRaster(shown, std::make_shared<Bitmap>(int(area.width), int(area.height)), toRaster)});
     }
 

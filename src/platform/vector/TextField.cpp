@@ -211,7 +211,8 @@ const TextLayout& TextField::layout() const
 // The room left and right of the text that keeps its outline inside the box.
 double TextField::margin() const
 {
-    return outline() ? outline()->width : 0;
+    const auto& line = outline();
+    return line ? line->width : 0;
 }
 
 Rect TextField::textBounds() const

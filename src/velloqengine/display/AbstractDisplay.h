@@ -12,7 +12,7 @@ public:
     template <class Root>
     static std::shared_ptr<Root> createOnStage()
     {
-        const auto root = std::make_shared<Root>();
+        auto root = std::make_shared<Root>();
         vec::Stage::instance()->addChild(root);
         static_cast<AbstractDisplay&>(*root).init();
         return root;

@@ -5,6 +5,7 @@
 #include "ormelin/timer/TimerObjectEvent.h"
 #include "platform/core/Clock.h"
 #include "support/HostTest.h"
+#include "support/Present.h"
 #include "velloqengine/data/SharedObjectPersist.h"
 #include "velloqengine/events/EventBroadcaster.h"
 
@@ -17,7 +18,10 @@ namespace {
 struct LivesClock : support::HostTest {
     LivesClock() { SharedObjectPersist::getInstance().init("ormelin_000"); }
 
-    static void setTime(const char* time) { Clock::shiftWall(Date::parse(time)->millis() - Clock::wallMillis()); }
+    static void setTime(const char* time)
+    {
+        Clock::shiftWall(support::present(Date::parse(time)).millis() - Clock::wallMillis());
+    }
 };
 
 TEST_F(LivesClock, CountsWholePeriodsSinceTheLastChange)
@@ -67,7 +71,7 @@ TEST_F(LivesClock, ASpentLifeKeepsTheRunningPeriodOrStartsOne)
 TEST_F(LivesClock, TheTimeToTheNextLifeIsTrueAcrossAMonthsEnd)
 {
     TimedObject lives{5, 3, 1800, Date::parse("2026-04-01T00:05:00")};
-    lives.updateRemainingTime(*Date::parse("2026-03-31T23:55:00"));
+    lives.updateRemainingTime(support::present(Date::parse("2026-03-31T23:55:00")));
     EXPECT_EQ(lives.timeToNext, 600);
 }
 

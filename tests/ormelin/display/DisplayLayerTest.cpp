@@ -22,7 +22,7 @@ namespace {
 
 ContainerPtr box(std::string_view name, Rect place)
 {
-    const auto shape = GraphicsUtil::getRectangle(0x336699, 1, place.width, place.height);
+    auto shape = GraphicsUtil::getRectangle(0x336699, 1, place.width, place.height);
     shape->setName(name);
     shape->setPosition(place.x, place.y);
     return shape;
@@ -30,7 +30,7 @@ ContainerPtr box(std::string_view name, Rect place)
 
 ContainerPtr windowClip()
 {
-    const auto clip = box("", {0, 0, 201, 100});
+    auto clip = box("", {0, 0, 201, 100});
     clip->addChild(box("$ok", {20, 40, 50, 30}));
     clip->addChild(box("$close", {160, 0, 40, 40}));
     clip->addChild(box("$booster_button_1", {100, 40, 50, 50}));

@@ -7,6 +7,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "support/EnglishWords.h"
+#include "support/Present.h"
 
 #include <gmock/gmock.h>
 
@@ -37,7 +38,7 @@ std::multiset<std::string> between(std::string_view source, char open, char clos
 // Read from the header itself, so that a new constant cannot escape the check.
 std::multiset<std::string> declaredKeys()
 {
-    return between(readFile(LANGUAGE_KEY_HEADER).value(), '"', '"');
+    return between(support::present(readFile(LANGUAGE_KEY_HEADER)), '"', '"');
 }
 
 LanguageTable tableOf(const std::string& code)
@@ -45,7 +46,7 @@ LanguageTable tableOf(const std::string& code)
     if (code == "pt") {
         return LanguageDefault::DATA;
     }
-    const std::string bytes = readFile(Paths::share() / ("json/language/language_" + code + ".json")).value();
+    const std::string bytes = support::present(readFile(Paths::share() / ("json/language/language_" + code + ".json")));
     const Value file = parseJson(text::replaceFirst(bytes, "\uFEFF", ""));
     LanguageTable table;
     for (const auto& [key, value] : file.record()) {

@@ -3,6 +3,7 @@
 #include "ormelin/game/level/LevelsModel.h"
 #include "ormelin/map/section/level/MobileLevelUserPicView.h"
 #include "platform/gpu/Image.h"
+#include "support/Present.h"
 
 using namespace ormelin;
 using testing::ElementsAre;
@@ -30,10 +31,13 @@ struct Arrival : MapFixture {
 
     static bool pictureIsAt(int level)
     {
-        return (sections().userPic->image->position() - sections().placeOf(level).value()).length() < 0.01;
+        return (sections().userPic->image->position() - support::present(sections().placeOf(level))).length() < 0.01;
     }
 
-    static bool cameraIsAt(int level) { return std::abs(map().y() + sections().placeOf(level)->y - 400) < 0.01; }
+    static bool cameraIsAt(int level)
+    {
+        return std::abs(map().y() + support::present(sections().placeOf(level)).y - 400) < 0.01;
+    }
 };
 
 TEST_F(Arrival, GlidesIntoTheNextSectionAndOpensItsFirstLevel)

@@ -2,6 +2,7 @@
 #include "ormelin/friend/FriendModel.h"
 #include "ormelin/friend/FriendsController.h"
 #include "ormelin/gift/GiftEvent.h"
+#include "support/Present.h"
 
 using namespace ormelin;
 using testing::ElementsAre;
@@ -25,10 +26,9 @@ TEST_F(FriendPictures, AreThereAtEveryEntryAndTheTopOneTakesOneLife)
     MapController::getInstance().reset();
     driver.wait(0.5);
 
-    const auto picture = driver.findButton("friend_72");
-    ASSERT_TRUE(picture);
-    driver.tap(picture->bounds.center());
-    driver.tap(picture->bounds.center());
+    const auto picture = support::present(driver.findButton("friend_72"));
+    driver.tap(picture.bounds.center());
+    driver.tap(picture.bounds.center());
     EXPECT_THAT(served, ElementsAre("72"));
     EXPECT_FALSE(driver.hasButton("friend_72"));
 }

@@ -86,6 +86,7 @@ TEST_F(MapStreamerTest, DrawsAFewPiecesOfArtAFrameAndTheViewIsWholeAfterTheLast)
     std::vector<std::string> log;
     MapStreamer streamer;
     std::vector<std::shared_ptr<Piece>> pieces;
+    pieces.reserve(MapStreamer::MOST_ART_A_FRAME + 3);
     for (int index = 0; index < MapStreamer::MOST_ART_A_FRAME + 2; ++index) {
         pieces.push_back(std::make_shared<Piece>("art" + std::to_string(index), 10.0 * index, log, true));
     }

@@ -2,6 +2,7 @@
 #include "ormelin/map/section/SectionsModel.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
+#include "support/Present.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@ namespace {
 
 Value sectionFile(int section)
 {
-    return parseJson(readFile(Paths::share() / fmt::format("json/sections/section_{:02}.json", section)).value());
+    return parseJson(
+        support::present(readFile(Paths::share() / fmt::format("json/sections/section_{:02}.json", section))));
 }
 
 TEST(Sections, EveryShippedFileHoldsItsTenLevelsWhereTheArithmeticLooksForThem)

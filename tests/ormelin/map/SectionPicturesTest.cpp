@@ -73,7 +73,8 @@ TEST_F(SectionPicturesTest, GivesTheNeighboursPreparedAsTheyWouldBeMadeOnTheSpot
     for (size_t row = 0; row < fresh.size(); ++row) {
         ASSERT_EQ(prepared[row]->width(), fresh[row]->width());
         ASSERT_EQ(prepared[row]->height(), fresh[row]->height());
-        EXPECT_TRUE(std::equal(fresh[row]->pixels(), fresh[row]->pixels() + fresh[row]->width() * fresh[row]->height(),
+        EXPECT_TRUE(std::equal(fresh[row]->pixels(),
+                               fresh[row]->pixels() + ptrdiff_t{fresh[row]->width()} * fresh[row]->height(),
                                prepared[row]->pixels()))
             << row;
     }
@@ -93,7 +94,8 @@ TEST_F(SectionPicturesTest, TakesOverThePicturesPreparedAheadOnlyAtTheirWidth)
     for (size_t row = 0; row < fresh.size(); ++row) {
         ASSERT_EQ(ahead[row]->width(), 1026);
         ASSERT_EQ(ahead[row]->height(), fresh[row]->height());
-        EXPECT_TRUE(std::equal(fresh[row]->pixels(), fresh[row]->pixels() + fresh[row]->width() * fresh[row]->height(),
+        EXPECT_TRUE(std::equal(fresh[row]->pixels(),
+                               fresh[row]->pixels() + ptrdiff_t{fresh[row]->width()} * fresh[row]->height(),
                                ahead[row]->pixels()))
             << row;
     }

@@ -1,6 +1,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/Files.h"
+#include "support/Present.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ std::set<std::string> namesInSources()
 {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(GAME_SOURCES)) {
-        const std::string source = entry.is_regular_file() ? readFile(entry.path()).value() : "";
+        const std::string source = entry.is_regular_file() ? support::present(readFile(entry.path())) : "";
         for (size_t quote = source.find("\"s"); quote != std::string::npos; quote = source.find("\"s", quote + 1)) {
             const std::string name = source.substr(quote + 1, source.find_first_of("\"{", quote + 1) - quote - 1);
             const size_t word = name.find_first_not_of("0123456789", 1);

@@ -20,7 +20,7 @@ struct Case {
     std::string_view label;
     // Where the text breaks, or all of it on one line.
     std::string_view firstLine;
-    std::string_view article = "";
+    std::string_view article;
 };
 
 void PrintTo(const Case& c, std::ostream* out)

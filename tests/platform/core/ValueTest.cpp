@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "support/Present.h"
 
 #include <gmock/gmock.h>
 
@@ -74,7 +75,7 @@ TEST(Text, WorksOnCharactersAndSurvivesBadBytes)
 
 TEST(Date, CountsMonthsFromZeroAndDaysAcrossTheYear)
 {
-    const Date date = Date::parse("2026-12-31T23:59:00").value();
+    const Date date = support::present(Date::parse("2026-12-31T23:59:00"));
     EXPECT_EQ(date.month(), 11);
     EXPECT_EQ(date.weekday(), 4);
     EXPECT_EQ(Date(date.millis() + 60'000).dayNumber(), date.dayNumber() + 1);

@@ -177,7 +177,7 @@ TEST_F(DisplayTest, ATextFieldShowsItsLatestText)
     const auto field = add(stage, TextField::create(100, 40, "", "unknown font", 30, 0xFF0000));
     const auto redPixels = [this] {
         const Bitmap shot = host.screenshot();
-        return std::count(shot.pixels(), shot.pixels() + shot.width() * 40, 0xFFFF0000);
+        return std::count(shot.pixels(), shot.pixels() + ptrdiff_t{shot.width()} * 40, 0xFFFF0000);
     };
     EXPECT_EQ(redPixels(), 0);
     field->setText("8");

@@ -5,6 +5,7 @@
 #include "platform/gpu/Quad.h"
 #include "platform/vector/Shape.h"
 #include "platform/vector/Stage.h"
+#include "support/Present.h"
 
 #include <gmock/gmock.h>
 
@@ -102,7 +103,7 @@ protected:
     {
         ::setenv("SDL_VIDEODRIVER", "x11", 1);
         ::setenv("SDL_RENDER_DRIVER", "opengl", 1);
-        ::setenv("DISPLAY", (":" + display_.channel().readLine().value()).c_str(), 1);
+        ::setenv("DISPLAY", (":" + support::present(display_.channel().readLine())).c_str(), 1);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(SDL_GetError());
         }
@@ -119,6 +120,15 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    // Made by the set-up, and again by a test that wants the other kind.
+    WindowRenderer& renderer()
+    {
+        if (!renderer_) {
+            throw std::logic_error("the test has no renderer");
+        }
+        return *renderer_;
+    }
+
     // Each frame of the scene, drawn in part or whole, and the shares of the stage that were drawn.
     std::pair<std::vector<Bitmap>, std::vector<double>> framesOfScene(bool inPart)
     {
@@ -126,11 +136,11 @@ protected:
         Scene scene;
         for (int step = 0; step == 0 || scene.step(step - 1); ++step) {
             if (!inPart) {
-                renderer_->invalidate();
+                renderer().invalidate();
             }
-            EXPECT_TRUE(renderer_->present()) << step;
-            frames.first.push_back(renderer_->keptFrame().value());
-            frames.second.push_back(renderer_->drawnShare());
+            EXPECT_TRUE(renderer().present()) << step;
+            frames.first.push_back(support::present(renderer().keptFrame()));
+            frames.second.push_back(renderer().drawnShare());
         }
         return frames;
     }
@@ -145,7 +155,7 @@ protected:
             SDL_GetWindowSize(window_, &shown, nullptr);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        renderer_->invalidate();
+        renderer().invalidate();
     }
 
     ChildProcess display_{[](ChildProcess::Channel& channel) {
@@ -166,18 +176,19 @@ TEST_F(WindowRendererTest, DrawsInPartTheSamePixelsAsAWholeFrame)
             const auto tile = gpu::Quad::create(20, 20, 0xFFFFFF);
             gpu::Engine::setRoot(gpu::Sprite::create());
             gpu::Engine::root()->addChild(tile);
-            for (int frame = 0; frame < 200 && !renderer_->keepsInBackBuffer(); ++frame) {
+            for (int frame = 0; frame < 200 && !renderer().keepsInBackBuffer(); ++frame) {
                 tile->setX(frame % 100);
-                renderer_->present();
+                renderer().present();
             }
-            ASSERT_TRUE(renderer_->keepsInBackBuffer());
+            ASSERT_TRUE(renderer().keepsInBackBuffer());
         }
         const auto [inPart, drawnInPart] = framesOfScene(true);
         const auto [whole, drawnWhole] = framesOfScene(false);
         ASSERT_EQ(inPart.size(), whole.size());
         for (size_t frame = 0; frame < whole.size(); ++frame) {
             const uint32_t* pixels = inPart[frame].pixels();
-            const auto differing = std::mismatch(pixels, pixels + SIZE.width * SIZE.height, whole[frame].pixels());
+            const auto differing =
+                std::mismatch(pixels, pixels + ptrdiff_t{SIZE.width} * SIZE.height, whole[frame].pixels());
             EXPECT_EQ(differing.first - pixels, SIZE.width * SIZE.height) << "frame " << frame << inBackBuffer;
             EXPECT_EQ(drawnWhole[frame], 1);
         }
@@ -192,18 +203,18 @@ TEST_F(WindowRendererTest, DrawsInPartTheSamePixelsAsAWholeFrame)
 TEST_F(WindowRendererTest, KeepsNoFrameWhileTheWindowIsScaled)
 {
     const Scene scene;
-    EXPECT_TRUE(renderer_->present());
-    ASSERT_TRUE(renderer_->keptFrame());
+    EXPECT_TRUE(renderer().present());
+    ASSERT_TRUE(renderer().keptFrame());
 
     resize(SIZE.width * 2, SIZE.height * 2);
-    EXPECT_TRUE(renderer_->present());
-    EXPECT_FALSE(renderer_->keptFrame());
-    EXPECT_EQ(renderer_->drawnShare(), 1);
+    EXPECT_TRUE(renderer().present());
+    EXPECT_FALSE(renderer().keptFrame());
+    EXPECT_EQ(renderer().drawnShare(), 1);
 
     resize(SIZE.width, SIZE.height);
-    EXPECT_TRUE(renderer_->present());
-    EXPECT_TRUE(renderer_->keptFrame());
-    EXPECT_EQ(renderer_->drawnShare(), 1);
+    EXPECT_TRUE(renderer().present());
+    EXPECT_TRUE(renderer().keptFrame());
+    EXPECT_EQ(renderer().drawnShare(), 1);
 }
 
 } // namespace

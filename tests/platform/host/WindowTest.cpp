@@ -14,8 +14,10 @@
 #include "platform/vector/Rasterize.h"
 #include "platform/vector/Shape.h"
 #include "platform/vector/Stage.h"
+#include "support/Present.h"
 #include "support/Shell.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <unistd.h>
@@ -116,7 +118,7 @@ protected:
     // The display keeps its pixels at the end of this file.
     int pixelsUnlike(const Bitmap& picture) const
     {
-        const std::string dump = readFile(folder.path() / "Xvfb_screen0").value();
+        const std::string dump = support::present(readFile(folder.path() / "Xvfb_screen0"));
         std::vector<uint32_t> shown(size_t(SIZE.width) * SIZE.height);
         std::memcpy(shown.data(), dump.data() + dump.size() - shown.size() * 4, shown.size() * 4);
 
@@ -136,7 +138,7 @@ protected:
 TEST_P(WindowTest, ShowsWhatTheHeadlessHostShowsAndHearsTheDesktop)
 {
     ChildProcess display([this](auto& channel) { return runDisplay(channel); });
-    ::setenv("DISPLAY", (":" + display.channel().readLine().value()).c_str(), 1);
+    ::setenv("DISPLAY", (":" + support::present(display.channel().readLine())).c_str(), 1);
     ChildProcess window([this](auto& channel) { return runScene(channel); });
     ASSERT_EQ(window.channel().readLine(), "shown");
 
@@ -183,7 +185,7 @@ TEST(ProgramTest, ABadStartEndsInOneClearLine)
         {"--colour", "--colour"},
     };
     for (const auto& [options, complaint] : cases) {
-        const auto [status, output] = runShell(game + " " + options + " 2>&1");
+        const auto [status, output] = runShell(fmt::format("{} {} 2>&1", game, options));
         EXPECT_GT(status, 0) << options;
         EXPECT_THAT(output, HasSubstr(complaint));
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;

@@ -2,6 +2,7 @@
 
 #include "platform/services/Services.h"
 #include "support/DataFolder.h"
+#include "support/Present.h"
 #include "support/ReportedErrors.h"
 #include "support/Time.h"
 
@@ -18,7 +19,7 @@ struct DeviceTest : testing::Test, Owner {
     void schedule(int id, int seconds, const char* code)
     {
         services.core->scheduleNotification(
-            {.id = id, .due = Date(Date::now().millis() + seconds * 1000), .extra = code});
+            {.id = id, .due = Date(Date::now().millis() + seconds * int64_t{1000}), .extra = code});
     }
 
     support::DataFolder folder;
@@ -87,7 +88,7 @@ TEST_F(DeviceTest, TheErrorTrackerHearsReportsOnceStartedAndKeepsNoSecret)
     EXPECT_EQ(runSandboxCommand({"errors", "calls"})["calls"].size(), 2u);
 
     Store::syncAll();
-    const std::string saved = *readFile(folder.path / "sandbox_errors.store");
+    const std::string saved = support::present(readFile(folder.path / "sandbox_errors.store"));
     EXPECT_THAT(saved, testing::HasSubstr("uncaught"));
     EXPECT_THAT(saved, testing::Not(testing::HasSubstr("SECRET")));
 }

@@ -1,6 +1,7 @@
 #include "ServerTest.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Frames.h"
+#include "support/Present.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ struct Controls : support::ServerTest {
         const size_t callsBefore = server.calls().size();
         http::send(request, {this, [this](const http::Response& response) { answer = response; }});
         for (int tries = 0; tries < 500 && server.calls().size() == callsBefore; ++tries) {
-            http::waitForReplies(10 * (tries + 1));
+            http::waitForReplies(int64_t{10} * (tries + 1));
         }
         Frames::run();
     }
@@ -63,7 +64,7 @@ TEST_F(Controls, ALateCallIsCarriedOutAtOnceAndAnsweredInTheFrameAfterRelease)
     server.control("release");
     Frames::run();
     ASSERT_TRUE(answer);
-    EXPECT_EQ(amf::decodeReply(answer->body).value["saved"], 1);
+    EXPECT_EQ(amf::decodeReply(support::present(answer).body).value["saved"], 1);
 }
 
 TEST_F(Controls, AStalledCallRunsIntoTheTimeOut)
@@ -74,7 +75,7 @@ TEST_F(Controls, AStalledCallRunsIntoTheTimeOut)
     Clock::step(60'000'000);
     Frames::run();
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->status, 0);
+    EXPECT_EQ(support::present(answer).status, 0);
     EXPECT_EQ(gold(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/net/Http.h"
 #include "platform/vector/Rasterize.h"
 #include "support/DataFolder.h"
+#include "support/Present.h"
 #include "support/ReportedErrors.h"
 #include "support/Time.h"
 #include "velloqengine/events/EventBroadcaster.h"
@@ -39,7 +40,7 @@ struct RequestTest : testing::Test, Owner {
     std::string picture()
     {
         vec::writePng(Bitmap(3, 2), folder.path / "picture.png");
-        return *readFile(folder.path / "picture.png");
+        return support::present(readFile(folder.path / "picture.png"));
     }
 
     support::DataFolder folder;

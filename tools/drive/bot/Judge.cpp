@@ -3,6 +3,8 @@
 #include "ormelin/game/level/goal/LevelGoalType.h"
 #include "ormelin/game/level/piece/PieceScoreValue.h"
 
+#include <algorithm>
+
 namespace drive::bot {
 
 using namespace ormelin;

@@ -1,5 +1,7 @@
 #include "drive/bot/MoveSearch.h"
 
+#include <algorithm>
+
 namespace drive::bot {
 
 namespace {

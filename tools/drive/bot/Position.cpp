@@ -9,6 +9,8 @@
 #include "ormelin/game/level/view/PieceFrogController.h"
 #include "ormelin/game/level/window/PieceJokerSelectView.h"
 
+#include <algorithm>
+
 namespace drive::bot {
 
 using namespace ormelin;
@@ -27,7 +29,7 @@ Tile tileOf(const PiecePtr& piece)
 } // namespace
 
 Position::Position(int width, int height)
-    : width(width), height(height), squares_(width * height, Square{.tile = {}, .isFree = true})
+    : width(width), height(height), squares_(static_cast<size_t>(width) * height, Square{.tile = {}, .isFree = true})
 {
 }
 
@@ -51,6 +53,7 @@ Position::Position(const LevelView& view) : Position(view.levelModel->col, view.
 std::vector<Cell> Position::cells() const
 {
     std::vector<Cell> all;
+    all.reserve(static_cast<size_t>(width) * height);
     for (int index = 0; index < width * height; ++index) {
         all.push_back({index % width, index / width});
     }

@@ -12,6 +12,8 @@
 #include "ormelin/game/level/view/PieceFrogController.h"
 #include "platform/gpu/Sprite.h"
 
+#include <cmath>
+
 namespace drive {
 
 using namespace ormelin;

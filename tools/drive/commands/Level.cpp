@@ -8,6 +8,8 @@
 #include "ormelin/game/level/model/CellCode.h"
 #include "ormelin/game/level/piece/PieceView.h"
 
+#include <algorithm>
+
 namespace drive {
 
 using namespace ormelin;

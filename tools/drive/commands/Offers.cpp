@@ -16,7 +16,7 @@ namespace {
 void offer(Session& session, const Arguments& words)
 {
     words.require(1, 2);
-    const std::string kind = words.word(0);
+    const std::string& kind = words.word(0);
     constexpr std::string_view KINDS[] = {"starter", "super", "champions", "power", "booster", "promotion"};
     if (!std::ranges::count(KINDS, kind)) {
         throw std::invalid_argument("offer starter|super|champions|power|booster [NAME]|promotion");

@@ -9,6 +9,8 @@
 #include "ormelin/game/level/piece/PieceView.h"
 #include "ormelin/game/level/view/MobileLevelBagView.h"
 
+#include <algorithm>
+
 namespace drive {
 
 using namespace ormelin;

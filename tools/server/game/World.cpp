@@ -147,7 +147,7 @@ void World::revokeToken(const Person& person)
 std::string World::openSession(const Account& account)
 {
     std::random_device random;
-    const std::string cookie = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    std::string cookie = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
     database.query("INSERT INTO sessions VALUES (?, ?)", List{platform::text::md5(cookie), account.socialId});
     return cookie;
 }

@@ -3,6 +3,8 @@
 #include "ormelin/reward/daily/DailyRewardModel.h"
 #include "ormelin/timer/TimedObject.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 class FriendGiftsModel;

@@ -32,7 +32,7 @@ std::shared_ptr<GameLoaderView> GameLoaderView::create(vec::Container& parent)
     if (ScreenManager::getInstance().getCurrentScreenId() == Screen::MAP) {
         isOn = true;
     }
-    const auto view = std::make_shared<GameLoaderView>();
+    auto view = std::make_shared<GameLoaderView>();
     view->show(CLIP, "GameLoaderView", parent);
 
     const int look = Random::shared().below(std::size(GLOW_COLORS));

@@ -22,7 +22,7 @@ int frameOfLanguage()
 
 std::shared_ptr<PreloaderView> PreloaderView::create(vec::Container& parent)
 {
-    const auto view = std::make_shared<PreloaderView>();
+    auto view = std::make_shared<PreloaderView>();
     view->show("mcPreloader", "PreloaderView", parent);
     view->content->clip("$logo")->gotoAndStop(frameOfLanguage());
     view->updateBar(0);

@@ -19,6 +19,8 @@
 #include "velloqengine/core/ScreenManager.h"
 #include "velloqengine/device/DeviceUtil.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 namespace {
@@ -52,7 +54,7 @@ void ChestEventController::init()
 
 void ChestEventController::onProgress(const Value& reply)
 {
-    if (!reply["progress"].isList()) {
+    if (!event_ || !reply["progress"].isList()) {
         return;
     }
     for (const Value& item : reply["progress"].list()) {
@@ -73,6 +75,9 @@ void ChestEventController::onProgress(const Value& reply)
 
 void ChestEventController::saveProgress() const
 {
+    if (!event_) {
+        return;
+    }
     GameRequestController::getInstance().saveProgress(event_->id, progress_);
 }
 
@@ -92,6 +97,9 @@ void ChestEventController::show()
 
 void ChestEventController::placeMarkers()
 {
+    if (!event_) {
+        return;
+    }
     const UserDataModel& profile = UserDataController::profile();
     SectionsView& sections = *SectionController::getInstance().view;
     markers_.assign(ChestRewardUtil::CHESTS, nullptr);
@@ -120,7 +128,7 @@ bool ChestEventController::hasChest(int maxLevel, int prevLevel) const
 void ChestEventController::saveChestReward(int level)
 {
     const int index = indexOfLevel(level);
-    if (index < 0 || markers_.empty() || !markers_[index]) {
+    if (!event_ || index < 0 || markers_.empty() || !markers_[index]) {
         return;
     }
     double delay = 0;

@@ -65,6 +65,9 @@ void BoosterController::reload()
 
 void BoosterController::buildSlots()
 {
+    if (!host_) {
+        return;
+    }
     view = std::make_shared<BoostersView>(*host_->art, model->getBoostersByLevel(*host_->level), *host_->level,
                                           host_->window);
     if (const auto gpuCopy = host_->gpuCopy.lock()) {

@@ -25,7 +25,7 @@ void InventoryItemModel::changeQuantity(int delta, Callback<bool> callback)
         return;
     }
     // The request holds the item, so the caller has its answer even if the inventory is reloaded meanwhile.
-    const auto settle = [item = sharedFrom(this), delta, callback](const Value& reply) {
+    const auto settle = [item = sharedFrom(this), delta, callback = std::move(callback)](const Value& reply) {
         const bool isConfirmed = reply["success"].toText() == "true";
         if (isConfirmed) {
             // The device's store follows at the next load of the inventory.

@@ -1,5 +1,7 @@
 #include "ormelin/game/inventory/InventoryModel.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 std::shared_ptr<InventoryItemModel> InventoryModel::getItemById(std::string_view id) const

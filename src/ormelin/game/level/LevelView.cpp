@@ -128,9 +128,9 @@ void LevelView::layOut()
     space = 5.0 * tile / 40;
     if (Unlocks::has(Unlocks::BONUS_STACK)) {
         const int rowWidth = static_cast<int>(slotPitch() * (SLOTS + 1));
-        PIECE_START_X = static_cast<int>(14 * LevelData::SCALE + slotPitch() + width / 2 - rowWidth / 2);
+        PIECE_START_X = static_cast<int>(14 * LevelData::SCALE + slotPitch() + halfOf(width) - halfOf(rowWidth));
     } else {
-        PIECE_START_X = static_cast<int>(space / 2 + width / 2 - slotPitch() * SLOTS / 2);
+        PIECE_START_X = static_cast<int>(space / 2 + halfOf(width) - slotPitch() * SLOTS / 2);
     }
 
     // The margin is what a screen of 3 by 4 has above and below the largest board and the hand.
@@ -138,7 +138,7 @@ void LevelView::layOut()
     const int margin = static_cast<int>(width * 640.0 / 480 - largestBoard - tile) / 2;
     PIECE_START_Y = static_cast<int>(height - tile - margin + LevelData::SCALE);
 
-    const Point middle{static_cast<double>(width / 2), (height - tile - 2 * margin) / 2.0};
+    const Point middle{static_cast<double>(halfOf(width)), (height - tile - 2 * margin) / 2.0};
     const Point size{grid->container->width(), grid->container->height()};
     const Point resting = middle - size * 0.5;
     grid->sprite->setPosition(resting);
@@ -155,7 +155,7 @@ void LevelView::layOut()
         grid->firstPosition = resting;
     }
     grid->sprite->setScale(LevelData::MOBILE_ZOOM);
-    grid->sprite->setX(middle.x - static_cast<int>(zoomed.x) / 2);
+    grid->sprite->setX(middle.x - halfOf(static_cast<int>(zoomed.x)));
     if (startedWithZoom_ || canZoomOut) {
         grid->sprite->setY(middle.y - zoomed.y / 2);
     }

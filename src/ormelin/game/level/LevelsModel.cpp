@@ -35,7 +35,7 @@ std::shared_ptr<LevelModel> LevelsModel::addDetails(const Value& file)
     if (id.empty()) {
         throw FormatError(file.isNone() ? "the file is missing" : "the level has no id");
     }
-    const auto level = findOrAdd(id);
+    auto level = findOrAdd(id);
     level->deserializeDetails(file);
     return level;
 }

@@ -139,7 +139,7 @@ void PowersController::buyCoinsToUsePower(Callback<bool> callback, std::string_v
         return;
     }
     const int price = power->getPowerCost(levelId);
-    const auto onOutcome = [price, callback](bool hasBought) {
+    const auto onOutcome = [price, callback = std::move(callback)](bool hasBought) {
         if (!hasBought) {
             callback(false);
             if (const auto& topBar = UserInterfaceController::getInstance().view) {

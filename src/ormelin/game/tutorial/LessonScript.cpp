@@ -16,8 +16,9 @@ using Cells = std::vector<std::optional<Cell>>;
 Cells run(Cell first, Cell direction, size_t length)
 {
     Cells cells{first};
-    while (cells.size() < length) {
-        cells.emplace_back(*cells.back() + direction);
+    for (Cell cell = first; cells.size() < length;) {
+        cell = cell + direction;
+        cells.emplace_back(cell);
     }
     return cells;
 }

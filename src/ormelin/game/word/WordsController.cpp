@@ -10,6 +10,8 @@
 #include "platform/tween/Tween.h"
 #include "velloqengine/net/loader/DataLoaderEvent.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 namespace {
@@ -22,7 +24,7 @@ constexpr std::string_view LESSON_WORDS[] = {"LAR", "OLA", "COR", "HOT", "THE", 
 
 } // namespace
 
-void WordsController::checkWords(std::vector<std::string> words, Answer answer)
+void WordsController::checkWords(std::vector<std::string> words, const Answer& answer)
 {
     MobileMapScreen::disable();
     if (isLessonMove()) {
@@ -47,7 +49,7 @@ bool WordsController::isLessonMove()
     return UserDataController::profile().maxLevel() <= 1 && view && view->turn < LESSON_MOVES;
 }
 
-void WordsController::checkLessonWords(const std::vector<std::string>& words, Answer answer)
+void WordsController::checkLessonWords(const std::vector<std::string>& words, const Answer& answer)
 {
     const bool isValid = std::ranges::find_first_of(words, LESSON_WORDS) != words.end();
     if (!isValid) {

@@ -14,13 +14,13 @@ public:
 
     // Answers within the call, except on the first two moves of a new player: those are compared with the lesson's
     // words, and answered a frame later. A refusal sets LevelWordUtil::wrongType.
-    void checkWords(std::vector<std::string> words, Answer answer);
+    void checkWords(std::vector<std::string> words, const Answer& answer);
 
     // The first two moves of the very first level.
     static bool isLessonMove();
 
 private:
-    void checkLessonWords(const std::vector<std::string>& words, Answer answer);
+    void checkLessonWords(const std::vector<std::string>& words, const Answer& answer);
 };
 
 } // namespace ormelin

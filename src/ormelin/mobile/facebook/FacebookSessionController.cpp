@@ -156,14 +156,14 @@ void FacebookSessionController::updateFriends(Callback<const Value&> callback)
         callback({});
         return;
     }
-    network()->loadFriends(FRIEND_LIMIT, {this, [callback](const SocialNetwork::FriendList& friends) {
-                                              if (friends.status == Status::finished) {
-                                                  server().updateFriends(text::md5(text::join(friends.ids, "")),
-                                                                         callback);
-                                              } else {
-                                                  callback({});
-                                              }
-                                          }});
+    network()->loadFriends(FRIEND_LIMIT,
+                           {this, [callback = std::move(callback)](const SocialNetwork::FriendList& friends) {
+                                if (friends.status == Status::finished) {
+                                    server().updateFriends(text::md5(text::join(friends.ids, "")), callback);
+                                } else {
+                                    callback({});
+                                }
+                            }});
 }
 
 void FacebookSessionController::requestPermissions(const std::vector<std::string>& permissions, Outcome callback)
@@ -192,7 +192,7 @@ void FacebookSessionController::sendInvite(std::string_view message, const Ids& 
         return;
     }
     network()->showRequestDialog({std::string(message), FILTER_NON_PLAYERS, text::join(to, ",")},
-                                 {this, [callback](const SocialNetwork::RequestResult& result) {
+                                 {this, [callback = std::move(callback)](const SocialNetwork::RequestResult& result) {
                                       if (result.status == Status::finished) {
                                           callback(result);
                                           track("Facebook:SendInvite");
@@ -206,13 +206,13 @@ void FacebookSessionController::sendGift(std::string_view giftId, std::string_vi
     if (!isSignedIn()) {
         return;
     }
-    network()->showRequestDialog(
-        {std::string(message), std::string(filter), text::join(to, ",")},
-        {this, [this, id = std::string(giftId), callback](const SocialNetwork::RequestResult& result) {
-             if (result.status == Status::finished) {
-                 onGiftSent(id, result, callback);
-             }
-         }});
+    network()->showRequestDialog({std::string(message), std::string(filter), text::join(to, ",")},
+                                 {this, [this, id = std::string(giftId),
+                                         callback = std::move(callback)](const SocialNetwork::RequestResult& result) {
+                                      if (result.status == Status::finished) {
+                                          onGiftSent(id, result, callback);
+                                      }
+                                  }});
 }
 
 void FacebookSessionController::onGiftSent(const std::string& giftId, const SocialNetwork::RequestResult& result,
@@ -234,7 +234,7 @@ void FacebookSessionController::share(const SocialNetwork::ShareDialog& post, Ca
     if (!isSignedIn()) {
         return;
     }
-    network()->showShareDialog(post, {this, [callback](const SocialNetwork::Result& result) {
+    network()->showShareDialog(post, {this, [callback = std::move(callback)](const SocialNetwork::Result& result) {
                                           if (result.status == Status::finished) {
                                               callback();
                                           }
@@ -273,11 +273,11 @@ void FacebookSessionController::sendRatingEmail(std::string_view message, Outcom
     }
     const SocialNetwork::Email email{BuildSettings::current().feedbackEmail,
                                      LanguageData::localize(LanguageKey::MY_COMMENTS_ABOUT_ORM), feedbackBody(message)};
-    deviceServices().social->composeEmail(email, {this, [callback](const SocialNetwork::Result& result) {
-                                                      callback(result.status == Status::finished,
-                                                               result.status == Status::cancelled ? "Cancelled"
-                                                                                                  : result.error);
-                                                  }});
+    deviceServices().social->composeEmail(
+        email, {this, [callback = std::move(callback)](const SocialNetwork::Result& result) {
+                    callback(result.status == Status::finished,
+                             result.status == Status::cancelled ? "Cancelled" : result.error);
+                }});
 }
 
 void FacebookSessionController::showLikePage()

@@ -21,7 +21,7 @@ void FacebookSyncController::syncData(Callback<> callback)
     }
     progress.set("current_section", std::to_string((progress["max_level"].toInt() - 1) / LEVELS_PER_SECTION + 1));
     DataLoaderEvent::raise();
-    GameRequestController::getInstance().syncObject({{"data", progress}}, {this, [callback] {
+    GameRequestController::getInstance().syncObject({{"data", progress}}, {this, [callback = std::move(callback)] {
                                                                                DataLoaderEvent::lower();
                                                                                callback();
                                                                            }});

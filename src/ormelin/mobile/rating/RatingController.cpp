@@ -40,7 +40,7 @@ bool RatingController::canSendEmail() const
     return FacebookSessionController::getInstance().canSendEmail();
 }
 
-void RatingController::sendEmail(std::string_view message, Callback<> callback) const
+void RatingController::sendEmail(std::string_view message, const Callback<>& callback) const
 {
     FacebookSessionController::getInstance().sendRatingEmail(message, callback);
 }

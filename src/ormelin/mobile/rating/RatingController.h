@@ -13,7 +13,7 @@ public:
     void openRatePage();
 
     bool canSendEmail() const;
-    void sendEmail(std::string_view message, Callback<> callback) const;
+    void sendEmail(std::string_view message, const Callback<>& callback) const;
     void saveRating(std::string_view description, std::string_view email, Callback<const Value&> callback) const;
 
 private:

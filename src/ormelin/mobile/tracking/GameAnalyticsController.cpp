@@ -53,7 +53,9 @@ void GameAnalyticsController::onInit(const Value& reply)
     const Value response = parseOrNone(reply["response"].toText());
     if (response["enabled"] == true) {
         enabled_ = true;
-        const double offset = static_cast<double>(Date::now().millis() / 1000) - response["server_ts"].toReal();
+        // Whole seconds, as the offset is kept.
+        const int64_t nowSeconds = Date::now().millis() / 1000;
+        const double offset = static_cast<double>(nowSeconds) - response["server_ts"].toReal();
         offset_ = offset < LEAST_OFFSET_SECONDS ? 0 : toInt(offset);
         startSession();
     }

@@ -2,6 +2,8 @@
 
 #include "ormelin/language/LanguageData.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 namespace {

@@ -102,8 +102,8 @@ int PackUtil::getRemainingTime()
     return 86'400 - (3600 * now.hours() + 60 * now.minutes() + now.seconds());
 }
 
-void PackUtil::countDown(const Owner* owner, std::function<void(const std::string&)> showTime,
-                         std::function<void()> onOver)
+void PackUtil::countDown(const Owner* owner, const std::function<void(const std::string&)>& showTime,
+                         const std::function<void()>& onOver)
 {
     tick(owner, getRemainingTime(), showTime, onOver);
 }

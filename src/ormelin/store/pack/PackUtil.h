@@ -51,8 +51,8 @@ struct PackUtil {
     static int getRemainingTime();
 
     // Shows the time to midnight at once and every second, and calls `onOver` right after the last second.
-    static void countDown(const Owner* owner, std::function<void(const std::string&)> showTime,
-                          std::function<void()> onOver);
+    static void countDown(const Owner* owner, const std::function<void(const std::string&)>& showTime,
+                          const std::function<void()>& onOver);
 };
 
 } // namespace ormelin

@@ -71,7 +71,7 @@ void BillingSandbox::buy(const std::string& productId)
 {
     record("buy", {{"productId", productId}});
     const auto answering = [&](std::string outcome) {
-        return Callback<>{this, [this, productId, outcome] { answer(productId, outcome); }};
+        return Callback<>{this, [this, productId, outcome = std::move(outcome)] { answer(productId, outcome); }};
     };
     if (isFailing() || state("owned").has(productId)) {
         post(answering("fail"));

@@ -2,7 +2,8 @@
 
 #include "platform/services/CoreServices.h"
 
-struct _NotifyNotification;
+// The library's own name for it, declared here so that its header stays out of this one.
+struct _NotifyNotification; // NOLINT(bugprone-reserved-identifier)
 
 namespace platform {
 

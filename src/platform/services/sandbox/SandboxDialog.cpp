@@ -81,7 +81,9 @@ void open(const std::string& title, const std::string& message, const std::vecto
 
 void SandboxDialog::show(std::string title, std::string message, std::vector<Choice> choices)
 {
-    post({programOwner(), [=] { open(title, message, choices); }});
+    post({programOwner(), [title = std::move(title), message = std::move(message), choices = std::move(choices)] {
+              open(title, message, choices);
+          }});
 }
 
 } // namespace platform

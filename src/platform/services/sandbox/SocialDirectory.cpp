@@ -6,6 +6,8 @@
 #include "platform/net/Http.h"
 #include "platform/storage/BuildSettings.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -34,7 +36,8 @@ SocialDirectory read(const http::Response& response)
 void SocialDirectory::fetch(Callback<const SocialDirectory&> callback)
 {
     http::send({.url = BuildSettings::current().serverUrl + "directory"},
-               {programOwner(), [callback](const http::Response& response) { callback(read(response)); }});
+               {programOwner(),
+                [callback = std::move(callback)](const http::Response& response) { callback(read(response)); }});
 }
 
 const SocialDirectory::User* SocialDirectory::find(std::string_view id) const

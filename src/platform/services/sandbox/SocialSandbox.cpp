@@ -92,6 +92,7 @@ void SocialSandbox::logIn(const std::string& permissions, Callback<const Result&
                  return;
              }
              std::vector<Choice> choices;
+             choices.reserve(directory.users.size() + 1);
              for (const User& user : directory.users) {
                  choices.push_back({user.id,
                                     user.name + (user.isPlaying ? "" : " (new)"),
@@ -161,7 +162,8 @@ void SocialSandbox::requestPermissions(const std::string& permissions, Callback<
 
 void SocialSandbox::lookUpSelf(Callback<const SocialDirectory&, const User&> callback, Callback<> onFailure)
 {
-    SocialDirectory::fetch({this, [this, callback, onFailure](const SocialDirectory& directory) {
+    SocialDirectory::fetch({this, [this, callback = std::move(callback),
+                                   onFailure = std::move(onFailure)](const SocialDirectory& directory) {
                                 if (const User* self = directory.find(state("user").toText()); self && !isFailing()) {
                                     callback(directory, *self);
                                 } else {

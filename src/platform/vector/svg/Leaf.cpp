@@ -88,14 +88,14 @@ public:
             return found->second.raster;
         }
         if (const auto found = ahead_.find(key); found != ahead_.end()) {
-            const auto raster = found->second.raster;
+            auto raster = found->second.raster;
             if (!found->second.isKept) {
                 ahead_.erase(found);
                 keep(key, raster);
             }
             return raster;
         }
-        const auto raster = drawRaster(key, draw);
+        auto raster = drawRaster(key, draw);
         keep(key, raster);
         return raster;
     }

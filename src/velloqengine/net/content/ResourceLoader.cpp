@@ -18,7 +18,8 @@ void ResourceLoader::load(const std::string& name, const std::string& url, ICont
     if (useLoader) {
         DataLoaderEvent::raise();
     }
-    const auto onComplete = [&cache, name, consumer, useLoader](const Content& content, const std::string&) {
+    const auto onComplete = [&cache, name, consumer = std::move(consumer), useLoader](const Content& content,
+                                                                                      const std::string&) {
         cache.storeContent(name, content);
         consumer(content, name);
         if (useLoader) {

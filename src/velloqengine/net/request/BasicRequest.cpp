@@ -128,7 +128,7 @@ void BasicStaticRequest::onResponse(const http::Response& response) const
     }
 }
 
-void BasicAMFRequest::send(Value variables) const
+void BasicAMFRequest::send(const Value& variables) const
 {
     begin();
     const auto answer = [call = *this, variables](const amf::Outcome& outcome) { call.onOutcome(outcome, variables); };

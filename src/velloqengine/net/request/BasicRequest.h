@@ -65,7 +65,7 @@ class BasicAMFRequest : public BasicRequest {
 public:
     using BasicRequest::BasicRequest;
 
-    void send(Value variables) const;
+    void send(const Value& variables) const;
 
 private:
     void onOutcome(const amf::Outcome& outcome, const Value& variables) const;

@@ -4,6 +4,7 @@
 #include "ormelin/game/level/rules/Board.h"
 #include "platform/core/Json.h"
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 

@@ -31,7 +31,7 @@ struct PlayerTest : support::HostTest {
 
     static std::shared_ptr<LevelModel> makeLevel(int number, std::initializer_list<const char*> goalTypes = {"points"})
     {
-        const auto level = std::make_shared<LevelModel>();
+        auto level = std::make_shared<LevelModel>();
         level->id = std::to_string(number);
         level->number = number;
         for (const char* type : goalTypes) {

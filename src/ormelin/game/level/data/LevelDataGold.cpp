@@ -26,7 +26,7 @@ double textScale()
 
 ClipPtr createAmount(int amount)
 {
-    const auto clip = vec::Clip::create("mcGoldBarsText");
+    auto clip = vec::Clip::create("mcGoldBarsText");
     clip->text("$value")->setText(std::to_string(amount));
     return clip;
 }

@@ -40,7 +40,7 @@ double secondsUntilFidget()
 MobileLevelDataBossView::MobileLevelDataBossView(gpu::Sprite& parent, int goal, bool isBigBoss, double scale)
     : goal_(goal), scale_(scale)
 {
-    const Point corner{static_cast<double>(StageUtil::STAGE_WIDTH / 2), TOP * scale};
+    const Point corner{static_cast<double>(halfOf(StageUtil::STAGE_WIDTH)), TOP * scale};
     const auto at = [&](Point place) { return corner + place * scale; };
 
     const auto art = vec::Clip::create("mcMobileLevelDataBoss");

@@ -10,6 +10,7 @@
 #include "platform/vector/Clip.h"
 #include "platform/vector/Shape.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace ormelin {
@@ -36,7 +37,7 @@ std::shared_ptr<vec::Shape> createSector(double fraction)
         const double angle = 2 * std::numbers::pi * fraction * corner / edges;
         corners.push_back(center + Point{-std::sin(angle), std::cos(angle)} * (2 * RADIUS));
     }
-    const auto sector = vec::Shape::create();
+    auto sector = vec::Shape::create();
     sector->addPolygon(std::move(corners), {});
     return sector;
 }

@@ -19,6 +19,8 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/TextField.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 namespace {
@@ -88,7 +90,7 @@ void MobileLevelDataView::build(std::shared_ptr<LevelModel> level)
 
     sprite = gpu::Sprite::create();
     const int width = toInt(PanelArt::add(*sprite, "mcMobileLevelData", scale)->width());
-    sprite->setX(StageUtil::STAGE_WIDTH / 2 - width / 2);
+    sprite->setX(halfOf(StageUtil::STAGE_WIDTH) - halfOf(width));
 
     stars = std::make_shared<MobileLevelDataStarsView>(sprite, width / 2 + width / 4, scale, level_->isBoss());
     if (level_->isBoss()) {
@@ -113,7 +115,7 @@ void MobileLevelDataView::createGoalCounters(int panelWidth, double scale)
         const double width = counter->sprite->width();
         const double offset =
             goals.size() == 1 ? -PanelArt::half(width) : width * (index == 0 ? -1 - GOAL_GAP / 2 : GOAL_GAP / 2);
-        counter->sprite->setX(std::round(panelWidth / 2 + offset));
+        counter->sprite->setX(std::round(halfOf(panelWidth) + offset));
         sprite->addChild(counter->sprite);
         goals_[goals[index].type] = counter;
     }

@@ -14,7 +14,7 @@ ImagePtr PanelArt::add(gpu::Sprite& parent, std::string_view clipName, double sc
 
 ImagePtr PanelArt::add(gpu::Sprite& parent, vec::Clip& clip, double scale, Point position)
 {
-    const auto image = ImageUtil::getImageAndAplyScaleToDisplay(clip, scale);
+    auto image = ImageUtil::getImageAndAplyScaleToDisplay(clip, scale);
     image->setPosition(position);
     image->setTouchable(false);
     parent.addChild(image);
@@ -23,7 +23,7 @@ ImagePtr PanelArt::add(gpu::Sprite& parent, vec::Clip& clip, double scale, Point
 
 SpritePtr PanelArt::createBar(std::string_view clipName, double scale, Point position)
 {
-    const auto bar = gpu::Sprite::create();
+    auto bar = gpu::Sprite::create();
     bar->setPosition(position);
     bar->setClipRect(Rect{0, 0, 0, add(*bar, clipName, scale)->height()});
     return bar;

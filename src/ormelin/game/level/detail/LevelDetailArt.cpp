@@ -73,7 +73,7 @@ void showGoalSentence(vec::Clip& art, const LevelModel& level)
 
 ClipPtr LevelDetailArt::create(const LevelModel& level)
 {
-    const auto art = vec::Clip::create(CLIP);
+    auto art = vec::Clip::create(CLIP);
     art->text("$level")->setText(fmt::format("{} {}", LanguageData::localize(LanguageKey::STAGE), level.number));
     art->text("$goalTitle")->setText(text::upperFirst(text::toLower(LanguageData::localize(LanguageKey::GOAL))));
     art->text("$booster")->setText(LanguageData::localize(LanguageKey::BOOSTER_HELP));

@@ -95,7 +95,7 @@ void enterLevel()
 
 std::shared_ptr<MobileLevelDetailView> MobileLevelDetailView::create(std::shared_ptr<LevelModel> level)
 {
-    const auto window = std::make_shared<MobileLevelDetailView>(std::move(level));
+    auto window = std::make_shared<MobileLevelDetailView>(std::move(level));
     try {
         window->open();
     } catch (...) {

@@ -54,7 +54,7 @@ void showIcons(vec::Clip& picture, const LevelModel& level)
 
 ClipPtr createArt(const LevelModel& level)
 {
-    const auto art = vec::Clip::create("mcLevelGoal");
+    auto art = vec::Clip::create("mcLevelGoal");
     const std::string sentence = LevelGoalUtil::getTextByGoalType(level);
     art->text("$title")->setText(LanguageData::localize(LanguageKey::GOAL));
     art->text("$text")->setText(text::replaceFirst(sentence, "<br>", " "));

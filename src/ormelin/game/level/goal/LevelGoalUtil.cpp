@@ -7,6 +7,8 @@
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 namespace {

@@ -8,6 +8,8 @@
 #include "ormelin/game/level/view/MobileLevelGridView.h"
 #include "platform/core/Random.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 namespace {

@@ -35,7 +35,7 @@ void playLanding()
 
 PiecePtr createTile(const LevelModel& level)
 {
-    const PiecePtr tile = PieceView::create(LevelPieceUtil::peekLetter());
+    PiecePtr tile = PieceView::create(LevelPieceUtil::peekLetter());
     const std::string& kind = level.rainType;
     if (kind == ILLUSIONS) {
         tile->turnToIlusion();

@@ -13,7 +13,7 @@ constexpr double SPARE_WIDTH = 10;
 
 ClipPtr FloatingText::createArt(std::string_view clipName, std::string_view value, Color color)
 {
-    const auto art = vec::Clip::create(clipName);
+    auto art = vec::Clip::create(clipName);
     const auto field = art->text("$value");
     field->setText(value);
     field->setColor(color);

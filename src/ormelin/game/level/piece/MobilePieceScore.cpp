@@ -25,7 +25,7 @@ constexpr double SECONDS = 1;
 
 } // namespace
 
-void MobilePieceScore::create(Point location, int score, Color color, bool hasTutorial, SpritePtr parent)
+void MobilePieceScore::create(Point location, int score, Color color, bool hasTutorial, const SpritePtr& parent)
 {
     const auto& view = LevelController::getInstance().view;
     const double scale =

@@ -9,7 +9,8 @@ namespace ormelin {
 // A number that rises from a scoring tile and fades.
 struct MobilePieceScore {
     // Centred on a point of the parent, which by default is the lower layer. In a lesson it stays on top.
-    static void create(Point location, int score, Color color, bool hasTutorial = false, SpritePtr parent = nullptr);
+    static void create(Point location, int score, Color color, bool hasTutorial = false,
+                       const SpritePtr& parent = nullptr);
 };
 
 } // namespace ormelin

@@ -82,7 +82,7 @@ void PieceDrag::pickUp()
 void PieceDrag::follow(const gpu::Touch& touch)
 {
     if (const gpu::Sprite* parent = tile_.piece->parent()) {
-        const double half = LevelData::SCALE_SELECTED / 2;
+        const double half = halfOf(LevelData::SCALE_SELECTED);
         tile_.piece->setPosition(touch.locationIn(*parent) - Point{half, half});
         tile_.setIndex();
     }

@@ -7,6 +7,8 @@
 #include "platform/vector/Clip.h"
 #include "platform/vector/TextField.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 namespace {
@@ -29,7 +31,7 @@ void showBadge(vec::Clip& badge, bool isShown, const std::string& text)
 
 ClipPtr draw(const PieceLook& look)
 {
-    const auto art = vec::Clip::create("mcPiece");
+    auto art = vec::Clip::create("mcPiece");
     art->gotoAndStop(frameOf(look));
     if (const auto letter = art->findText("$char")) {
         letter->setText(std::string(look.letter == PieceModel::USED_BLANK ? 0 : 1, look.letter));

@@ -54,7 +54,7 @@ LevelController& levels()
 
 PiecePtr PieceView::create(char letter, MoveHandler onMove, ReleaseHandler onRelease)
 {
-    const auto tile = std::make_shared<PieceView>(letter);
+    auto tile = std::make_shared<PieceView>(letter);
     GpuGlobal::CONTAINER->addChild(tile->piece);
     if (onMove && onRelease) {
         tile->drag_ = std::make_unique<PieceDrag>(*tile, std::move(onMove), std::move(onRelease));
@@ -451,7 +451,7 @@ Rect PieceView::faceBounds() const
 
 Point PieceView::cellCenter() const
 {
-    const double half = LevelData::SCALE_GRID / 2;
+    const double half = halfOf(LevelData::SCALE_GRID);
     return piece->position() + Point{half, half};
 }
 

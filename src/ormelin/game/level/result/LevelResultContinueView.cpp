@@ -56,7 +56,7 @@ void setContinueLabel(vec::Clip& button, std::string_view text)
 
 std::shared_ptr<LevelResultContinueView> LevelResultContinueView::create(Callback<bool> answer, int cost)
 {
-    const auto window = std::make_shared<LevelResultContinueView>(std::move(answer), cost);
+    auto window = std::make_shared<LevelResultContinueView>(std::move(answer), cost);
     window->open();
     return window;
 }
@@ -93,7 +93,7 @@ void LevelResultContinueView::open()
 
 ClipPtr LevelResultContinueView::createArt() const
 {
-    const auto art = vec::Clip::create("mcLevelResultContinue");
+    auto art = vec::Clip::create("mcLevelResultContinue");
     if (LevelAlmostWinUtil::isAlmostWin && !level_->bombExploded) {
         art->text("$level")->setText(LevelResultContinueData::getSoCloseText());
         art->text("$message")

@@ -38,6 +38,8 @@
 #include "velloqengine/events/ScreenEvent.h"
 #include "velloqengine/media/SoundManager.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 namespace {
@@ -72,7 +74,7 @@ constexpr double RETRY_DELAY = 0.1;
 std::shared_ptr<gpu::TextField> createText(std::string_view text, std::string_view font, double size, Point origin,
                                            const Rect& box, double scale)
 {
-    const auto field = gpu::TextField::create(box.width * scale, box.height * scale, text, font, size * scale);
+    auto field = gpu::TextField::create(box.width * scale, box.height * scale, text, font, size * scale);
     field->setPosition(origin + Point{box.x, box.y} * scale);
     field->setTouchable(false);
     return field;
@@ -96,7 +98,7 @@ void leaveForMap()
 std::shared_ptr<LevelResultView> LevelResultView::create(std::shared_ptr<LevelModel> level, bool allowRemoveHeart)
 {
     LevelResultContinueData::cont = 0;
-    const auto window = std::make_shared<LevelResultView>(std::move(level), allowRemoveHeart);
+    auto window = std::make_shared<LevelResultView>(std::move(level), allowRemoveHeart);
     window->createFrame();
     if (window->isWin_) {
         window->createScore();
@@ -200,7 +202,7 @@ void LevelResultView::createMainButton(std::string_view picture, std::string_vie
 
 std::shared_ptr<gpu::Button> LevelResultView::addButton(std::string_view picture, std::string_view name, Action action)
 {
-    const auto button = gpu::Button::create(ResultPictures::texture(picture));
+    auto button = gpu::Button::create(ResultPictures::texture(picture));
     button->setScale(scale_);
     button->setButtonName(name);
     button->triggered.add({&buttons_, [this, action] {
@@ -213,7 +215,7 @@ std::shared_ptr<gpu::Button> LevelResultView::addButton(std::string_view picture
 
 ImagePtr LevelResultView::addCentered(std::string_view picture, double y)
 {
-    const auto image = ResultPictures::image(picture, scale_);
+    auto image = ResultPictures::image(picture, scale_);
     image->setPosition((title_->width() - image->width()) / 2, y);
     container_->addChild(image);
     return image;
@@ -221,8 +223,8 @@ ImagePtr LevelResultView::addCentered(std::string_view picture, double y)
 
 void LevelResultView::show()
 {
-    container_->setPosition(StageUtil::STAGE_WIDTH / 2 - toInt(title_->width()) / 2,
-                            StageUtil::STAGE_HEIGHT / 2 - toInt(rankingContainer->bounds().bottom()) / 2);
+    container_->setPosition(halfOf(StageUtil::STAGE_WIDTH) - halfOf(toInt(title_->width())),
+                            halfOf(StageUtil::STAGE_HEIGHT) - halfOf(toInt(rankingContainer->bounds().bottom())));
     WindowFit::place(*container_, rankingContainer->bounds().bottom());
     GpuGlobal::FRONT->addChild(container_);
     WindowAnimationUtil::show(this, container_, SLIDE_DELAY, {this, [this] {

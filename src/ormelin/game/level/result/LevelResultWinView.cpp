@@ -25,10 +25,11 @@ void LevelResultWinView::show(Callback<> onLeaving, Callback<> onGone)
     const auto view = std::make_shared<LevelResultWinView>();
     view->keepAlive();
     view->dropIn();
-    delayedCall(STAY_SECONDS, {view.get(), [self = view.get(), onLeaving, onGone] {
-                                   self->leave(onGone);
-                                   onLeaving();
-                               }});
+    delayedCall(STAY_SECONDS,
+                {view.get(), [self = view.get(), onLeaving = std::move(onLeaving), onGone = std::move(onGone)] {
+                     self->leave(onGone);
+                     onLeaving();
+                 }});
 }
 
 void LevelResultWinView::drawAhead()

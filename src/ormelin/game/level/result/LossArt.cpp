@@ -26,7 +26,7 @@ ClipPtr createMissedGoals(const LevelModel& level)
     const auto& goals = level.vGoals;
     const bool missedBoth = goals.size() > 1 && !goals[0].isCompleted() && !goals[1].isCompleted();
 
-    const auto art = vec::Clip::create("mcResultLost");
+    auto art = vec::Clip::create("mcResultLost");
     art->text("$goal_text")->setText(LanguageData::localize(LanguageKey::LOST_CHEER));
     art->text("$goal_text")->setVisible(!missedBoth);
     showBadge(*art->clip("$goal1"), goals.at(0).isCompleted() ? goals.back() : goals.front(), level.wordSize);
@@ -41,7 +41,7 @@ ClipPtr createMissedGoals(const LevelModel& level)
 
 ClipPtr createBoss(const LevelModel& level)
 {
-    const auto art = vec::Clip::create("mcResultLostOwl");
+    auto art = vec::Clip::create("mcResultLostOwl");
     art->gotoAndStop(level.isBigBoss() ? 1 : 2);
     return art;
 }
@@ -50,7 +50,7 @@ ClipPtr createBoss(const LevelModel& level)
 
 ClipPtr LossArt::create(const LevelModel& level)
 {
-    const auto art = level.isBoss() ? createBoss(level) : createMissedGoals(level);
+    auto art = level.isBoss() ? createBoss(level) : createMissedGoals(level);
     art->text("$booster")->setText(LanguageData::localize(LanguageKey::BOOSTER_HELP));
     return art;
 }

@@ -47,7 +47,7 @@ MobileLevelResultStars::MobileLevelResultStars(const LevelModel& level, double s
 
 ImagePtr MobileLevelResultStars::addStar(std::string_view picture, int order)
 {
-    const auto star = ResultPictures::image(picture, scale_);
+    auto star = ResultPictures::image(picture, scale_);
     star->setPosition(PLACES.at(order).corner * scale_);
     star->setRotation(PLACES.at(order).degrees * std::numbers::pi / 180);
     container->addChild(star);

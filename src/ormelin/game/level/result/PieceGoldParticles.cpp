@@ -8,6 +8,7 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/tween/Tween.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace ormelin {

@@ -18,7 +18,7 @@ TexturePtr ResultPictures::texture(std::string_view name)
 
 ImagePtr ResultPictures::image(std::string_view name, double scale)
 {
-    const auto image = gpu::Image::create(texture(name));
+    auto image = gpu::Image::create(texture(name));
     image->setScale(scale);
     return image;
 }

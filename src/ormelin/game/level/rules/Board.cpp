@@ -39,7 +39,7 @@ bool Board::hasBoxAt(Cell cell) const
 
 size_t Board::indexOf(Cell cell) const
 {
-    return static_cast<size_t>(cell.y * level_.col + cell.x);
+    return static_cast<size_t>(cell.y) * level_.col + cell.x;
 }
 
 } // namespace ormelin

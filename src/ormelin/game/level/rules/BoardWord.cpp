@@ -49,6 +49,7 @@ std::vector<BoardWord> BoardWord::findAll(const Board& board, Hats hats)
 std::vector<std::string> BoardWord::textsOf(const std::vector<BoardWord>& words)
 {
     std::vector<std::string> texts;
+    texts.reserve(words.size());
     for (const BoardWord& word : words) {
         texts.push_back(word.text);
     }

@@ -9,6 +9,8 @@
 #include "platform/tween/Tween.h"
 #include "velloqengine/net/loader/DataLoaderEvent.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 namespace {

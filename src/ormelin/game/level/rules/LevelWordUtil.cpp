@@ -28,7 +28,7 @@ bool LevelWordUtil::checkWord(const Board& board, bool shouldSave)
 
     wrongType = move.findFault();
     if (wrongType == LevelWrongWordType::REPEATED) {
-        repeatedWord = *move.findRepeatedWord();
+        repeatedWord = move.findRepeatedWord().value_or("");
     }
     return wrongType.empty();
 }

@@ -116,7 +116,7 @@ void BoardDrawing::addCorner(Cell cell, Cell outward)
 // The art is drawn for the left and the top, and mirrored for the other sides.
 ClipPtr BoardDrawing::add(std::string_view art, Point position, Cell outward)
 {
-    const auto piece = vec::Clip::create(art);
+    auto piece = vec::Clip::create(art);
     piece->setScaleX(outward.x > 0 ? -artScale() : artScale());
     piece->setScaleY(outward.y > 0 ? -artScale() : artScale());
     piece->setPosition(position);

@@ -25,6 +25,8 @@
 #include "platform/vector/Clip.h"
 #include "platform/vector/TextField.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 namespace {
@@ -140,7 +142,7 @@ void MobileLevelActionsView::drawArt(const LevelModel& level, bool withButtons)
 std::shared_ptr<gpu::Button> MobileLevelActionsView::createButton(vec::Clip& art, std::string_view name,
                                                                   Callback<> action)
 {
-    const auto button = keptButton(art, name, "", name, withClick(this, std::move(action)));
+    auto button = keptButton(art, name, "", name, withClick(this, std::move(action)));
     buttonsY_ = std::floor(StageUtil::STAGE_HEIGHT - BUTTON_LIFT * button->height());
     button->setPosition(toInt((sprite->width() - button->width()) / 2), buttonsY_ - sprite->y());
     sprite->addChild(button);
@@ -162,8 +164,8 @@ void MobileLevelActionsView::drawPowersButtons()
     const auto build = [&](std::string_view frame, bool hasBadge) {
         art->gotoAndStop(frame);
         art->clip("$amount")->setVisible(hasBadge);
-        const auto button = keptButton(*art, fmt::format("powers_{}", frame), hasBadge ? std::to_string(units) : "",
-                                       "powers", withClick(this, {this, &MobileLevelActionsView::onTriggeredPowers}));
+        auto button = keptButton(*art, fmt::format("powers_{}", frame), hasBadge ? std::to_string(units) : "", "powers",
+                                 withClick(this, {this, &MobileLevelActionsView::onTriggeredPowers}));
         button->setPosition(std::floor(POWERS_X * LevelData::SCALE), buttonsY_);
         return button;
     };

@@ -27,7 +27,7 @@ std::shared_ptr<MobileLevelBagView> MobileLevelBagView::create(const MobileLevel
                                                                const PieceView::MoveHandler& onMove,
                                                                const PieceView::ReleaseHandler& onRelease)
 {
-    const auto bag = std::make_shared<MobileLevelBagView>();
+    auto bag = std::make_shared<MobileLevelBagView>();
     bag->createTray(bar, std::ssize(letters));
     for (const char letter : letters) {
         bag->addTile(PieceView::create(letter, onMove, onRelease));

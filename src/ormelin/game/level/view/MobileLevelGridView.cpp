@@ -20,6 +20,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/vector/Container.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 namespace {
@@ -137,7 +139,7 @@ void MobileLevelGridView::zoomIn(const PieceView& tile)
 
     // The tile comes to stand in the middle, two rows above the stage's centre.
     const double cell = LevelData::SCALE_GRID * ZOOM;
-    const Point focus{StageUtil::STAGE_WIDTH / 2 - cell / 2, StageUtil::STAGE_HEIGHT / 2 - 2 * cell};
+    const Point focus{halfOf(StageUtil::STAGE_WIDTH) - cell / 2, halfOf(StageUtil::STAGE_HEIGHT) - 2 * cell};
     const Point target = keptInWindow(focus - positionOf(tile.grid) * ZOOM, ZOOM);
     Tween::to(this, sprite, ZOOM_IN_SECONDS).position(target).scale(ZOOM).ease(ease::quintOut);
 }

@@ -28,7 +28,7 @@ constexpr double SLOT_DOLLARS = 2.99;
 
 ClipPtr createOfferArt()
 {
-    const auto art = vec::Clip::create("mcPowerPieceSeven");
+    auto art = vec::Clip::create("mcPowerPieceSeven");
     const std::string unlock = LanguageData::localize(LanguageKey::UNLOCKS_ON_LEVEL__ORM);
     art->text("$text")->setText(text::replaceFirst(unlock, "<br>", " ") + std::to_string(SeventhSlot::UNLOCK_LEVEL));
     art->clip("$or")->text("$text")->setText(LanguageData::localize(LanguageKey::OR_NOW_));

@@ -10,6 +10,8 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/tween/Tween.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 namespace {

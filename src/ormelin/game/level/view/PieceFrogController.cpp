@@ -9,6 +9,8 @@
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 namespace {

@@ -46,7 +46,7 @@ void LevelQuitView::drawAhead()
 
 ClipPtr LevelQuitView::createArt(bool isQuitLevel)
 {
-    const auto art = vec::Clip::create("mcQuit");
+    auto art = vec::Clip::create("mcQuit");
     art->gotoAndStop(isQuitLevel ? "level" : "game");
     art->text("$title")->setText(LanguageData::localize(LanguageKey::QUIT_TITLE));
     art->text("$hint")->setText(LanguageData::localize(LanguageKey::QUIT_HINT));

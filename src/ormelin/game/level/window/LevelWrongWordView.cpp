@@ -74,7 +74,7 @@ bool LevelWrongWordView::offersToSend(std::string_view type)
 ClipPtr LevelWrongWordView::createArt(std::string_view type, std::string_view word)
 {
     const bool offersSend = offersToSend(type);
-    const auto art = vec::Clip::create("mcWrongWord");
+    auto art = vec::Clip::create("mcWrongWord");
     art->text("$description")->setHtmlText(describe(type, word));
     art->text("$hint")->setText(LanguageData::localize(offersSend ? LanguageKey::GET_LETTERS_BACK_CLICK_2
                                                                   : LanguageKey::GET_LETTERS_BACK_CLICK));

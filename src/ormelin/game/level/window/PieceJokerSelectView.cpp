@@ -21,6 +21,8 @@
 #include "platform/vector/Clip.h"
 #include "platform/vector/TextField.h"
 
+#include <cmath>
+
 namespace ormelin {
 
 namespace {
@@ -52,7 +54,7 @@ Alphabet currentAlphabet()
 
 std::shared_ptr<Dimmer> createVeil(double darkness)
 {
-    const auto veil = Dimmer::create(GpuGlobal::FRONT, darkness);
+    auto veil = Dimmer::create(GpuGlobal::FRONT, darkness);
     veil->sheet->setTouchable(false);
     return veil;
 }
@@ -116,11 +118,12 @@ void PieceJokerSelectView::createLetters()
 
     for (const char letter : alphabet) {
         const int index = std::ssize(letters_);
+        const int row = index / columns;
         const PiecePtr& tile = letters_.emplace_back(PieceView::create(letter));
         tile->createImage();
         tile->refreshMobileParent(gpuObject->container);
         const SpritePtr& sprite = tile->piece;
-        sprite->setPosition(left + index % columns * pitch, top + index / columns * pitch);
+        sprite->setPosition(left + index % columns * pitch, top + row * pitch);
         sprite->setButtonName(fmt::format("letter_{}", letter));
         sprite->touched.add({this, [this, letter](const gpu::Touch& touch) {
                                  if (touch.phase == gpu::TouchPhase::began &&
@@ -193,7 +196,7 @@ void PieceJokerSelectView::finish()
 {
     destroy();
     GpuGlobal::CONTAINER->setTouchable(true);
-    answer_(*choice_, blank_);
+    answer_(choice_.value_or(PieceModel::BLANK), blank_);
     LevelRealTimeValidationUtil::scheduleCheck();
 }
 

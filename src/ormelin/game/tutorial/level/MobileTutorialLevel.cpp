@@ -227,7 +227,7 @@ void MobileTutorialLevel::createMico(LessonStep::Text text)
     panel_->setTouchable(false);
     panel_->addChild(ImageUtil::getImageAndAplyScaleToDisplay(*art, scale));
     panel_->addChild(mascot);
-    panel_->setPosition(StageUtil::STAGE_WIDTH / 2 - toInt(panel_->width() / 2),
+    panel_->setPosition(halfOf(StageUtil::STAGE_WIDTH) - toInt(panel_->width() / 2),
                         toInt(StageUtil::STAGE_HEIGHT * script_.panelTop));
     GpuGlobal::FRONT->addChild(panel_);
     MobileTutorialAnimationUtil::start(panel_, mascot);

@@ -33,7 +33,7 @@ void WordDayController::checkWord(std::string_view word)
 
 void WordDayController::onSaved(const Value& reply)
 {
-    if (reply["success"].toBool() && !std::exchange(model->received, true)) {
+    if (model && reply["success"].toBool() && !std::exchange(model->received, true)) {
         GameAnalyticsController::getInstance().trackDesignEvent("WordOfDay:Complete");
         WordDayCompleteView::create(*model);
     }

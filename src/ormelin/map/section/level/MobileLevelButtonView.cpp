@@ -52,7 +52,7 @@ constexpr Color GOLD_NUMBER = 0xFFF8E1;
 
 ClipPtr createArt(ColorFrame color)
 {
-    const auto art = vec::Clip::create("mcMapButton");
+    auto art = vec::Clip::create("mcMapButton");
     art->setScale(BitmapDataUtil::SCALE);
     art->clip("$base")->gotoAndStop(color == GOLD ? GOLD : PLAIN);
     art->clip("$colors")->gotoAndStop(color);
@@ -64,7 +64,7 @@ ClipPtr createArt(ColorFrame color)
 
 ClipPtr createOpenArt(int number, const Look& look)
 {
-    const auto art = createArt(look.isGold ? GOLD : PLAIN);
+    auto art = createArt(look.isGold ? GOLD : PLAIN);
     art->clip("$stars")->gotoAndStop(look.stars > 0 ? std::min(look.stars, ALL_STARS) : NO_STARS_FRAME);
     art->clip("$colors")->clip("$icon")->gotoAndStop(look.isBoss ? BOSS_FRAME : 1);
     art->text("$number")->setText(std::to_string(number));

@@ -17,10 +17,10 @@ constexpr int HEART_SENT_FRAME = 2;
 } // namespace
 
 std::shared_ptr<MobileLevelFriendPicView> MobileLevelFriendPicView::create(gpu::Sprite& section,
-                                                                           std::shared_ptr<FriendModel> model,
+                                                                           const std::shared_ptr<FriendModel>& model,
                                                                            Point location, bool isStacked)
 {
-    const auto view = std::make_shared<MobileLevelFriendPicView>(model, isStacked);
+    auto view = std::make_shared<MobileLevelFriendPicView>(model, isStacked);
     view->button_->setPosition(location);
     section.addChild(view->button_);
     view->createHeart();

@@ -16,8 +16,8 @@ struct GiftEvent;
 class MobileLevelFriendPicView : public BasicLevelPic {
 public:
     // A stacked picture lies on those of other friends.
-    static std::shared_ptr<MobileLevelFriendPicView> create(gpu::Sprite& section, std::shared_ptr<FriendModel> model,
-                                                            Point location, bool isStacked);
+    static std::shared_ptr<MobileLevelFriendPicView>
+    create(gpu::Sprite& section, const std::shared_ptr<FriendModel>& model, Point location, bool isStacked);
     MobileLevelFriendPicView(std::shared_ptr<FriendModel> model, bool isStacked);
 
     void destroy();

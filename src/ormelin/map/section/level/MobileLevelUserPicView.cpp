@@ -19,7 +19,7 @@ constexpr double ARRIVAL_DELAY = MobileMapCamera::GLIDE_TIME + 0.1;
 std::shared_ptr<MobileLevelUserPicView> MobileLevelUserPicView::create(const SpritePtr& map,
                                                                        const std::string& photoUrl)
 {
-    const auto view = std::make_shared<MobileLevelUserPicView>();
+    auto view = std::make_shared<MobileLevelUserPicView>();
     map->addChild(view->image);
     view->loadPhoto(photoUrl);
     return view;

@@ -49,7 +49,7 @@ struct LevelPanel : support::HostTest {
 
     static std::shared_ptr<LevelModel> makeLevel(int number, std::vector<LevelGoalModel> goals)
     {
-        const auto level = std::make_shared<LevelModel>();
+        auto level = std::make_shared<LevelModel>();
         level->number = number;
         level->vGoals = std::move(goals);
         level->vStarPoints = {400, 600, 700};

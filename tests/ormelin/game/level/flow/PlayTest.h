@@ -9,6 +9,8 @@
 #include "support/HostTest.h"
 #include "velloqengine/net/content/ResourceManager.h"
 
+#include <algorithm>
+
 namespace ormelin {
 
 // The real game in a level of the test's own, for a player past the lessons.

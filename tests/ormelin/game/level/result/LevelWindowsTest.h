@@ -18,6 +18,7 @@
 #include "ormelin/util/StageUtil.h"
 #include "platform/gpu/Engine.h"
 #include "support/HostTest.h"
+#include "support/Present.h"
 #include "velloqengine/data/SharedObjectPersist.h"
 #include "velloqengine/device/DeviceUtil.h"
 #include "velloqengine/events/EventBroadcaster.h"
@@ -80,7 +81,7 @@ struct LevelWindowsTest : support::HostTest {
 
     void tapTwice(std::string_view name)
     {
-        const Point middle = driver.findButton(name).value().bounds.center();
+        const Point middle = support::present(driver.findButton(name)).bounds.center();
         driver.tap(middle);
         driver.tap(middle);
     }
