@@ -1,31 +1,27 @@
-"""Spanish diminutives, which neither word list forms: "perrito", "hombrecillo", "florecita"."""
+"""Spanish diminutives, which neither word list forms: "perrito", "casita", "poquito"."""
 
+import re
 import unicodedata
 
 # Only the commonest nouns and adjectives take them, as speech does; of the rarer ones they sound coined.
-COMMONEST = 25000
-# Abstract and learned endings, whose diminutive nobody says ("libertadita", "presidentito"), and endings
-# whose diminutive is irregular ("agüita", "limpiecito").
+COMMONEST = 5000
+# Abstract and learned endings, participles and numbers, whose diminutive nobody says ("libertadita",
+# "clasificadita", "treintita"), and endings whose diminutive is irregular ("agüita", "limpiecito").
 _WITHOUT_DIMINUTIVE = (
-    "cion", "sion", "dad", "tad", "tud", "ismo", "ista", "ia", "io", "ua", "uo", "ble", "nte", "aje", "ez",
-    "ncia", "ura", "ico", "ica", "ivo", "iva",
+    "ismo", "ista", "ia", "io", "ua", "uo", "ea", "eo", "ico", "ica", "ivo", "iva", "miento", "ado", "ada", "ido",
+    "ida", "uesto", "uesta", "crito", "crita", "bierto", "bierta", "enta", "inta",
 )
-# Nouns that end in -e or a consonant and are feminine ("la flor", "la noche"); the others of the
-# commonest are masculine, or adjectives, which take the masculine diminutive as well.
-_FEMININE = set(
-    "flor labor mujer piel miel sal cárcel señal imagen razón voz luz paz cruz nariz raíz vez nuez noche "
-    "calle leche gente carne tarde fuente llave madre nube nieve sangre parte muerte suerte mente frente clase "
-    "base fase frase torre serpiente liebre hambre fiebre sede col red sed ley tos fe nave ave sartén "
-    "costumbre cumbre lumbre mugre catedral postal".split()
+# Determiners and ordinals that take a plural but no diminutive.
+_DETERMINERS = set(
+    "este esta esto ese esa eso aquel uno una alguno alguna ninguno ninguna cualquiera otro otra nuestro nuestra "
+    "vuestro vuestra cuyo cuya tercero tercera "
+    "cuarto quinto sexto séptimo octavo noveno décimo".split()
 )
 # Before the ending, c, g and z keep their sound ("poquito", "amiguito", "tacita").
 _SOUNDS = {"c": "qu", "g": "gu", "z": "c"}
-_ENDINGS = ("it", "ill")
+_ENDING = "it"
 _STRESSED = "áéíóú"
-_VOWELS = "aeiou" + _STRESSED
-# Of the consonants, these end words that take -cito ("amorcito", "camioncito"); after l it is -ito
-# ("papelito", "arbolito").
-_TAKING_CITO = "nr"
+_VOWEL_GROUPS = re.compile("[aeiouáéíóú]+")
 
 
 def _plain(word):
@@ -33,38 +29,22 @@ def _plain(word):
     return "".join(unicodedata.normalize("NFD", letter)[0] if letter in _STRESSED else letter for letter in word)
 
 
-def _syllables(word):
-    groups, previous = 0, False
-    for letter in word:
-        vowel = letter in _VOWELS
-        groups += vowel and not previous
-        previous = vowel
-    return groups
-
-
-def _stem(word):
-    """What the ending follows, and the gender of the diminutive."""
-    plain = _plain(word)
-    if plain[-1] in "oa":
-        return plain[:-2] + _SOUNDS.get(plain[-2], plain[-2]), plain[-1]
-    gender = "a" if word in _FEMININE else "o"
-    if _syllables(plain) == 1 and plain[-1] in "nrlz":
-        # A word of one syllable adds -ec- ("florecita", "panecito", "lucecita").
-        return plain[:-1] + _SOUNDS.get(plain[-1], plain[-1]) + "ec", gender
-    if plain[-1] == "e" or plain[-1] in _TAKING_CITO:
-        return plain + "c", gender
-    if plain[-1] == "l":
-        return plain, gender
-    return None, None
+def _is_proparoxytone(word):
+    """Whether the stress mark lies before the last two syllables ("código", "ámbito"): such words are
+    mostly learned, and the diminutive of the everyday ones is an addition ("pajarito", "numerito")."""
+    marked = next((i for i, letter in enumerate(word) if letter in _STRESSED), None)
+    return marked is not None and len(_VOWEL_GROUPS.findall(word[marked + 1 :])) >= 2
 
 
 def diminutives(word, has_feminine=False):
-    """The diminutives of a noun or adjective in the singular ("perro", "flor"), and their plurals; with
-    `has_feminine` ("amigo", "amiga"), those of the feminine too."""
-    if len(word) < 3 or _plain(word).endswith(_WITHOUT_DIMINUTIVE):
+    """The diminutives of a noun or adjective in -o or -a ("perro", "casa", "poco"), and their plurals; with
+    `has_feminine` ("amigo", "amiga"), those of the feminine too. Of the other endings the diminutive is
+    less regular ("cafecito", "pancito", "panecillo"): the few in use are additions."""
+    plain = _plain(word)
+    if len(word) < 3 or plain[-1] not in "oa" or plain.endswith(_WITHOUT_DIMINUTIVE) or word in _DETERMINERS:
         return []
-    stem, gender = _stem(word)
-    if not stem:
+    if _is_proparoxytone(word):
         return []
-    genders = {gender, "a"} if has_feminine else {gender}
-    return [f"{stem}{ending}{kind}{number}" for ending in _ENDINGS for kind in genders for number in ("", "s")]
+    stem = plain[:-2] + _SOUNDS.get(plain[-2], plain[-2])
+    genders = {plain[-1], "a"} if has_feminine else {plain[-1]}
+    return [f"{stem}{_ENDING}{gender}{number}" for gender in genders for number in ("", "s")]
