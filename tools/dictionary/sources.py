@@ -1,10 +1,12 @@
 """The words of each language, as Debian's packages spell them."""
 
 import subprocess
+from collections import defaultdict
 from pathlib import Path
 
 import german
 import hunspell
+import spanish
 from spelling import read_list
 
 _LISTS = Path("/usr/share/dict")
@@ -21,6 +23,17 @@ _PORTUGUESE_DERIVATIONS = set("1234bjHIKLMNVWXYZ")
 _PORTUGUESE_REGULAR = set("HIK")
 # The class of gender and number also gives nouns a feminine ("lado", "lada"): that must be attested too.
 _PORTUGUESE_GENDER = set("DF")
+# Endings of persons and qualities, whose feminine is regular ("astrônomo", "astrônoma", "meritíssima").
+# Not "-ário" or "-dor", which also end things ("armário", "redor").
+_PORTUGUESE_PERSONAL_ENDINGS = ("ônomo", "ólogo", "ógrafo", "íssimo", "ico", "ivo", "oso")
+# The class of the verb forms, of which some are cut before a hyphenated pronoun ("afundemo-nos").
+_PORTUGUESE_CLITIC = "a"
+# The classes of the French dictionary that only elide an article or a pronoun before the entry.
+_FRENCH_ELISIONS = {"L'", "D'", "Q'", "Qj"}
+_FRENCH_SHORT = 3
+# The classes of the Spanish dictionary that make a plural and a feminine.
+_SPANISH_PLURAL = "S"
+_SPANISH_FEMININE = "G"
 
 def _word_list(name):
     return (_LISTS / name).read_text("utf-8").split()
@@ -63,8 +76,10 @@ def _english():
 
 
 def _hyphenated_fragment(flag, affix):
-    """A verb form cut before a hyphenated pronoun ("afundemo" of "afundemo-nos"), which is no word alone."""
-    return affix.endswith("mo") and not affix.endswith(("ismo", "íssimo"))
+    """A verb form cut before a hyphenated pronoun ("afundemo" of "afundemo-nos"), which is no word alone,
+    or a misspelt superlative ("-idíssmo"). Other classes make whole words in -mo ("durmo", "anarquismo")."""
+    is_cut = flag == _PORTUGUESE_CLITIC and affix.endswith("mo") and not affix.endswith("íssimo")
+    return is_cut or affix.endswith("íssmo")
 
 
 def _portuguese():
@@ -79,7 +94,9 @@ def _portuguese():
     words = set()
     for stem, flags in dictionary.stems(prefixed=True):
         if stem in attested:
-            words.update(dictionary.forms(stem, set(flags) - free))
+            # A person's or a quality's feminine is regular ("astrônoma"); a thing's is none ("lada").
+            personal = stem.endswith(_PORTUGUESE_PERSONAL_ENDINGS)
+            words.update(dictionary.forms(stem, set(flags) - free | (_PORTUGUESE_GENDER if personal else set())))
         forms = set(dictionary.forms(stem.lower(), flags))
         found = forms & attested
         words |= found | forms & {word + "s" for word in found}
@@ -92,7 +109,25 @@ def _spanish():
         return subprocess.run(command, input=text, stdout=subprocess.PIPE, encoding="utf-8", check=True).stdout
 
     expanded = aspell("expand", text=aspell("dump", "master")).split()
-    return _lower_case([*expanded, *_inflected(hunspell.Dictionary("es_ES"), prefixed=True)])
+    dictionary = hunspell.Dictionary("es_ES")
+    words = _lower_case([*expanded, *_inflected(dictionary, prefixed=True)])
+    return words | _spanish_diminutives(dictionary)
+
+
+def _spanish_diminutives(dictionary):
+    """Of the commonest nouns and adjectives: those that have a plural ("S"), some a feminine ("G")."""
+    counts = frequencies("es")
+    commonest = set(sorted(counts, key=counts.get, reverse=True)[: spanish.COMMONEST])
+    flags = defaultdict(set)
+    for stem, stem_flags in dictionary.entries:
+        if stem in commonest:
+            flags[stem].update(stem_flags)
+    return {
+        form
+        for stem, stem_flags in flags.items()
+        if _SPANISH_PLURAL in stem_flags
+        for form in spanish.diminutives(stem, has_feminine=_SPANISH_FEMININE in stem_flags)
+    }
 
 
 def _german_imperatives(words):
@@ -154,7 +189,16 @@ def _german():
 
 
 def _french():
-    return _lower_case([*_word_list("french"), *_inflected(hunspell.Dictionary("fr_FR"))])
+    """An entry of few letters that only takes an elided article ("l'sin", "d'env") is an abbreviation
+    or a foreign word, unless the plain list spells it too ("l'as", "d'os")."""
+    plain = _word_list("french")
+    dictionary = hunspell.Dictionary("fr_FR")
+    abbreviations = {
+        stem
+        for stem, flags in dictionary.entries
+        if len(stem) <= _FRENCH_SHORT and flags and set(flags) <= _FRENCH_ELISIONS
+    } - set(plain)
+    return _lower_case([*plain, *(word for word in _inflected(dictionary) if word not in abbreviations)])
 
 
 SOURCES = {"en": _english, "pt": _portuguese, "es": _spanish, "de": _german, "fr": _french}
