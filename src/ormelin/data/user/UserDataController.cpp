@@ -206,9 +206,14 @@ void UserDataController::changeCoinsOnce(std::string_view changeId, int differen
 {
     // Stored, it is in the profile already, and the account gets it or has it; named by the account, it is in the
     // profile that the account gave, though this device may have lost its own record of it.
-    if (!Change::has(changeId) && !Change::settledLately().has(changeId) && !namedByAccount.contains(changeId)) {
+    if (!Change::has(changeId) && !Change::settledLately().has(changeId) && !isOnAccount(changeId)) {
         changeCoins(changeId, difference, true, RankingGlobal::hasFacebookData, reason, level, {});
     }
+}
+
+bool UserDataController::isOnAccount(std::string_view changeId)
+{
+    return namedByAccount.contains(changeId);
 }
 
 // Signed in, the change is stored before its save is sent, so that even a kill cannot lose it. A guest's change goes

@@ -27,6 +27,10 @@ public:
     // the profile and the account get it once. It is saved while signed in, and shown on the top bar.
     void changeCoinsOnce(std::string_view changeId, int difference, std::string_view reason, int level = 0);
 
+    // Whether the latest profile from the account named this change among those that the account applied: then that
+    // profile holds it.
+    static bool isOnAccount(std::string_view changeId);
+
     void changeHeartsAmount(int difference, bool updateInterface = false, bool sync = true);
 
     // Whether the gold covers the cost; with `changeAmount` it is then spent.

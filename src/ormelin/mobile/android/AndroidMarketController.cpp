@@ -191,7 +191,7 @@ bool AndroidMarketController::isOwed(std::string_view productId) const
 
 std::string AndroidMarketController::grantId(std::string_view productId) const
 {
-    if (purchase_ && purchase_->productId == productId) {
+    if (purchase_ && (productId.empty() || purchase_->productId == productId)) {
         return std::string(GRANT_ID) + purchase_->purchaseToken;
     }
     const auto owned = findOwned(productId);
