@@ -53,10 +53,13 @@ void RewardsController::create(int code, int amount)
     }
 }
 
-void RewardsController::creditGoldLater(int amount, std::string_view reason)
+void RewardsController::creditGoldLater(int amount, std::string_view reason, std::function<void()> alongside)
 {
-    creditLater(this, [amount, why = std::string(reason)] {
+    creditLater(this, [amount, why = std::string(reason), alongside = std::move(alongside)] {
         UserDataController::getInstance().changeCoinsAmount(amount, true, true, why);
+        if (alongside) {
+            alongside();
+        }
     });
 }
 

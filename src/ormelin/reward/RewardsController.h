@@ -15,7 +15,8 @@ public:
     void create(int code, int amount);
 
     // After the second that the gold takes to fly to the top bar. The window that gave it may be gone by then.
-    void creditGoldLater(int amount, std::string_view reason);
+    // `alongside` runs as the gold is credited, so that a prize is booked as taken only with its gold.
+    void creditGoldLater(int amount, std::string_view reason, std::function<void()> alongside = {});
     void creditLivesLater(int amount);
 
 private:

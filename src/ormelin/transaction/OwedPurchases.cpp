@@ -4,7 +4,6 @@
 #include "ormelin/game/level/flow/SeventhSlot.h"
 #include "ormelin/mobile/android/AndroidMarketController.h"
 #include "ormelin/mobile/persist/States.h"
-#include "ormelin/ranking/RankingGlobal.h"
 #include "ormelin/store/pack/PackGrants.h"
 #include "ormelin/transaction/Transaction.h"
 #include "ormelin/transaction/TransactionController.h"
@@ -16,15 +15,16 @@ namespace {
 // Followed by a product id: {kind, reason} of its latest order. A pack and a gold package may share an id.
 constexpr std::string_view ORDER_KEY = "ormelin_order_";
 
-// As after a payment: the change of gold is kept with its id until the account has answered for it, so the purchase
-// is consumed at once, and the same change reaches the account once however the run ends.
+// As after a payment: the change of gold is kept with the purchase's id until the account has answered for it, so the
+// purchase is consumed at once, and the same change reaches the account once however the run ends.
 void grantGold(const std::string& productId, int gold, const Value& order)
 {
     const std::string reason = order["reason"].isText()
                                    ? order["reason"].toText()
                                    : fmt::format("coins_level_{}", UserDataController::profile().maxLevel());
-    UserDataController::getInstance().changeCoinsAmount(gold, true, RankingGlobal::hasFacebookData, reason);
-    AndroidMarketController::getInstance().settleOwed(productId);
+    AndroidMarketController& market = AndroidMarketController::getInstance();
+    UserDataController::getInstance().changeCoinsOnce(market.grantId(productId), gold, reason);
+    market.settleOwed(productId);
 }
 
 // False for a product that is not for sale, or not owed any more.

@@ -7,7 +7,6 @@
 #include "ormelin/media/SoundController.h"
 #include "ormelin/mobile/android/AndroidMarketController.h"
 #include "ormelin/mobile/tracking/GameAnalyticsController.h"
-#include "ormelin/ranking/RankingGlobal.h"
 #include "ormelin/store/StoreController.h"
 #include "ormelin/store/StoreData.h"
 #include "ormelin/store/pack/PackGrants.h"
@@ -211,6 +210,7 @@ void TransactionController::purchase()
         answer(TransactionEvent::DENIED);
         return;
     }
+    productId_ = order.productId;
     packageGold_ = order.entry->amount();
     isPurchasing_ = true;
     DataLoaderEvent::raise();
@@ -234,8 +234,11 @@ void TransactionController::onPurchased()
     }
     // The profile keeps the gold until the account has it, so the order is done without waiting for the save; one
     // that waited, and died first, would have the gold granted twice: once by the save and once more by the next
-    // order, which claims the purchase again.
-    changeGold(packageGold_, RankingGlobal::hasFacebookData);
+    // order, which claims the purchase again. Under the purchase's own id, a grant that the disk did not keep, and
+    // that is granted again at the next start, reaches the account once.
+    UserDataController::getInstance().changeCoinsOnce(AndroidMarketController::getInstance().grantId(productId_),
+                                                      packageGold_, origin_ + complement_,
+                                                      toInt(LevelController::getInstance().currentLevelID));
     complete();
 }
 

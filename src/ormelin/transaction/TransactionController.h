@@ -45,6 +45,7 @@ private:
     int value_ = 0;
     std::string origin_;
     std::string complement_;
+    std::string productId_;
     int packageGold_ = 0;
     bool isPurchasing_ = false;
     Scope waitingOrder_{this};

@@ -137,6 +137,31 @@ TEST_F(Profile, AProfileFromTheAccountGetsTheStoredChangesThatTheAccountDoesNotN
     }
 }
 
+TEST_F(Profile, StoredChangesThatTheGameCannotHaveMadeAreLeftOutOfTheProfileAndTheAccount)
+{
+    start();
+    States::setData(States::USER_DATA_ACCESS_TOKEN, "sandbox-1002-1");
+    GameRequestController::getInstance().saveToken("sandbox-1002-1");
+    takeCalls();
+    RankingGlobal::hasFacebookData = true;
+    // Edited by hand, or left by a fault: only the first is a change that the game makes.
+    States::setData("ormelin_user_unsaved_changes", Record{{"1-a-1", Record{{"coins", 600}}},
+                                                           {"1-a-2", Record{{"coins", 1e9}}},
+                                                           {"1-a-3", Record{{"hearts", -99}}},
+                                                           {"1-a-4", Record{{"coins", "lots"}}},
+                                                           {"1-a-5", Record{{"stars", 3}}},
+                                                           {"1-a-6", "junk"}});
+    States::setData(States::USER_DATA_COINS_TO_SAVE, 2e9);
+    server.control("stall object/save");
+    load(Record{{"coins", 350}, {"hearts", 5}, {"applied_changes", List{}}});
+    EXPECT_EQ(profile().coins(), 950);
+    EXPECT_EQ(profile().hearts.amount, 5);
+    const Value stored = UnsavedChanges::all();
+    EXPECT_EQ(stored.size(), 1U);
+    EXPECT_TRUE(stored.has("1-a-1"));
+    server.control("mend");
+}
+
 TEST_F(Profile, TheTokenStaysOutOfTheStore)
 {
     start();

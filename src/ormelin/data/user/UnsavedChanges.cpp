@@ -1,5 +1,6 @@
 #include "ormelin/data/user/UnsavedChanges.h"
 
+#include "ormelin/data/user/HeartUtil.h"
 #include "ormelin/mobile/persist/States.h"
 
 #include <random>
@@ -26,6 +27,20 @@ const std::string& runId()
         return fmt::format("{:08x}{:08x}", device(), device());
     }();
     return id;
+}
+
+// A change that the game makes: one field, and a difference of gold or lives that a store can hold. A store edited by
+// hand, or left by a fault, may hold others, which no profile or account is given.
+bool isSound(const Value& change)
+{
+    if (!change.isRecord() || change.size() != 1) {
+        return false;
+    }
+    const auto& [field, difference] = *change.record().begin();
+    const int64_t most = field == UnsavedChanges::COINS    ? States::MOST_GOLD
+                         : field == UnsavedChanges::HEARTS ? HeartUtil::MAX_HEARTS
+                                                           : 0;
+    return difference.isNumber() && std::abs(difference.toReal()) <= static_cast<double>(most);
 }
 
 void store(Value changes)
@@ -85,7 +100,22 @@ void UnsavedChanges::forget(std::string_view id)
 Value UnsavedChanges::all()
 {
     const Value stored = States::getData(KEY);
-    return stored.isRecord() ? stored : Value(Record());
+    if (!stored.isRecord()) {
+        return Record();
+    }
+    Value changes = stored;
+    for (const auto& [id, change] : stored.record()) {
+        if (!isSound(change)) {
+            log::warning("[UnsavedChanges] the stored change {} is no change of gold or lives that the game makes, and "
+                         "is left out",
+                         id);
+            changes.remove(id);
+        }
+    }
+    if (changes.size() != stored.size()) {
+        store(changes);
+    }
+    return changes;
 }
 
 void UnsavedChanges::noteSent(std::string_view id)

@@ -31,6 +31,9 @@ constexpr std::string_view PACK_GOLD_ID = "device-pack-";
 // In the user record: the ids of the changes that the account applied lately.
 constexpr std::string_view APPLIED_CHANGES = "applied_changes";
 
+// Those ids as the latest profile from the account named them: that profile holds their changes.
+std::set<std::string, std::less<>> namedByAccount;
+
 int sum(int first, int second)
 {
     return toInt(static_cast<double>(first) + second);
@@ -125,7 +128,7 @@ std::set<std::string, std::less<>> idsOf(const Value& list)
 void catchUp(const Value& user)
 {
     const Value& named = user[APPLIED_CHANGES];
-    const auto applied = idsOf(named);
+    const auto& applied = namedByAccount;
     const Value changes = Change::all();
     for (const auto& [id, change] : changes.record()) {
         if (change.size() != 1 || applied.contains(id)) {
@@ -183,10 +186,12 @@ void UserDataController::setData(const Value& user)
     FriendsController::getInstance().stampGifts(model->sessionStartedAt);
 
     // The device's own profile holds the unsaved changes already; only the account's may lack them.
+    namedByAccount.clear();
     if (!RankingGlobal::hasFacebookData) {
         DailyRewardController::getInstance().getDaily();
         return;
     }
+    namedByAccount = idsOf(user[APPLIED_CHANGES]);
     takeOverPendingGold();
     catchUp(user);
 }
@@ -197,12 +202,18 @@ void UserDataController::changeCoinsAmount(int difference, bool updateInterface,
     changeCoins("", difference, updateInterface, sync, reason, level, std::move(callback));
 }
 
-void UserDataController::changeCoinsOnce(std::string_view changeId, int difference, std::string_view reason)
+void UserDataController::changeCoinsOnce(std::string_view changeId, int difference, std::string_view reason, int level)
 {
-    // Stored, it is in the profile already, and the account gets it or has it.
-    if (!Change::has(changeId) && !Change::settledLately().has(changeId)) {
-        changeCoins(changeId, difference, true, true, reason, 0, {});
+    // Stored, it is in the profile already, and the account gets it or has it; named by the account, it is in the
+    // profile that the account gave, though this device may have lost its own record of it.
+    if (!Change::has(changeId) && !Change::settledLately().has(changeId) && !isOnAccount(changeId)) {
+        changeCoins(changeId, difference, true, RankingGlobal::hasFacebookData, reason, level, {});
     }
+}
+
+bool UserDataController::isOnAccount(std::string_view changeId)
+{
+    return namedByAccount.contains(changeId);
 }
 
 // Signed in, the change is stored before its save is sent, so that even a kill cannot lose it. A guest's change goes

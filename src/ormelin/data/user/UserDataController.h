@@ -23,9 +23,13 @@ public:
     void changeCoinsAmount(int difference, bool updateInterface, bool sync = true, std::string_view reason = "",
                            int level = 0, Callback<const Value&> callback = {});
 
-    // Gold whose change may have been made before under this id, in a run that died: the profile and the account get
-    // it once. It is saved, and shown on the top bar.
-    void changeCoinsOnce(std::string_view changeId, int difference, std::string_view reason);
+    // Gold whose change may have been made before under this id, in a run that died or on a disk that kept nothing:
+    // the profile and the account get it once. It is saved while signed in, and shown on the top bar.
+    void changeCoinsOnce(std::string_view changeId, int difference, std::string_view reason, int level = 0);
+
+    // Whether the latest profile from the account named this change among those that the account applied: then that
+    // profile holds it.
+    static bool isOnAccount(std::string_view changeId);
 
     void changeHeartsAmount(int difference, bool updateInterface = false, bool sync = true);
 

@@ -25,6 +25,9 @@ using Market = AndroidMarketController;
 // Followed by a product id: the token of its purchase that is granted but not consumed yet.
 constexpr std::string_view GRANTED_TOKEN = "ormelin_granted_purchase_";
 
+// Followed by a purchase's token: the id of the change of gold that grants it.
+constexpr std::string_view GRANT_ID = "purchase-";
+
 // Of the game in front: a payment takes place in the app store's own window, while the game is behind it.
 constexpr double ANSWER_SECONDS = 60;
 
@@ -184,6 +187,15 @@ bool AndroidMarketController::isOwed(std::string_view productId) const
     const auto owned = findOwned(productId);
     return owned != myPurchases_.end() &&
            States::getData(States::key(GRANTED_TOKEN, productId)) != owned->purchaseToken;
+}
+
+std::string AndroidMarketController::grantId(std::string_view productId) const
+{
+    if (purchase_ && (productId.empty() || purchase_->productId == productId)) {
+        return std::string(GRANT_ID) + purchase_->purchaseToken;
+    }
+    const auto owned = findOwned(productId);
+    return owned != myPurchases_.end() ? std::string(GRANT_ID) + owned->purchaseToken : std::string();
 }
 
 void AndroidMarketController::settleOwed(std::string_view productId)

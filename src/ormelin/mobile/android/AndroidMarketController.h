@@ -29,6 +29,11 @@ public:
     // Whether a purchase of the product is owned, paid for and never granted.
     bool isOwed(std::string_view productId) const;
 
+    // The id of the change of gold that grants the product's purchase, paid in this order or owed: the same in every
+    // run, so that an account that has that gold is not given it again. Empty when there is no such purchase. Without a
+    // product, of the purchase between its payment and its consumption.
+    std::string grantId(std::string_view productId = {}) const;
+
     // Books such a purchase as granted by somebody other than its next order, and consumes it.
     void settleOwed(std::string_view productId);
 

@@ -32,11 +32,10 @@ struct Range {
 // What the game itself can store under a key. Gold and items lie far above what purchases and prizes add up to.
 std::optional<Range> rangeOf(std::string_view key)
 {
-    constexpr int64_t MOST_GOLD = 1'000'000;
     constexpr int64_t MOST_STARS = 3;
     constexpr int64_t MOST_UNITS = 9'999;
     if (key == States::USER_DATA_COINS) {
-        return Range{0, MOST_GOLD};
+        return Range{0, States::MOST_GOLD};
     }
     // One past the last level: the player has won it.
     if (key == States::USER_DATA_MAX_LEVEL) {

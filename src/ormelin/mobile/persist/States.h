@@ -8,6 +8,9 @@ namespace ormelin {
 struct States {
     static constexpr std::string_view GAME_NAME = "ormelin_";
 
+    // The most gold that the store holds, far above what purchases and prizes add up to.
+    static constexpr int64_t MOST_GOLD = 1'000'000;
+
     static constexpr std::string_view USER_DEVICE_ID = "ormelin_user_device_id";
     static constexpr std::string_view USER_DATA_COINS = "ormelin_user_data_coins";
     static constexpr std::string_view USER_DATA_MAX_LEVEL = "ormelin_user_data_max_level";

@@ -117,9 +117,10 @@ void DailyRewardView::onTake()
     const int slot = std::min(streakDay_, LAST_SLOT);
     const int amount = amounts_.at(slot - 1);
     LevelDataGold::createGoldGpu(gpuObject->getButton("$button")->button, amount);
-    RewardsController::getInstance().creditGoldLater(amount, "Daily Reward");
+    // A prize booked as taken before its gold arrived would be lost to a kill in the second between.
+    RewardsController::getInstance().creditGoldLater(amount, "Daily Reward",
+                                                     [] { GameRequestController::getInstance().saveDailyReward(); });
     GameAnalyticsController::getInstance().trackDesignEvent(fmt::format("DailyReward:Day_{}", slot));
-    GameRequestController::getInstance().saveDailyReward();
     hide();
 }
 

@@ -64,15 +64,20 @@ void send(std::vector<std::string> powers)
 
 } // namespace
 
-void PackGrants::grant(const Pack& pack)
+void PackGrants::grant(const Pack& pack, std::string_view productId)
 {
     MobileRequestController::getInstance().saveStarterPack();
     if (pack.isStarterPack()) {
         UserDataController::profile().setPayingUser(true);
     }
-    // The profile keeps the gold until the account has it.
-    UserDataController::getInstance().changeCoinsAmount(pack.gold, true, true, pack.goldLogReason);
     PackUtil::daysWithoutSpend = 0;
+    const std::string changeId = AndroidMarketController::getInstance().grantId(productId);
+    if (UserDataController::isOnAccount(changeId)) {
+        log::debug("[PackGrants] the account has the {} already", pack.kind);
+        return;
+    }
+    // The profile keeps the gold until the account has it.
+    UserDataController::getInstance().changeCoinsOnce(changeId, pack.gold, pack.goldLogReason);
 
     std::vector<std::string> powers;
     for (const Pack::Units& units : pack.units) {
@@ -117,7 +122,7 @@ void PackGrants::grantCutShort()
 void PackGrants::grantOwed(const Pack& pack, std::string_view productId)
 {
     log::debug("[PackGrants] granting a {} that was paid for earlier", pack.kind);
-    grant(pack);
+    grant(pack, productId);
     EventBroadcaster::broadcastEvent(StoreStarterPackEvent(StoreStarterPackEvent::SUCCESS));
     AndroidMarketController::getInstance().settleOwed(productId);
 }

@@ -7,7 +7,9 @@ namespace ormelin {
 // Gives the player what a paid pack holds. Gold and units that the server has not confirmed stay on the device until
 // it does.
 struct PackGrants {
-    static void grant(const Pack& pack);
+    // Of the product's purchase, or without one of the purchase under way. One whose gold the account has already, as
+    // after a grant that the disk did not keep, adds neither gold nor units again.
+    static void grant(const Pack& pack, std::string_view productId = {});
 
     // For after the inventory of a signed-in player has loaded.
     static void sendPending();
