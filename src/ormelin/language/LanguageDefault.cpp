@@ -224,6 +224,7 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     {"auto_share_thank_you_unlock", "Valeu pela ajuda!"},
     {"auto_share_thank_you_unlock_description", "[friendName] me ajudou a liberar a fase [levelNumber]!"},
     {"star", "estrela"},
+    {"stars_orm", "estrelas"},
     {"ranking_help", "Ajudar"},
     {"share", "Compartilhar"},
     {"inbox", "Mensagens"},
