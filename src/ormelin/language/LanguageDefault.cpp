@@ -89,7 +89,7 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     {"ranking_title", "Seus amigos"},
     {"level_completed", "Fase concluída!"},
     {"try_again", "Tentar de novo"},
-    {"finish", "Terminar"},
+    {"finish", "Desistir"},
     {"booster_help", "Selecione ajudas:"},
     {"booster_word", "ajuda"},
     {"x_plays", "[number] jogadas"},
@@ -324,7 +324,7 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     {"remember_activate_booster", "Lembre-se de ativar<br>as suas ajudas!"},
     {"request_not_sent", "Pedidos não enviados"},
     {"no_friend_selected", "Nenhum amigo selecionado."},
-    {"dont_forget_send_request", "Não esqueça enviar o pedido<br>para cada um dos seus amigos."},
+    {"dont_forget_send_request", "Não se esqueça de enviar o pedido<br>para cada um dos seus amigos."},
 
     // Damaged shipped files.
     {"damaged_file_orm", "Arquivo danificado"},
