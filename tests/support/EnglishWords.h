@@ -13,10 +13,10 @@ namespace support {
 inline std::vector<std::string> englishWordsIn(std::string_view text)
 {
     static const std::set<std::string, std::less<>> ENGLISH_ONLY = {
-        "and",     "the",     "of",   "to",    "get",  "for",   "with", "your",   "you",        "is",
-        "letter",  "letters", "word", "words", "move", "moves", "play", "link",   "select",     "boxes",
-        "hats",    "tiles",   "tile", "blank", "bars", "bar",   "swap", "pouch",  "lives",      "life",
-        "friends", "now",     "more", "just",  "left", "score", "owl",  "vowels", "consonants", "longest"};
+        "and",     "the",   "of",    "to",   "get",    "for",        "with",    "your",   "you",     "is",   "letter",
+        "letters", "word",  "words", "move", "moves",  "play",       "link",    "select", "boxes",   "hats", "tiles",
+        "tile",    "blank", "bars",  "bar",  "swap",   "pouch",      "lives",   "life",   "friends", "now",  "more",
+        "just",    "left",  "score", "owl",  "vowels", "consonants", "longest", "star",   "stars"};
     std::vector<std::string> found;
     std::string word;
     const auto endWord = [&] {

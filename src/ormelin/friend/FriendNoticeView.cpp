@@ -30,16 +30,10 @@ void FriendNoticeView::showConfirmation()
 
 void FriendNoticeView::showError()
 {
-    Texts texts{"Request not sent", "No friend selected.",
-                "Don't forget to to send request<br>for each one of your friends."};
-    if (LanguageData::LANGUAGE == "pt") {
-        texts = {"Pedidos não enviados", "Nenhum amigo selecionado.",
-                 "Não esqueça enviar o pedido<br>para cada um dos seus amigos."};
-    } else if (LanguageData::LANGUAGE == "es") {
-        texts = {"Solicitudes no enviados", "Ningún amigo seleccionado.",
-                 "No olvides de enviar la solicitud<br>para todos tus amigos."};
-    }
-    std::make_shared<FriendNoticeView>()->show(texts, false);
+    std::make_shared<FriendNoticeView>()->show({LanguageData::localize(LanguageKey::REQUEST_NOT_SENT),
+                                                LanguageData::localize(LanguageKey::NO_FRIEND_SELECTED),
+                                                LanguageData::localize(LanguageKey::DONT_FORGET_SEND_REQUEST)},
+                                               false);
 }
 
 void FriendNoticeView::show(const Texts& texts, bool isSuccess)

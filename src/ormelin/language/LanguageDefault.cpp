@@ -89,7 +89,7 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     {"ranking_title", "Seus amigos"},
     {"level_completed", "Fase concluída!"},
     {"try_again", "Tentar de novo"},
-    {"finish", "Terminar"},
+    {"finish", "Desistir"},
     {"booster_help", "Selecione ajudas:"},
     {"booster_word", "ajuda"},
     {"x_plays", "[number] jogadas"},
@@ -105,7 +105,7 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
 
     // Powers and boosters.
     {"power_description_trick", "Truque: Ganhe um curinga que vale qualquer letra."},
-    {"power_description_pouch", "Bolsa: Ganhe uma segunda mão de letras."},
+    {"power_description_pouch", "Bolsa: Ganhe mais uma mão de letras."},
     {"power_description_wand_orm", "Varinha: Ganhe um curinga de ilusão."},
     {"booster_description_joker_orm", "Comece a fase<br>com 2 curingas."},
     {"booster_description_illusion_orm", "Comece a fase com<br>2 curingas de ilusão."},
@@ -224,6 +224,7 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     {"auto_share_thank_you_unlock", "Valeu pela ajuda!"},
     {"auto_share_thank_you_unlock_description", "[friendName] me ajudou a liberar a fase [levelNumber]!"},
     {"star", "estrela"},
+    {"stars_orm", "estrelas"},
     {"ranking_help", "Ajudar"},
     {"share", "Compartilhar"},
     {"inbox", "Mensagens"},
@@ -329,7 +330,7 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     {"remember_activate_booster", "Lembre-se de ativar<br>as suas ajudas!"},
     {"request_not_sent", "Pedidos não enviados"},
     {"no_friend_selected", "Nenhum amigo selecionado."},
-    {"dont_forget_send_request", "Não esqueça enviar o pedido<br>para cada um dos seus amigos."},
+    {"dont_forget_send_request", "Não se esqueça de enviar o pedido<br>para cada um dos seus amigos."},
 
     // Damaged shipped files.
     {"damaged_file_orm", "Arquivo danificado"},
@@ -352,7 +353,7 @@ constexpr std::pair<std::string_view, std::string_view> PORTUGUESE[] = {
     {"tutorial_006_1_orm", "Jogue palavras sobre o<br>musgo para removê-lo.<br>Comece com MAR!"},
     {"tutorial_010_1_orm", "Uma coruja desafiou você!<br>Encha a barra dela com<br>pontos para vencê-la."},
     {"tutorial_022_1_orm", "Novo poder! O Truque<br>dá um curinga que vale<br>qualquer letra. Experimente!"},
-    {"tutorial_023_1_orm", "Novo poder! A Bolsa dá<br>uma segunda mão de<br>letras. Experimente!"},
+    {"tutorial_023_1_orm", "Novo poder! A Bolsa dá<br>mais uma mão de letras.<br>Experimente!"},
     {"tutorial_035_1_orm", "Novo poder! A Varinha<br>cria um curinga de ilusão.<br>Experimente!"},
     {"tutorial_053_1_orm", "Novo poder! A Troca muda<br>suas letras sem gastar<br>jogada. Experimente!"},
     {"tutorial_062_1_orm", "Novo poder! O Martelo<br>quebra uma peça do<br>tabuleiro. Experimente!"},

@@ -228,6 +228,7 @@ inline constexpr std::string_view AUTO_SHARE_LEVEL_PASS_DESCRIPTION = "auto_shar
 inline constexpr std::string_view AUTO_SHARE_THANK_YOU_UNLOCK = "auto_share_thank_you_unlock";
 inline constexpr std::string_view AUTO_SHARE_THANK_YOU_UNLOCK_DESCRIPTION = "auto_share_thank_you_unlock_description";
 inline constexpr std::string_view STAR = "star";
+inline constexpr std::string_view STARS = "stars_orm";
 inline constexpr std::string_view RANKING_HELP = "ranking_help";
 inline constexpr std::string_view SHARE = "share";
 inline constexpr std::string_view INBOX = "inbox";

@@ -7,6 +7,7 @@
 #include "ormelin/net/GameRequestController.h"
 #include "ormelin/ranking/RankingModel.h"
 #include "ormelin/ranking/RankingView.h"
+#include "platform/vector/Clip.h"
 
 namespace ormelin {
 
@@ -19,7 +20,7 @@ std::shared_ptr<RankingView> stripIn(const std::shared_ptr<Window>& window, cons
         return nullptr;
     }
     return std::make_shared<RankingView>(
-        RankingView::Host{window->rankingContainer, {window.get(), &Window::createRanking}, isResult});
+        RankingView::Host{window->rankingContainer, {window.get(), &Window::createRanking}, isResult, panel->width()});
 }
 
 } // namespace

@@ -46,9 +46,9 @@ bool hasPermission()
     return FacebookSessionController::getInstance().hasFriendsPermission();
 }
 
-void centerIn(const gpu::Sprite& panel, gpu::DisplayObject& object, double y)
+void centerIn(double panelWidth, gpu::DisplayObject& object, double y)
 {
-    object.setPosition(halfOf(toInt(panel.width())) - halfOf(toInt(object.width())), y);
+    object.setPosition(halfOf(toInt(panelWidth)) - halfOf(toInt(object.width())), y);
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void RankingView::createFacebookConnect(bool permissionRequest)
     clip->text("$text")->setText(
         LanguageData::localize(permissionRequest ? LanguageKey::REQUEST_FRIENDS_PERMISSION : LanguageKey::CONNECT));
     button_ = std::make_shared<ButtonObject>(*clip, LevelData::SCALE, host_.container);
-    centerIn(*host_.container, *button_->button, BUTTON_Y * LevelData::SCALE);
+    centerIn(host_.width, *button_->button, BUTTON_Y * LevelData::SCALE);
     button_->addEvent({this, permissionRequest ? &RankingView::onAskPermission : &RankingView::onConnect});
 
     const bool hasConnectedBefore = SharedObjectPersist::getInstance().getData("hasFacebookData") == "true";
@@ -129,7 +129,7 @@ void RankingView::showPrizeLabel(double buttonBottom)
     clip->setScale(LevelData::SCALE);
     prizeLabel_ = ImageUtil::getImage(*clip, LevelData::SCALE);
     prizeLabel_->setTouchable(false);
-    centerIn(*host_.container, *prizeLabel_, buttonBottom - PRIZE_OVERLAP * LevelData::SCALE);
+    centerIn(host_.width, *prizeLabel_, buttonBottom - PRIZE_OVERLAP * LevelData::SCALE);
     host_.container->addChild(prizeLabel_);
     Tween::from(&prize_, prizeLabel_, PRIZE_FADE_SECONDS).alpha(0).ease(ease::quintOut);
 }

@@ -18,6 +18,9 @@ public:
         // Draws the panel anew: with the loading mark; with its friends' area even for a guest.
         Callback<bool, bool> redraw;
         bool isResultWindow = false;
+
+        // The panel's width on screen, which the container reaches only once its picture is drawn.
+        double width = 0;
     };
 
     // The player is a guest, and start-up has not tried to log in.

@@ -34,13 +34,14 @@ std::string letterPicture(std::string_view kind, int size)
     return picturePath(fmt::format("opengraph/{}_letters_{}.png", kind, std::min(size, LONGEST_PICTURED_WORD)));
 }
 
+// Each language has its own plural of "star": an added "s" suits only some.
 std::string levelText(int levelNumber, int points, int stars)
 {
     return fill(LanguageKey::AUTO_SHARE_LEVEL_FINISHED_DESCRIPTION_2,
                 {{"[levelNumber]", levelNumber},
                  {"[points]", points},
                  {"[stars]", stars},
-                 {"[textStar]", fill(LanguageKey::STAR) + (stars == 1 ? "" : "s")},
+                 {"[textStar]", fill(stars == 1 ? LanguageKey::STAR : LanguageKey::STARS)},
                  {"[gameName]", fill(LanguageKey::ORM)}});
 }
 

@@ -6,6 +6,7 @@
 #include "ormelin/language/LanguageController.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
+#include "ormelin/share/ShareController.h"
 #include "ormelin/transaction/TransactionWarning.h"
 #include "support/DataFolder.h"
 #include "support/EnglishWords.h"
@@ -25,6 +26,17 @@ constexpr int PLAIN_LEVEL = 31;
 LevelGoalModel goal(std::string_view type, std::string letter, int amount)
 {
     return {std::string(type), std::move(letter), amount};
+}
+
+// What the post of a won level says.
+std::string levelPost(int stars)
+{
+    std::string description;
+    const Owner listener;
+    ShareController::getInstance().storyTold.add(
+        {&listener, [&](const ShareController::Story& story) { description = story.description; }});
+    ShareController::getInstance().autoShareLevelFinished(7, 900, stars);
+    return description;
 }
 
 // One goal of each kind that has a sentence, with the amounts and letters that choose between its sentences.
@@ -93,6 +105,13 @@ TEST_P(ComposedTexts, TheMissingGoldBannerNamesEveryPurchase)
     expectNoEnglish(TransactionWarning::getMessage(400, "friends"));
 }
 
+TEST_P(ComposedTexts, TheLevelPostCountsItsStarsInTheLanguage)
+{
+    for (const int stars : {0, 1, 2, 3}) {
+        expectNoEnglish(levelPost(stars));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllLanguages, ComposedTexts, testing::Values("pt", "en", "es", "de", "fr"),
                          [](const auto& language) { return language.param; });
 
@@ -115,13 +134,16 @@ TEST(ComposedTexts, FollowTheGrammarOfEachLanguage)
         std::string_view trick;
         std::string_view booster;
         std::string_view moves;
+        std::string_view twoStars;
     } cases[] = {
-        {"pt", "Jogue 14 consoantes e jogue 10 vogais", "ganhar o TRUQUE", "ganhar uma AJUDA", "ganhar 3 JOGADAS"},
-        {"en", "Play 14 consonants and play 10 vowels", "get the TRICK", "get a BOOSTER", "get 3 MOVES"},
+        {"pt", "Jogue 14 consoantes e jogue 10 vogais", "ganhar o TRUQUE", "ganhar uma AJUDA", "ganhar 3 JOGADAS",
+         "2 estrelas"},
+        {"en", "Play 14 consonants and play 10 vowels", "get the TRICK", "get a BOOSTER", "get 3 MOVES", "2 stars"},
         {"es", "Juega 14 consonantes y juega 10 vocales", "conseguir el TRUCO", "conseguir una AYUDA",
-         "conseguir 3 JUGADAS"},
-        {"de", "Lege 14 Konsonanten und lege 10 Vokale", "für den TRICK", "für ein EXTRA", "für 3 ZÜGE"},
-        {"fr", "Pose 14 consonnes et pose 10 voyelles", "obtenir l’ASTUCE", "obtenir un BOOSTER", "obtenir 3 COUPS"},
+         "conseguir 3 JUGADAS", "2 estrellas"},
+        {"de", "Lege 14 Konsonanten und lege 10 Vokale", "für den TRICK", "für ein EXTRA", "für 3 ZÜGE", "2 Sterne"},
+        {"fr", "Pose 14 consonnes et pose 10 voyelles", "obtenir l’ASTUCE", "obtenir un BOOSTER", "obtenir 3 COUPS",
+         "2 étoiles"},
     };
     for (const auto& expected : cases) {
         LanguageController::getInstance().init(std::string(expected.language), {});
@@ -133,6 +155,7 @@ TEST(ComposedTexts, FollowTheGrammarOfEachLanguage)
         EXPECT_THAT(booster(), HasSubstr(expected.booster));
         const std::string moves = "3 " + LanguageData::localize(LanguageKey::PLAYS);
         EXPECT_THAT(TransactionWarning::getMessage(10, "continue", moves), HasSubstr(expected.moves));
+        EXPECT_THAT(levelPost(2), HasSubstr(expected.twoStars));
     }
 }
 

@@ -45,7 +45,7 @@ bool isSound(const Value& change)
 
 void store(Value changes)
 {
-    States::setData(KEY, changes.size() > 0 ? changes : Value());
+    States::setData(KEY, changes.size() > 0 ? std::move(changes) : Value());
 }
 
 } // namespace

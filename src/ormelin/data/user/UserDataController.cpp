@@ -86,7 +86,7 @@ bool send(const std::string& id, std::string_view field, int difference, Callbac
     }
     Change::noteSent(id);
     const Callback<const Value&> onAnswer{
-        programOwner(), [id, isCoins, difference, callback](const Value& reply) {
+        programOwner(), [id, isCoins, difference, callback = std::move(callback)](const Value& reply) {
             Change::noteAnswered(id);
             // Before the callback, so that the change is safe whatever that does.
             if (isSaved(reply)) {
