@@ -18,7 +18,8 @@ class MobileWordsController : public Singleton<MobileWordsController> {
 public:
     // Another version makes every device copy the dictionaries again: raise it with every change of the word lists.
     // 1.2.0 brought the lists rebuilt with compounds, variant spellings and one policy for offensive words.
-    static constexpr std::string_view DATABASE_VERSION = "1.2.0";
+    // 1.3.0 left German names out and took common German compounds and English variants.
+    static constexpr std::string_view DATABASE_VERSION = "1.3.0";
 
     // With "_" and a language code, the store's key of the version of that language's copy.
     static constexpr std::string_view DATABASE_STATE = "orm_database_version";
