@@ -47,7 +47,7 @@ _COMMON_COUNT = 100
 # A noun declined only for the genitive, with no plural, is as often a name ("Syratal", "Juist").
 _GENITIVE_ONLY = set("STm")
 # The endings of the names of places: valleys, brooks, villages and castles ("Syratal").
-_PLACE = re.compile("((?<!kapi)tal|bach|hausen|ingen|heim|dorf|burg|berg|stedt|rode|[^hl]ow|[^s]itz)$")
+_PLACE = re.compile("((?<!kapi)tal|bach|hausen|ingen|heim|burg|berg|stedt|rode|[^hl]ow|[^s]itz)$")
 
 
 def _entries(line):
@@ -129,7 +129,8 @@ def names(dictionary, plain):
         if stem in plain or not _PLACE.search(stem):
             return False
         # A verb made a noun ("Teamspringen") ends in the verb.
-        return not any(stem[start:].lower() in lower_case for start in range(len(stem) - _SHORTEST_FIRST))
+        tails = (stem[start:].lower() for start in range(len(stem) - _SHORTEST_FIRST))
+        return not any(tail in lower_case and tail.endswith("n") for tail in tails)
 
     return {stem for stem in flags if stem[0].isupper() and is_name(stem)}
 
