@@ -23,31 +23,65 @@ _COLLOQUIAL_PREFIXES = {
     "hinein": "rein",
     "herunter": "runter",
     "hinunter": "runter",
+    "heran": "ran",
+    "herauf": "rauf",
+    "hinauf": "rauf",
 }
 
 
-# A group of synonyms under one of these general terms names places, gods or stars.
+# A group of synonyms under one of these general terms names places, gods or stars; an adjective may come
+# first ("Ostfriesische Insel").
 _NAMED = re.compile(
-    r"\|(Stadt|Hauptstadt|Großstadt|Kreisstadt|Metropole|Land|Staat|Nation|Nationalstaat|Bundesland|Kanton|"
-    r"Provinz|Region|Gegend|Landschaft|Gebiet|Insel|Inselgruppe|Halbinsel|Fluss|Strom|See|Meer|Gebirge|Berg|"
-    r"Vulkan|Kontinent|Gemeinde|Ort|Ortschaft|Stadtteil|Gott|Göttin|Gottheit|Stern|Sternbild|Planet|Mond|"
+    r"\|(?:\w+ )*(Stadt|Hauptstadt|Großstadt|Kreisstadt|Metropole|Land|Staat|Nation|Nationalstaat|Bundesland|"
+    r"Kanton|Provinz|Region|Gegend|Landschaft|Gebiet|Insel|Inselgruppe|Halbinsel|Fluss|Strom|See|Meer|Gebirge|"
+    r"Berg|Vulkan|Kontinent|Gemeinde|Ort|Ortschaft|Stadtteil|Gott|Göttin|Gottheit|Stern|Sternbild|Planet|Mond|"
     r"Vorname|Name|Marke) \(Oberbegriff\)"
 )
+# Of those, the general terms of towns, whose people are named after them ("Minsker"); a country's are nouns
+# of their own ("Iraker").
+_TOWN = re.compile(r"\|(?:\w+ )*(Stadt|Hauptstadt|Großstadt|Kreisstadt|Metropole|Gemeinde|Ort|Ortschaft) \(Oberbegriff\)")
+# The endings of surnames made like compounds ("Silbermann", "Goldstein").
+_SURNAME = re.compile("(mann|stein|feld|kopf)$")
+# How often a noun occurs in a body of text to count as common.
+_COMMON_COUNT = 100
+# A noun declined only for the genitive, with no plural, is as often a name ("Syratal", "Juist").
+_GENITIVE_ONLY = set("STm")
+# The endings of the names of places: valleys, brooks, villages and castles ("Syratal").
+_PLACE = re.compile("((?<!kapi)tal|bach|hausen|ingen|heim|burg|berg|stedt|rode|[^hl]ow|[^s]itz)$")
+
+
+def _entries(line):
+    """The single words of a line of the thesaurus, as it writes them; notes in brackets are dropped."""
+    for entry in line.split("|"):
+        entry = re.sub(r"\([^)]*\)", "", entry).strip()
+        # The spelling dictionary's letters are those of Latin-1.
+        if entry.isalpha() and entry[1:].islower() and set(entry) <= _LATIN:
+            yield entry
 
 
 @functools.cache
-def _thesaurus_words():
-    """The single words of the thesaurus, as it writes them; notes in brackets are dropped."""
-    words = set()
+def _thesaurus():
+    """The thesaurus's words, those that it writes only as names of places, gods or stars, and of those the
+    names of towns."""
+    words, named, towns = set(), set(), set()
     for line in _THESAURUS.read_text("utf-8").splitlines()[1:]:
-        if _NAMED.search(line):
+        # The general terms are words ("Stadt").
+        words.update(_entries("|".join(entry for entry in line.split("|") if "(Oberbegriff)" in entry)))
+        if not _NAMED.search(line):
+            words.update(_entries(line))
             continue
-        for entry in line.split("|"):
-            entry = re.sub(r"\([^)]*\)", "", entry).strip()
-            # The spelling dictionary's letters are those of Latin-1.
-            if entry.isalpha() and entry[1:].islower() and set(entry) <= _LATIN:
-                words.add(entry)
-    return frozenset(words)
+        # A group of one word names a place ("Juist"); a group of several holds the synonyms of a kind of
+        # place ("Kaff", "Nest").
+        single = set(_entries("|".join(entry for entry in line.split("|") if "(Oberbegriff)" not in entry)))
+        if len(single) == 1:
+            named |= single
+            if _TOWN.search(line):
+                towns |= single
+    return frozenset(words), frozenset(named - words), frozenset(towns - words)
+
+
+def _thesaurus_words():
+    return _thesaurus()[0]
 
 
 def _spelled_right(words):
@@ -68,6 +102,39 @@ def _head(word, stems):
     return None
 
 
+def names(dictionary, plain):
+    """The capitalised entries that are names: those without a plural that the thesaurus writes only as
+    names, the inhabitants of those places ("Minsker"), and the entries with no plural and the ending of
+    a place's name ("Syratal") that only the extension of the spelling dictionary holds and the thesaurus
+    does not write.
+    """
+    words, named, towns = _thesaurus()
+    flags = {}
+    for stem, stem_flags in dictionary.entries:
+        flags.setdefault(stem, set()).update(stem_flags)
+    # Verbs and other words of their own, not the lower-case twins that only end compounds.
+    lower_case = {stem for stem, _ in dictionary.stems() if stem.islower()}
+
+    def is_name(stem):
+        if stem in words or not stem[1:].islower():
+            return False
+        if stem.removesuffix("er") in towns:
+            return True
+        # Names have no plural; a general term has, and so have some places' synonyms ("Vulkane").
+        if not flags[stem] <= _GENITIVE_ONLY:
+            return False
+        if stem in named:
+            # The country may be named after its people ("Schweden", "Ungarn"), who are nouns.
+            return stem[:-1] not in plain and stem[:-2] not in plain
+        if stem in plain or not _PLACE.search(stem):
+            return False
+        # A verb made a noun ("Teamspringen") ends in the verb.
+        tails = (stem[start:].lower() for start in range(len(stem) - _SHORTEST_FIRST))
+        return not any(tail in lower_case and tail.endswith("n") for tail in tails)
+
+    return {stem for stem in flags if stem[0].isupper() and is_name(stem)}
+
+
 def nouns(dictionary):
     """The capitalised entries that the thesaurus also writes, which are nouns: names are left out above."""
     words = _thesaurus_words()
@@ -76,25 +143,37 @@ def nouns(dictionary):
             yield from dictionary.forms(stem, flags)
 
 
-def compounds(dictionary):
-    """Compounds that the thesaurus writes and the spelling dictionary allows, inflected as their last part.
+def compounds(dictionary, attested=None, names=frozenset()):
+    """Compounds that the thesaurus writes and the spelling dictionary allows, inflected as their last part,
+    and the common nouns of a body of text (`attested`: how often each word occurs) that the compound rules
+    allow, as written there.
 
-    Both lists are made by people, so what they share is a word in use; the spelling dictionary knows only
-    some compounds as entries, and builds the others by its compound rules.
+    What a list made by people or a body of text shares with the compound rules is a word in use; the
+    spelling dictionary knows only some compounds as entries, and builds the others by its compound rules.
+    A body of text writes inflected forms, so they are not inflected again, and it writes names, so
+    those that end in a name ("Südschweden") or a place's or a surname's ending are left out.
     """
     stems = {}
     for stem, flags in dictionary.stems():
         stems.setdefault(stem, flags)
     lower_stems = {stem.lower() for stem in stems}
-    candidates = {word for word in _thesaurus_words() if word.lower() not in lower_stems}
-    for word in _spelled_right(candidates):
-        yield word
+    thesaurus = {word for word in _thesaurus_words() if word.lower() not in lower_stems}
+    common = {
+        word
+        for word, count in (attested or {}).items()
+        if count >= _COMMON_COUNT and word.istitle() and set(word) <= _LATIN and word.lower() not in lower_stems
+    }
+    for word in _spelled_right(thesaurus | common):
         found = _head(word, stems)
-        if not found:
+        if word not in thesaurus:
+            if not (_PLACE.search(word) or _SURNAME.search(word) or (found and found[1] in names)):
+                yield word
             continue
-        start, head = found
-        for form in dictionary.forms(head, stems[head]):
-            yield word[:start] + (form.lower() if word[0].isupper() else form)
+        yield word
+        if found:
+            start, head = found
+            for form in dictionary.forms(head, stems[head]):
+                yield word[:start] + (form.lower() if word[0].isupper() else form)
 
 
 def colloquial(words):

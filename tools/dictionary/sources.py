@@ -171,18 +171,27 @@ def _german_bare_superlatives(words):
 
 def _german():
     """Nouns are capitalised like names. In the spelling dictionary a noun can be told by its
-    lower-case twin, the form that ends a compound, or by the thesaurus writing it; the names of the
-    plain list are removed by hand.
+    lower-case twin, the form that ends a compound, or by the thesaurus writing it, and a name by what
+    `german.names` finds; the other names of the plain list are removed by hand.
     """
     dictionary = hunspell.Dictionary("de_DE_frami", "latin-1", unwanted_rule=_bare_superlative)
     stems = {stem for stem, _ in dictionary.entries}
     words = _word_list("ngerman")
+    names = german.names(dictionary, set(words))
+    name_forms, other_forms = set(), set()
     for stem, flags in dictionary.stems():
-        if stem.lower() in stems:
-            words += dictionary.forms(stem, flags)
+        forms = set(dictionary.forms(stem, flags))
+        if stem in names:
+            name_forms |= forms
+        else:
+            other_forms |= forms
+            if stem.lower() in stems:
+                words += forms
     words += german.nouns(dictionary)
-    words += german.compounds(dictionary)
-    words = {word for word in words if word[1:].islower()}
+    listed_names = {word for word in read_list("removals", "de") if word[0].isupper()}
+    words += german.compounds(dictionary, frequencies("de"), names | listed_names)
+    # The plain list spells out the names' forms too, but a form may also be a noun's ("Schweden", "Ungarn").
+    words = {word for word in words if word[1:].islower()} - (name_forms - other_forms)
     words -= set(_german_bare_superlatives(words))
     words |= set(german.colloquial(words))
     return words.union(_german_imperatives(words))

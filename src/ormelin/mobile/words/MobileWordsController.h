@@ -17,8 +17,8 @@ class Dictionary;
 class MobileWordsController : public Singleton<MobileWordsController> {
 public:
     // Another version makes every device copy the dictionaries again: raise it with every change of the word lists.
-    // 1.2.0 brought the lists rebuilt with compounds, variant spellings and one policy for offensive words;
-    // 1.3.0 the Spanish diminutives and the Portuguese and French mends.
+    // 1.2.0 brought the lists rebuilt with compounds, variant spellings and one policy for offensive words; 1.3.0 the
+    // Spanish diminutives, the Portuguese and French mends, German names left out and common German compounds taken.
     static constexpr std::string_view DATABASE_VERSION = "1.3.0";
 
     // With "_" and a language code, the store's key of the version of that language's copy.
