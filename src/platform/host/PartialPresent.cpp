@@ -55,16 +55,14 @@ PartialPresent::PartialPresent(SDL_Window* window) : window_(window)
     }
 }
 
-void PartialPresent::show(const std::vector<SDL_Rect>& regions) const
+void PartialPresent::show(const SDL_Rect& region) const
 {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     const SDL_Rect whole{0, 0, width, height};
-    for (const SDL_Rect& region : regions) {
-        // The driver counts rows from the bottom.
-        if (SDL_Rect shown; SDL_IntersectRect(&region, &whole, &shown)) {
-            copy_(display_, drawable_, shown.x, height - shown.y - shown.h, shown.w, shown.h);
-        }
+    // The driver counts rows from the bottom.
+    if (SDL_Rect shown; SDL_IntersectRect(&region, &whole, &shown)) {
+        copy_(display_, drawable_, shown.x, height - shown.y - shown.h, shown.w, shown.h);
     }
 }
 

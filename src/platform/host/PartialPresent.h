@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <vector>
-
 namespace platform {
 
 // Shows parts of a window's back buffer without swapping it, where the GL driver can. The back buffer then keeps
@@ -15,9 +13,9 @@ public:
 
     bool isAvailable() const { return copy_ != nullptr; }
 
-    // Shows the regions, in the window's pixels from its top left, as they are in the back buffer now. The drawing
-    // queued before must have been handed to the driver.
-    void show(const std::vector<SDL_Rect>& regions) const;
+    // Shows the region, in the window's pixels from its top left, as it is in the back buffer now, and waits for the
+    // display to take it. The drawing queued before must have been handed to the driver.
+    void show(const SDL_Rect& region) const;
 
 private:
     using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);

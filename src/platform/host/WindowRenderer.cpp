@@ -253,14 +253,15 @@ void WindowRenderer::show(const std::vector<SDL_Rect>& regions, bool isWhole)
     }
     SDL_RenderFlush(renderer_.get());
     if (int width = 0, height = 0; isWhole && SDL_GetRendererOutputSize(renderer_.get(), &width, &height) == 0) {
-        partial_->show({{0, 0, width, height}});
+        partial_->show({0, 0, width, height});
         return;
     }
-    std::vector<SDL_Rect> inWindow;
+    // Each part shown waits for the display: the rectangle that holds them all costs the least.
+    SDL_Rect shown = regions.front();
     for (const SDL_Rect& region : regions) {
-        inWindow.push_back({region.x + view_.x, region.y + view_.y, region.w, region.h});
+        SDL_UnionRect(&shown, &region, &shown);
     }
-    partial_->show(inWindow);
+    partial_->show({shown.x + view_.x, shown.y + view_.y, shown.w, shown.h});
 }
 
 // Looks for the frame that was presented last in the back buffer, which keeps the frames once it was found there a
