@@ -28,8 +28,8 @@ constexpr double MOST_DRAWN_IN_PART = 0.5;
 // Bilinear sampling and rounding may reach this many pixels past a quad's edges.
 constexpr int QUAD_MARGIN = 1;
 
-// A pixel of the vector list, scaled with bilinear sampling, reaches the window's pixels within this many of the
-// stage's pixels around it, and rounding one more of the window's.
+// Scaled with bilinear sampling, a pixel of the vector list reaches the window's pixels within this many of the stage's
+// pixels from it; rounding takes one more of the window's.
 constexpr int SAMPLED_MARGIN = 1;
 
 SDL_BlendMode premultiplied()
@@ -389,7 +389,7 @@ void WindowRenderer::addQuad(const std::shared_ptr<void>& texture, SDL_BlendMode
     quads_.push_back(std::move(quad));
 }
 
-// The window's pixels of a clip given in the stage's, rounded as SDL rounds a clip that it scales.
+// The window's pixels of a clip given in the stage's, each figure rounded down, as SDL rounds a clip that it scales.
 SDL_Rect WindowRenderer::inWindow(const SDL_Rect& clip) const
 {
     const double scale = scale_;
@@ -442,16 +442,30 @@ bool WindowRenderer::keepsFrames()
 }
 
 // Draws the part of the frame within the region, and over it the part of the overlay within its rectangle. A whole
+
+// What lies under the stage, and in the bars.
+void WindowRenderer::useGroundColour()
+{
+    const SDL_Color background = premultiply(Host::BACKGROUND, 1);
+    SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
+}
+
+// The whole window, bars and all.
+void WindowRenderer::clearWindow()
+{
+    useGroundColour();
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_RenderClear(renderer_.get());
+}
+
 // frame clears the bars too.
 void WindowRenderer::draw(const std::vector<DrawnQuad>& quads, const SDL_Rect& region, bool isWhole,
                           const SDL_Rect& overlay)
 {
-    const SDL_Color background = premultiply(Host::BACKGROUND, 1);
-    SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
     if (isWhole) {
-        SDL_RenderSetClipRect(renderer_.get(), nullptr);
-        SDL_RenderClear(renderer_.get());
+        clearWindow();
     } else {
+        useGroundColour();
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
         SDL_RenderSetClipRect(renderer_.get(), &region);
         SDL_RenderFillRect(renderer_.get(), &region);
@@ -515,10 +529,7 @@ SDL_Rect WindowRenderer::updateOverlay(const Bitmap& picture, const Rect& change
 void WindowRenderer::presentInSoftware()
 {
     updateOverlay(captureScreen(), {0, 0, double(stage_.width), double(stage_.height)});
-    const SDL_Color background = premultiply(Host::BACKGROUND, 1);
-    SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_RenderClear(renderer_.get());
+    clearWindow();
     SDL_RenderCopy(renderer_.get(), overlay_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());
     drawnShare_ = 1;

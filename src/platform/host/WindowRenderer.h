@@ -61,6 +61,8 @@ private:
     std::vector<SDL_Rect> changedRegions(const SDL_Rect& overlayChanged, const SDL_Rect& overlayShown) const;
     void draw(const std::vector<DrawnQuad>& quads, const SDL_Rect& region, bool isWhole, const SDL_Rect& overlay);
     void drawQuad(const DrawnQuad& quad, const SDL_Rect& region);
+    void useGroundColour();
+    void clearWindow();
     SDL_Rect updateOverlay(const Bitmap& picture, const Rect& changed);
     void show(const std::vector<SDL_Rect>& regions, bool isWhole);
     void presentInSoftware();
