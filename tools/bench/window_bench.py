@@ -15,7 +15,8 @@ at two window sizes: the stage's (540x960, on a display that holds it) and scale
   minimised: CPU in the background;
 - the worst frames that the window logged, at the launch (up to the first button) and over the rest of the tour.
 
-CPU is the share of one core, the game's own, over --seconds. The load average is given with each figure. Every run
+The floor and the stand-in server come from the first build given, which must have them. CPU is the share of one
+core, the game's own, over --seconds. The load average is given with each figure. Every run
 prints a line of JSON to standard error; the last line on standard output holds the medians and ranges of all runs,
 and the memory of each build above the floor's, each run's difference taken first.
 """
