@@ -1,10 +1,11 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/MixerLibrary.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <bitset>
 
@@ -17,6 +18,11 @@ constexpr int SPEAKERS = 2;
 constexpr int BYTES_PER_SAMPLE = SPEAKERS * sizeof(int16_t);
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int FOREVER = -1;
+
+const MixerLibrary& library()
+{
+    return MixerLibrary::get();
+}
 
 // A channel stays with its voice after the sound has ended, so that no voice ever steers another's sound.
 std::bitset<Mixer::CHANNELS> takenChannels;
@@ -36,17 +42,17 @@ public:
 
         takenChannels.set(channel_);
         setVolume(options.volume);
-        Mix_PlayChannel(channel_, &part_, options.repeats ? FOREVER : 0);
+        library().playChannel(channel_, &part_, options.repeats ? FOREVER : 0);
     }
 
     ~EffectVoice() override
     {
-        Mix_HaltChannel(channel_);
+        library().haltChannel(channel_);
         takenChannels.reset(channel_);
     }
 
-    void setVolume(double volume) override { Mix_Volume(channel_, mixerVolume(volume)); }
-    bool hasEnded() const override { return Mix_Playing(channel_) == 0; }
+    void setVolume(double volume) override { library().volume(channel_, mixerVolume(volume)); }
+    bool hasEnded() const override { return library().playing(channel_) == 0; }
 
 private:
     int channel_;
@@ -59,13 +65,14 @@ public:
     StreamVoice(Mix_Music* music, const PlayOptions& options) : music_(music)
     {
         setVolume(options.volume);
-        Mix_FadeInMusicPos(music_, options.repeats ? FOREVER : 1, 0, static_cast<double>(options.startMillis) / 1000);
+        library().fadeInMusicPos(music_, options.repeats ? FOREVER : 1, 0,
+                                 static_cast<double>(options.startMillis) / 1000);
     }
 
-    ~StreamVoice() override { Mix_FreeMusic(music_); }
+    ~StreamVoice() override { library().freeMusic(music_); }
 
-    void setVolume(double volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
-    bool hasEnded() const override { return Mix_PlayingMusic() == 0; }
+    void setVolume(double volume) override { library().volumeMusic(mixerVolume(volume)); }
+    bool hasEnded() const override { return library().playingMusic() == 0; }
 
 private:
     Mix_Music* music_;
@@ -73,24 +80,25 @@ private:
 
 std::shared_ptr<Mix_Chunk> decode(const Sound* sound)
 {
-    return {Mix_LoadWAV(sound->file.c_str()), Mix_FreeChunk};
+    return {library().loadWav(sound->file.c_str()), library().freeChunk};
 }
 
 } // namespace
 
 Mixer::Mixer(const std::vector<const Sound*>& effects)
 {
+    library();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(SDL_GetError());
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, SPEAKERS, BUFFER_SAMPLES, nullptr, 0) != 0) {
+    library().init(MIX_INIT_OGG);
+    if (library().openAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, SPEAKERS, BUFFER_SAMPLES, nullptr, 0) != 0) {
         const std::string reason = Mix_GetError();
-        Mix_Quit();
+        library().quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw std::runtime_error(reason);
     }
-    Mix_AllocateChannels(CHANNELS);
+    library().allocateChannels(CHANNELS);
 
     // Whichever thread asks for an effect first decodes it.
     for (const Sound* sound : effects) {
@@ -114,15 +122,15 @@ Mixer::~Mixer()
 {
     decoding_ = {};
     effects_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    library().closeAudio();
+    library().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::unique_ptr<Playback::Voice> Mixer::play(const Sound& sound, const PlayOptions& options)
 {
     if (sound.isLong()) {
-        if (Mix_Music* music = Mix_LoadMUS(sound.file.c_str())) {
+        if (Mix_Music* music = library().loadMus(sound.file.c_str())) {
             return std::make_unique<StreamVoice>(music, options);
         }
     } else if (const auto effect = effects_.find(&sound); effect != effects_.end() && effect->second.get()) {

@@ -1,5 +1,6 @@
 #include "platform/host/WindowHost.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/Frames.h"
@@ -144,9 +145,12 @@ public:
         for (bool isFirst = true; !application.exitStatus() && !wasSignalled; isFirst = false) {
             takeInput();
             runFrame();
-            // Not before the first picture, which the GL driver draws with the library loader's lock.
+            // Not before the first picture, which the GL driver draws with the library loader's lock: the transfer
+            // library, and the sound system with the decoding of the effects, which would take turns with the
+            // driver for the cores and the loader. A sound played before then is silent.
             if (isFirst) {
                 http::prepare();
+                audio::openDeviceInBackground();
             }
         }
         isShown_ = false;

@@ -28,6 +28,10 @@ constexpr double MOST_DRAWN_IN_PART = 0.5;
 // Bilinear sampling and rounding may reach this many pixels past a quad's edges.
 constexpr int QUAD_MARGIN = 1;
 
+// Scaled with bilinear sampling, a pixel of the vector list reaches the window's pixels within this many of the stage's
+// pixels from it; rounding takes one more of the window's.
+constexpr int SAMPLED_MARGIN = 1;
+
 SDL_BlendMode premultiplied()
 {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -123,6 +127,29 @@ SDL_Rect coveredBy(const SDL_Vertex (&corners)[4], const SDL_Rect& clip)
             fromEdge(std::ceil(bottom) + QUAD_MARGIN, clip.y, clip.y + clip.h) - y};
 }
 
+// While a frame is drawn, SDL's scale is set aside: the frame is drawn in the window's pixels, so that each clip is
+// rounded to them once, in the same way for a part of the frame as for the whole.
+class InWindowPixels {
+public:
+    InWindowPixels(SDL_Renderer* renderer, float& scale, SDL_Rect& view) : renderer_(renderer)
+    {
+        SDL_RenderGetScale(renderer, &scaleX_, &scaleY_);
+        SDL_RenderSetScale(renderer, 1, 1);
+        SDL_RenderGetViewport(renderer, &view);
+        scale = scaleX_;
+    }
+
+    InWindowPixels(const InWindowPixels&) = delete;
+
+    // SDL maps the mouse to the stage with its scale.
+    ~InWindowPixels() { SDL_RenderSetScale(renderer_, scaleX_, scaleY_); }
+
+private:
+    SDL_Renderer* renderer_;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+};
+
 } // namespace
 
 WindowRenderer::WindowRenderer(SDL_Window* window, StageSize stage, bool triesBackBuffer)
@@ -144,6 +171,12 @@ WindowRenderer::WindowRenderer(SDL_Window* window, StageSize stage, bool triesBa
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
         gpu::Texture::setMaxSide(std::min({gpu::Texture::maxSide(), info.max_texture_width, info.max_texture_height}));
     }
+    if (isAccelerated_ && triesBackBuffer) {
+        partial_.emplace(window);
+        if (partial_->isAvailable()) {
+            keeping_ = Keeping::inBackBuffer;
+        }
+    }
 }
 
 void WindowRenderer::invalidate()
@@ -164,6 +197,7 @@ bool WindowRenderer::present()
         presentInSoftware();
         return true;
     }
+    const InWindowPixels inWindowPixels(renderer_.get(), scale_, view_);
 
     quads_.clear();
     gpu::Engine::draw(*this);
@@ -174,7 +208,7 @@ bool WindowRenderer::present()
         overlayShown = overlayInk_;
     }
 
-    const SDL_Rect whole{0, 0, stage_.width, stage_.height};
+    const SDL_Rect whole{0, 0, view_.w, view_.h};
     testBackBuffer();
     const bool keeps = keepsFrames();
     const std::vector<SDL_Rect> changed = changedRegions(overlayChanged, overlayShown);
@@ -184,6 +218,7 @@ bool WindowRenderer::present()
     std::swap(lastQuads_, quads_);
     lastOverlayShown_ = overlayShown;
     isKept_ = keeps;
+    keptView_ = view_;
 
     // The window goes on showing the kept frame; a window that was covered is drawn anew.
     if (regions.empty()) {
@@ -202,11 +237,31 @@ bool WindowRenderer::present()
         SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
     }
     // Only a frame unlike the one before it tells a back buffer that keeps its pixels from an older one.
-    if (keeping_ == Keeping::onTrial && !changed.empty() && ++framesDrawn_ > FRAMES_BEFORE_TRIAL && outputFits()) {
+    if (keeping_ == Keeping::onTrial && !changed.empty() && ++framesDrawn_ > FRAMES_BEFORE_TRIAL) {
         presented_ = readBack(nullptr);
     }
-    SDL_RenderPresent(renderer_.get());
+    show(regions, isWhole);
     return true;
+}
+
+// Shows the regions drawn, or the whole window.
+void WindowRenderer::show(const std::vector<SDL_Rect>& regions, bool isWhole)
+{
+    if (!partial_ || !partial_->isAvailable() || keeping_ != Keeping::inBackBuffer) {
+        SDL_RenderPresent(renderer_.get());
+        return;
+    }
+    SDL_RenderFlush(renderer_.get());
+    if (int width = 0, height = 0; isWhole && SDL_GetRendererOutputSize(renderer_.get(), &width, &height) == 0) {
+        partial_->show({0, 0, width, height});
+        return;
+    }
+    // Each part shown waits for the display: the rectangle that holds them all costs the least.
+    SDL_Rect shown = regions.front();
+    for (const SDL_Rect& region : regions) {
+        SDL_UnionRect(&shown, &region, &shown);
+    }
+    partial_->show({shown.x + view_.x, shown.y + view_.y, shown.w, shown.h});
 }
 
 // Looks for the frame that was presented last in the back buffer, which keeps the frames once it was found there a
@@ -216,9 +271,10 @@ void WindowRenderer::testBackBuffer()
     if (!presented_) {
         return;
     }
-    const std::optional<Bitmap> back = outputFits() ? readBack(nullptr) : std::nullopt;
-    const size_t count = size_t(stage_.width) * stage_.height;
-    if (back && std::equal(back->pixels(), back->pixels() + count, presented_->pixels())) {
+    const std::optional<Bitmap> back = readBack(nullptr);
+    const size_t count = size_t(presented_->width()) * presented_->height();
+    if (back && back->width() == presented_->width() && back->height() == presented_->height() &&
+        std::equal(back->pixels(), back->pixels() + count, presented_->pixels())) {
         if (++backBufferChecks_ == CHECKS_OF_BACK_BUFFER) {
             log::debug("[WindowRenderer] the back buffer keeps the frame");
             keeping_ = Keeping::inBackBuffer;
@@ -234,28 +290,35 @@ void WindowRenderer::testBackBuffer()
 std::vector<SDL_Rect> WindowRenderer::changedRegions(const SDL_Rect& overlayChanged, const SDL_Rect& overlayShown) const
 {
     std::vector<SDL_Rect> regions = framesDiffer(lastQuads_, quads_);
-    regions.push_back(overlayChanged);
+    regions.push_back(reachedInWindow(overlayChanged));
     if (!SDL_RectEquals(&overlayShown, &lastOverlayShown_)) {
-        regions.push_back(overlayShown);
-        regions.push_back(lastOverlayShown_);
+        regions.push_back(reachedInWindow(overlayShown));
+        regions.push_back(reachedInWindow(lastOverlayShown_));
     }
     regions = joinRegions(regions);
-    const SDL_Rect whole{0, 0, stage_.width, stage_.height};
+    const SDL_Rect whole{0, 0, view_.w, view_.h};
     return areaOf(regions) > MOST_DRAWN_IN_PART * areaOf({whole}) ? std::vector<SDL_Rect>{whole} : regions;
 }
 
 std::optional<Bitmap> WindowRenderer::keptFrame() const
 {
-    return isKept_ ? readBack(kept_.get()) : std::nullopt;
+    if (!isKept_) {
+        return std::nullopt;
+    }
+    float scale = 1;
+    SDL_Rect view{};
+    const InWindowPixels inWindowPixels(renderer_.get(), scale, view);
+    return readBack(kept_.get());
 }
 
-// From a texture, or else from the back buffer. None when the driver cannot read it.
+// From a texture, or else from the back buffer between the bars, in the window's pixels. None when the driver cannot
+// read it.
 std::optional<Bitmap> WindowRenderer::readBack(SDL_Texture* target) const
 {
-    Bitmap frame(stage_.width, stage_.height);
+    Bitmap frame(keptView_.w, keptView_.h);
     SDL_SetRenderTarget(renderer_.get(), target);
     const int status =
-        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels(), stage_.width * 4);
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels(), keptView_.w * 4);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     return status == 0 ? std::optional(std::move(frame)) : std::nullopt;
 }
@@ -307,38 +370,65 @@ void WindowRenderer::addQuad(const std::shared_ptr<void>& texture, SDL_BlendMode
 {
     static constexpr SDL_FPoint CORNERS[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 
+    const SDL_Rect stage{0, 0, stage_.width, stage_.height};
+    SDL_Rect clip;
+    if (const SDL_Rect wanted = wholePixels(placement.clip); !SDL_IntersectRect(&wanted, &stage, &clip)) {
+        return;
+    }
     DrawnQuad quad{.texture = texture,
                    .shown = static_cast<SDL_Texture*>(texture.get()),
                    .blending = blending,
                    .scaling = scaling,
-                   .clip = wholePixels(placement.clip)};
-    if (SDL_RectEmpty(&quad.clip)) {
-        return;
-    }
+                   .clip = inWindow(clip)};
     std::transform(std::begin(CORNERS), std::end(CORNERS), quad.corners, [&](SDL_FPoint corner) {
         const Point point = placement.matrix.apply(Point{corner.x * size.x, corner.y * size.y});
-        return SDL_Vertex{{float(point.x), float(point.y)}, premultiply(color, placement.alpha), corner};
+        return SDL_Vertex{
+            {float(point.x) * scale_, float(point.y) * scale_}, premultiply(color, placement.alpha), corner};
     });
     quad.covered = coveredBy(quad.corners, quad.clip);
     quads_.push_back(std::move(quad));
 }
 
-bool WindowRenderer::outputFits() const
+// The window's pixels of a clip given in the stage's, each figure rounded down, as SDL rounds a clip that it scales.
+SDL_Rect WindowRenderer::inWindow(const SDL_Rect& clip) const
 {
-    int width = 0, height = 0;
-    return SDL_GetRendererOutputSize(renderer_.get(), &width, &height) == 0 && width == stage_.width &&
-           height == stage_.height;
+    const double scale = scale_;
+    return {int(std::floor(clip.x * scale)), int(std::floor(clip.y * scale)), int(std::floor(clip.w * scale)),
+            int(std::floor(clip.h * scale))};
 }
 
-// Keeps the frame while the window shows the stage pixel for pixel, and the back buffer or a texture can hold it.
+// The window's pixels that the stage's pixels reach, the vector list being scaled with bilinear sampling.
+SDL_Rect WindowRenderer::reachedInWindow(const SDL_Rect& stagePixels) const
+{
+    if (scale_ == 1 || SDL_RectEmpty(&stagePixels)) {
+        return stagePixels;
+    }
+    const double scale = scale_;
+    const int left = int(std::floor((stagePixels.x - SAMPLED_MARGIN) * scale)) - SAMPLED_MARGIN;
+    const int top = int(std::floor((stagePixels.y - SAMPLED_MARGIN) * scale)) - SAMPLED_MARGIN;
+    const int right = int(std::ceil((stagePixels.x + stagePixels.w + SAMPLED_MARGIN) * scale)) + SAMPLED_MARGIN;
+    const int bottom = int(std::ceil((stagePixels.y + stagePixels.h + SAMPLED_MARGIN) * scale)) + SAMPLED_MARGIN;
+    SDL_Rect reached{left, top, right - left, bottom - top};
+    const SDL_Rect whole{0, 0, view_.w, view_.h};
+    SDL_IntersectRect(&reached, &whole, &reached);
+    return reached;
+}
+
+// Keeps the frame where the back buffer or a texture can hold it.
 bool WindowRenderer::keepsFrames()
 {
-    if (!outputFits() || keeping_ == Keeping::onTrial || !canKeep_) {
+    if (keeping_ == Keeping::onTrial || !canKeep_) {
         kept_.reset();
         return false;
     }
-    if (keeping_ == Keeping::inTexture && !kept_) {
-        kept_ = makeTexture(stage_.width, stage_.height, SDL_TEXTUREACCESS_TARGET);
+    if (keeping_ == Keeping::inBackBuffer && !SDL_RectEquals(&keptView_, &view_)) {
+        isKept_ = false;
+    }
+    int width = 0, height = 0;
+    if (keeping_ == Keeping::inTexture &&
+        (!kept_ || SDL_QueryTexture(kept_.get(), nullptr, nullptr, &width, &height) != 0 || width != view_.w ||
+         height != view_.h)) {
+        kept_ = makeTexture(view_.w, view_.h, SDL_TEXTUREACCESS_TARGET);
         if (!kept_) {
             log::warning("[WindowRenderer] cannot keep the frame, so each is drawn whole: {}", SDL_GetError());
             canKeep_ = false;
@@ -352,16 +442,30 @@ bool WindowRenderer::keepsFrames()
 }
 
 // Draws the part of the frame within the region, and over it the part of the overlay within its rectangle. A whole
+
+// What lies under the stage, and in the bars.
+void WindowRenderer::useGroundColour()
+{
+    const SDL_Color background = premultiply(Host::BACKGROUND, 1);
+    SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
+}
+
+// The whole window, bars and all.
+void WindowRenderer::clearWindow()
+{
+    useGroundColour();
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_RenderClear(renderer_.get());
+}
+
 // frame clears the bars too.
 void WindowRenderer::draw(const std::vector<DrawnQuad>& quads, const SDL_Rect& region, bool isWhole,
                           const SDL_Rect& overlay)
 {
-    const SDL_Color background = premultiply(Host::BACKGROUND, 1);
-    SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
     if (isWhole) {
-        SDL_RenderSetClipRect(renderer_.get(), nullptr);
-        SDL_RenderClear(renderer_.get());
+        clearWindow();
     } else {
+        useGroundColour();
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
         SDL_RenderSetClipRect(renderer_.get(), &region);
         SDL_RenderFillRect(renderer_.get(), &region);
@@ -371,9 +475,12 @@ void WindowRenderer::draw(const std::vector<DrawnQuad>& quads, const SDL_Rect& r
     }
 
     // Clear pixels add nothing: only the part of the vector list with ink in it is laid over the frame.
-    if (SDL_Rect inked; SDL_IntersectRect(&overlay, &region, &inked)) {
+    const SDL_Rect shown = inWindow(overlay);
+    if (SDL_Rect inked; SDL_IntersectRect(&shown, &region, &inked)) {
+        const SDL_FRect placed{float(overlay.x) * scale_, float(overlay.y) * scale_, float(overlay.w) * scale_,
+                               float(overlay.h) * scale_};
         SDL_RenderSetClipRect(renderer_.get(), &inked);
-        SDL_RenderCopy(renderer_.get(), overlay_.get(), &overlay, &overlay);
+        SDL_RenderCopyF(renderer_.get(), overlay_.get(), &overlay, &placed);
     }
 }
 
@@ -421,9 +528,9 @@ SDL_Rect WindowRenderer::updateOverlay(const Bitmap& picture, const Rect& change
 // Without OpenGL the frame is made whole in software each time.
 void WindowRenderer::presentInSoftware()
 {
-    const SDL_Rect whole{0, 0, stage_.width, stage_.height};
     updateOverlay(captureScreen(), {0, 0, double(stage_.width), double(stage_.height)});
-    draw({}, whole, true, whole);
+    clearWindow();
+    SDL_RenderCopy(renderer_.get(), overlay_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());
     drawnShare_ = 1;
 }

@@ -4,6 +4,7 @@
 #include "platform/gpu/Renderer.h"
 #include "platform/host/DrawnQuad.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/PartialPresent.h"
 
 #include <SDL.h>
 
@@ -15,13 +16,15 @@ namespace platform {
 
 // Shows both display trees in a window, scaled to fit between bars.
 //
-// When the window is of the stage's size, the frame is kept, and each frame draws again only the part of it where
-// something changed: what the quads of the two frames and the vector list tell. The whole frame is drawn when much of
-// it changed, after invalidate(), and whenever the window is of another size.
+// The frame is kept, at whatever size the window shows it, and each frame draws again only the part of it where
+// something changed: what the quads of the two frames and the vector list tell. The frame is drawn in the window's
+// own pixels, each part clipped as the whole would be, so that a part comes out as it would in the whole frame. The
+// whole frame is drawn when much of it changed, and after invalidate().
 //
-// Many drivers leave the back buffer as it was after a present; keeping the frame there costs nothing. The first
-// frames are drawn whole while the back buffer is put to the test; where it fails, the frame is kept in a texture of
-// its own and copied to the window each time.
+// Where the driver can show a part of the back buffer without swapping it, the frame stays there, and only what
+// changed is shown. Elsewhere, many drivers leave the back buffer as it was after a present, which then keeps the
+// frame: the first frames are drawn whole while the back buffer is put to the test. Where it fails, the frame is
+// kept in a texture of its own and copied to the window each time.
 class WindowRenderer : private gpu::Renderer {
 public:
     // Throws std::runtime_error when the window cannot be drawn to. Without trust in the back buffer, the frame is
@@ -37,7 +40,7 @@ public:
     // The share of the stage that the last present() drew: 1 for a whole frame.
     double drawnShare() const { return drawnShare_; }
 
-    // The kept frame, read back; none while no frame is kept.
+    // The kept frame as the window shows it, bars aside, read back; none while no frame is kept.
     std::optional<Bitmap> keptFrame() const;
 
     // Whether the frame is kept in the window's back buffer, in place of a texture.
@@ -50,18 +53,31 @@ private:
     std::shared_ptr<SDL_Texture> makeTexture(int width, int height, SDL_TextureAccess access) const;
     void addQuad(const std::shared_ptr<void>& texture, SDL_BlendMode blending, SDL_ScaleMode scaling, Point size,
                  Color color, const gpu::Placement& placement);
-    bool outputFits() const;
+    SDL_Rect inWindow(const SDL_Rect& clip) const;
+    SDL_Rect reachedInWindow(const SDL_Rect& stagePixels) const;
     bool keepsFrames();
     void testBackBuffer();
     std::optional<Bitmap> readBack(SDL_Texture* target) const;
     std::vector<SDL_Rect> changedRegions(const SDL_Rect& overlayChanged, const SDL_Rect& overlayShown) const;
     void draw(const std::vector<DrawnQuad>& quads, const SDL_Rect& region, bool isWhole, const SDL_Rect& overlay);
     void drawQuad(const DrawnQuad& quad, const SDL_Rect& region);
+    void useGroundColour();
+    void clearWindow();
     SDL_Rect updateOverlay(const Bitmap& picture, const Rect& changed);
+    void show(const std::vector<SDL_Rect>& regions, bool isWhole);
     void presentInSoftware();
 
     StageSize stage_;
     std::shared_ptr<SDL_Renderer> renderer_;
+    std::optional<PartialPresent> partial_;
+
+    // How the stage lies in the window while a frame is drawn: its scale, and the rectangle between the bars in the
+    // window's pixels. Every place that is drawn is given within that rectangle.
+    float scale_ = 1;
+    SDL_Rect view_{};
+
+    // The rectangle of the kept frame; another one is drawn whole.
+    SDL_Rect keptView_{};
 
     // Without OpenGL there is no premultiplied blending. The whole picture is then made in software.
     bool isAccelerated_ = false;
@@ -71,7 +87,8 @@ private:
     SDL_Rect overlayInk_{};
     std::optional<uint64_t> shownRevision_;
 
-    // The quads of the frame being made and of the last; where the vector list was laid over the last.
+    // The quads of the frame being made and of the last, in the window's pixels; where the vector list, in the
+    // stage's pixels, was laid over the last.
     std::vector<DrawnQuad> quads_;
     std::vector<DrawnQuad> lastQuads_;
     SDL_Rect lastOverlayShown_{};

@@ -49,9 +49,7 @@ void startDevice(const DeviceOptions& options)
         settings.setServerUrl(options.serverUrl);
     }
     SecretStore::useKeyring(options.usesKeyring);
-    if (options.hasDesktop) {
-        audio::openDeviceInBackground();
-    } else {
+    if (!options.hasDesktop) {
         audio::recordPlayed();
     }
 

@@ -10,6 +10,7 @@ struct DeviceOptions {
     std::string serverUrl;
 
     // Whether there is a desktop, with speakers, a browser and notifications. If not, their use is only recorded.
+    // The host opens the speakers (audio::openDeviceInBackground()) when it sees fit.
     bool hasDesktop = false;
 
     // Only for the user's own data folder.

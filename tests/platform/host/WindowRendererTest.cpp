@@ -7,6 +7,8 @@
 #include "platform/vector/Stage.h"
 #include "support/Present.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
 #include <gmock/gmock.h>
 
 #include <unistd.h>
@@ -146,16 +148,51 @@ protected:
     }
 
     // Waits for the window to take a size that it was given.
-    void resize(int width, int height)
+    void resize(StageSize size)
     {
-        SDL_SetWindowSize(window_, width, height);
-        int shown = 0;
-        for (int attempt = 0; attempt < 100 && shown != width; ++attempt) {
+        SDL_SetWindowSize(window_, size.width, size.height);
+        int width = 0, height = 0;
+        for (int attempt = 0; attempt < 100 && (width != size.width || height != size.height); ++attempt) {
             SDL_PumpEvents();
-            SDL_GetWindowSize(window_, &shown, nullptr);
+            SDL_GetWindowSize(window_, &width, &height);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         renderer().invalidate();
+    }
+
+    // A renderer that keeps the frame in the back buffer, once a drifting tile has shown that the driver keeps it
+    // there, unless it can show parts of it from the outset.
+    void keepInBackBuffer()
+    {
+        renderer_.emplace(window_, SIZE);
+        const auto tile = gpu::Quad::create(20, 20, 0xFFFFFF);
+        gpu::Engine::setRoot(gpu::Sprite::create());
+        gpu::Engine::root()->addChild(tile);
+        for (int frame = 0; frame < 200 && !renderer_->keepsInBackBuffer(); ++frame) {
+            tile->setX(frame % 100);
+            renderer_->present();
+        }
+        ASSERT_TRUE(renderer_->keepsInBackBuffer());
+    }
+
+    // What the window shows, read from the display, between the bars that surround a frame of the size given.
+    Bitmap shownInWindow(int width, int height) const
+    {
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        EXPECT_TRUE(SDL_GetWindowWMInfo(window_, &system));
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        XImage* image = XGetImage(system.info.x11.display, system.info.x11.window, (windowWidth - width) / 2,
+                                  (windowHeight - height) / 2, width, height, AllPlanes, ZPixmap);
+        Bitmap shown(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                shown.pixels()[y * width + x] = 0xFF000000 | XGetPixel(image, x, y);
+            }
+        }
+        XDestroyImage(image);
+        return shown;
     }
 
     ChildProcess display_{[](ChildProcess::Channel& channel) {
@@ -167,54 +204,62 @@ protected:
     std::optional<WindowRenderer> renderer_;
 };
 
+// The index of the first pixel in which two frames differ, or their size.
+size_t firstDifference(const Bitmap& one, const Bitmap& other)
+{
+    if (one.width() != other.width() || one.height() != other.height()) {
+        return 0;
+    }
+    const size_t count = size_t(one.width()) * one.height();
+    return std::mismatch(one.pixels(), one.pixels() + count, other.pixels()).first - one.pixels();
+}
+
 TEST_F(WindowRendererTest, DrawsInPartTheSamePixelsAsAWholeFrame)
 {
-    // The frame kept in a texture; then in the back buffer, once a drifting tile has shown that the driver keeps it.
-    for (const bool inBackBuffer : {false, true}) {
-        if (inBackBuffer) {
-            renderer_.emplace(window_, SIZE);
-            const auto tile = gpu::Quad::create(20, 20, 0xFFFFFF);
-            gpu::Engine::setRoot(gpu::Sprite::create());
-            gpu::Engine::root()->addChild(tile);
-            for (int frame = 0; frame < 200 && !renderer().keepsInBackBuffer(); ++frame) {
-                tile->setX(frame % 100);
-                renderer().present();
+    // At the stage's size, scaled down between bars, and scaled up; the frame kept in a texture, then in the back
+    // buffer.
+    for (const StageSize window : {SIZE, StageSize{190, 260}, StageSize{360, 480}}) {
+        for (const bool inBackBuffer : {false, true}) {
+            const std::string label =
+                fmt::format("at {}x{}, in the back buffer: {}, frame ", window.width, window.height, inBackBuffer);
+            resize(window);
+            if (inBackBuffer) {
+                keepInBackBuffer();
+            } else {
+                renderer_.emplace(window_, SIZE, false);
             }
-            ASSERT_TRUE(renderer().keepsInBackBuffer());
-        }
-        const auto [inPart, drawnInPart] = framesOfScene(true);
-        const auto [whole, drawnWhole] = framesOfScene(false);
-        ASSERT_EQ(inPart.size(), whole.size());
-        for (size_t frame = 0; frame < whole.size(); ++frame) {
-            const uint32_t* pixels = inPart[frame].pixels();
-            const auto differing =
-                std::mismatch(pixels, pixels + ptrdiff_t{SIZE.width} * SIZE.height, whole[frame].pixels());
-            EXPECT_EQ(differing.first - pixels, SIZE.width * SIZE.height) << "frame " << frame << inBackBuffer;
-            EXPECT_EQ(drawnWhole[frame], 1);
-        }
+            const auto [inPart, drawnInPart] = framesOfScene(true);
+            const auto [whole, drawnWhole] = framesOfScene(false);
+            ASSERT_EQ(inPart.size(), whole.size());
+            for (size_t frame = 0; frame < whole.size(); ++frame) {
+                const Bitmap& picture = whole[frame];
+                EXPECT_EQ(firstDifference(inPart[frame], picture), size_t(picture.width()) * picture.height())
+                    << label << frame;
+                EXPECT_EQ(drawnWhole[frame], 1);
+            }
 
-        // A new scene is drawn whole; a small change after it is drawn alone.
-        EXPECT_EQ(drawnInPart.front(), 1);
-        EXPECT_LT(drawnInPart[1], 0.05);
-        EXPECT_LT(*std::max_element(drawnInPart.begin() + 1, drawnInPart.end()), 0.5);
+            // A new scene is drawn whole; a small change after it is drawn alone.
+            EXPECT_EQ(drawnInPart.front(), 1) << label;
+            EXPECT_LT(drawnInPart[1], 0.05) << label;
+            EXPECT_LT(*std::max_element(drawnInPart.begin() + 1, drawnInPart.end()), 0.5) << label;
+        }
     }
 }
 
-TEST_F(WindowRendererTest, KeepsNoFrameWhileTheWindowIsScaled)
+TEST_F(WindowRendererTest, TheWindowShowsEachFrameDrawnInPart)
 {
-    const Scene scene;
-    EXPECT_TRUE(renderer().present());
-    ASSERT_TRUE(renderer().keptFrame());
-
-    resize(SIZE.width * 2, SIZE.height * 2);
-    EXPECT_TRUE(renderer().present());
-    EXPECT_FALSE(renderer().keptFrame());
-    EXPECT_EQ(renderer().drawnShare(), 1);
-
-    resize(SIZE.width, SIZE.height);
-    EXPECT_TRUE(renderer().present());
-    EXPECT_TRUE(renderer().keptFrame());
-    EXPECT_EQ(renderer().drawnShare(), 1);
+    for (const StageSize window : {SIZE, StageSize{190, 260}}) {
+        resize(window);
+        keepInBackBuffer();
+        Scene scene;
+        for (int step = 0; step == 0 || scene.step(step - 1); ++step) {
+            renderer_->present();
+            const Bitmap kept = renderer_->keptFrame().value();
+            const Bitmap shown = shownInWindow(kept.width(), kept.height());
+            EXPECT_EQ(firstDifference(shown, kept), size_t(kept.width()) * kept.height())
+                << window.width << "x" << window.height << ", frame " << step;
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/vector/ClipLibrary.h"
 #include "platform/vector/Rasterize.h"
 #include "platform/vector/Stage.h"
+#include "platform/vector/svg/Leaf.h"
 
 #include <fmt/core.h>
 
@@ -256,6 +257,32 @@ TEST_F(ClipTest, ArtDrawnAgainLooksAsItDidElsewhereAndAtOtherScales)
     // A smaller target cuts the raster off; a larger one afterwards shows all of the art again.
     EXPECT_EQ(inkOf(*rasterize(*shown, 10, 10, Matrix::scaling(2))), (Rect{4, 4, 6, 6}));
     EXPECT_EQ(inkOf(*rasterize(*shown, 60, 60, Matrix::scaling(2))), (Rect{4, 4, 40, 30}));
+}
+
+// Over the levels, ever new art is drawn: only the documents of the art drawn lately are kept, and art whose document
+// went is drawn as before.
+TEST_F(ClipTest, OnlyTheDocumentsOfArtDrawnLatelyAreKept)
+{
+    Stage::instance()->setStageSize(60, 60);
+    // Each some kilobytes, a winding path that covers most of its box.
+    const auto art = [](int index) {
+        std::string path = fmt::format("M{} 2", index % 7);
+        for (int step = 0; step < 400; ++step) {
+            path += fmt::format(" L{} {}", 2 + (step * 7 + index) % 36, 2 + step % 30);
+        }
+        return fmt::format("<path d='{}' fill='#3a6' stroke='#c30' opacity='.8'/>", path);
+    };
+    const auto first = make(art(0));
+    const auto firstDrawn = rasterize(*first, 60, 60);
+    std::vector<std::shared_ptr<Clip>> others;
+    for (int index = 1; index < 400; ++index) {
+        others.push_back(make(art(index)));
+        rasterize(*others.back(), 60, 60);
+        ASSERT_LE(Leaf::keptDocumentBytes(), size_t(1) << 20) << index;
+    }
+    EXPECT_THAT(pixelsOf(*rasterize(*first, 60, 60, Matrix::translation(10, 5))),
+                testing::ElementsAreArray(pixelsOf(*rasterize(*make(art(0)), 60, 60, Matrix::translation(10, 5)))));
+    EXPECT_THAT(pixelsOf(*rasterize(*first, 60, 60)), testing::ElementsAreArray(pixelsOf(*firstDrawn)));
 }
 
 // Copies of art whole pixels apart, such as the squares of a board, share one raster; each must still show what

@@ -8,6 +8,8 @@
 #include "platform/vector/svg/LeafDocument.h"
 #include "platform/vector/text/Fonts.h"
 
+#include <librsvg/rsvg.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -195,6 +197,86 @@ private:
     size_t bytes_ = 0;
 };
 
+// librsvg's documents of the leaves drawn lately on the main thread, up to a budget of the bytes of their sources: the
+// document of the leaf drawn longest ago goes first, and is read again when that leaf is drawn next. Kept for all
+// that was ever drawn, they would grow with every new piece of art over the levels.
+class Documents {
+public:
+    using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+    // A hold on the leaf's document, read now if it is not kept. Throws FormatError.
+    Handle find(const Leaf* leaf, const std::string& source)
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto found = byLeaf_.find(leaf); found != byLeaf_.end()) {
+            recent_.splice(recent_.begin(), recent_, found->second);
+            return held(recent_.front().handle.get());
+        }
+        GError* error = nullptr;
+        Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &error),
+                      g_object_unref);
+        if (!handle) {
+            fail(error);
+        }
+        recent_.push_front({leaf, std::move(handle), source.size()});
+        byLeaf_[leaf] = recent_.begin();
+        bytes_ += source.size();
+        while (bytes_ > MOST_SOURCE_BYTES && recent_.size() > 1) {
+            drop(std::prev(recent_.end()));
+        }
+        return held(recent_.front().handle.get());
+    }
+
+    void forget(const Leaf* leaf)
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto found = byLeaf_.find(leaf); found != byLeaf_.end()) {
+            drop(found->second);
+        }
+    }
+
+    size_t bytes()
+    {
+        const std::scoped_lock lock(mutex_);
+        return bytes_;
+    }
+
+    // The art of a few screens: a document takes some tens of times its source's bytes.
+    static constexpr size_t MOST_SOURCE_BYTES = size_t(1) << 20;
+
+private:
+    struct Entry {
+        const Leaf* leaf;
+        Handle handle;
+        size_t bytes;
+    };
+
+    static Handle held(RsvgHandle* handle)
+    {
+        g_object_ref(handle);
+        return {handle, g_object_unref};
+    }
+
+    void drop(std::list<Entry>::iterator entry)
+    {
+        bytes_ -= entry->bytes;
+        byLeaf_.erase(entry->leaf);
+        recent_.erase(entry);
+    }
+
+    std::mutex mutex_;
+    std::list<Entry> recent_;
+    std::map<const Leaf*, std::list<Entry>::iterator> byLeaf_;
+    size_t bytes_ = 0;
+};
+
+Documents& documents()
+{
+    // Never destroyed, as the cache of rasters.
+    static auto* const kept = new Documents;
+    return *kept;
+}
+
 // How this thread draws leaves. None of the values is zero, so that it lies with the program's initialised data: thread
 // storage that is all zeroes can be laid just below the data, where the loader may fail to protect it.
 enum class Drawing : unsigned char { shown = 1, ahead, aheadAndKept };
@@ -251,6 +333,12 @@ std::shared_ptr<std::atomic<bool>> Leaf::drawAhead(std::function<void()> draw, b
 Leaf::~Leaf()
 {
     rasterCache().forget(this);
+    documents().forget(this);
+}
+
+size_t Leaf::keptDocumentBytes()
+{
+    return documents().bytes();
 }
 
 Leaf::Leaf(const std::vector<Piece>& pieces)
@@ -284,22 +372,24 @@ void Leaf::draw(Canvas& canvas) const
     if (drawsAhead && hasText_) {
         return;
     }
-    GError* error = nullptr;
-    // A handle of its own: librsvg's handles are not for two threads at once.
-    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> own{nullptr, g_object_unref};
-    if (drawsAhead) {
-        own.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source_.data()), source_.size(), &error));
-        if (!own) {
+    // Read only when a raster is drawn. Ahead, a handle of its own: librsvg's handles are not for two threads at once.
+    Documents::Handle document{nullptr, g_object_unref};
+    const auto handle = [&] {
+        if (document) {
+            return document.get();
+        }
+        if (!drawsAhead) {
+            document = documents().find(this, source_);
+            return document.get();
+        }
+        GError* error = nullptr;
+        document.reset(
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source_.data()), source_.size(), &error));
+        if (!document) {
             fail(error);
         }
-    } else if (!handle_) {
-        handle_.reset(
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source_.data()), source_.size(), &error));
-    }
-    if (!drawsAhead && !handle_) {
-        fail(error);
-    }
-    RsvgHandle* const handle = drawsAhead ? own.get() : handle_.get();
+        return document.get();
+    };
     // librsvg cuts translucent groups off at the viewport's origin, so that must lie at the corner of the art.
     canvas.within(Matrix::translation(viewBox_.x, viewBox_.y), [&] {
         cairo_t* cairo = canvas.cairo();
@@ -332,7 +422,7 @@ void Leaf::draw(Canvas& canvas) const
                 const cairo_matrix_t moved{
                     space.xx, space.yx, space.xy, space.yy, space.x0 - covered.x, space.y0 - covered.y};
                 cairo_set_matrix(aside, &moved);
-                renderInSpace(handle, aside, viewBox_);
+                renderInSpace(handle(), aside, viewBox_);
             };
             if (drawsAhead) {
                 rasterCache().drawAhead(key, drawing == Drawing::aheadAndKept, drawAside);

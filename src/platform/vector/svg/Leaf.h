@@ -3,8 +3,6 @@
 #include "platform/core/Geometry.h"
 #include "platform/vector/svg/SvgFile.h"
 
-#include <librsvg/rsvg.h>
-
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -55,6 +53,9 @@ public:
         AheadScope& operator=(const AheadScope&) = delete;
     };
 
+    // The bytes of the sources whose documents librsvg keeps for the main thread, bounded by a few screens' art.
+    static size_t keptDocumentBytes();
+
     // Runs the drawing on another thread within such a scope, counted as background work, and gives what turns true
     // when it is over. A drawing that fails is left, and done again as usual on the main thread, where it fails too.
     static std::shared_ptr<std::atomic<bool>> drawAhead(std::function<void()> draw, bool keeps = false);
@@ -65,7 +66,6 @@ private:
     Rect viewBox_;
     std::string source_;
     bool hasText_ = false;
-    mutable std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle_{nullptr, g_object_unref};
 };
 
 } // namespace platform::vec

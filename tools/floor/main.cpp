@@ -1,0 +1,116 @@
+// The least that a window of the game can cost: it opens a window as the game does, and clears it 60 times a
+// second, presenting each frame, until it is closed or ended. With --still it presents the first frame only.
+//
+//   ormelin-floor [--size WxH] [--still]
+//
+// It writes the seconds since the process started when it first shows a picture, in the words of the game's own
+// window, so that a benchmark reads both alike.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr int PREFERRED_WIDTH = 540;
+constexpr int PREFERRED_HEIGHT = 960;
+constexpr int TITLE_BAR_HEIGHT = 40;
+constexpr int FRAME_RATE = 60;
+constexpr Uint8 BACKGROUND[] = {0x10, 0x10, 0x10};
+
+volatile std::sig_atomic_t wasSignalled = 0;
+
+// Since the kernel started the process, as the game's window counts it.
+double secondsSinceLaunch()
+{
+    std::ifstream stat("/proc/self/stat");
+    const std::string line(std::istreambuf_iterator<char>(stat), {});
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int number = 3; number <= 22 && fields >> field; ++number) {
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9 - std::stod(field) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The largest window of the preferred shape that the display holds, as the game fits its own.
+void fit(int& width, int& height)
+{
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || (width <= room.w && height <= room.h)) {
+        return;
+    }
+    const int fitted = std::min(room.h - TITLE_BAR_HEIGHT, room.w * height / width);
+    width = fitted * width / height;
+    height = fitted;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int width = PREFERRED_WIDTH, height = PREFERRED_HEIGHT;
+    bool isStill = false;
+    for (int index = 1; index < argc; ++index) {
+        if (std::strcmp(argv[index], "--size") == 0 && index + 1 < argc &&
+            std::sscanf(argv[++index], "%dx%d", &width, &height) == 2) {
+            continue;
+        }
+        if (std::strcmp(argv[index], "--still") == 0) {
+            isStill = true;
+            continue;
+        }
+        std::fprintf(stderr, "Usage: %s [--size WxH] [--still]\n", argv[0]);
+        return 2;
+    }
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(number, [](int) { wasSignalled = 1; });
+    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], SDL_GetError());
+        return 1;
+    }
+    fit(width, height);
+    SDL_Window* window =
+        SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], SDL_GetError());
+        return 1;
+    }
+    const auto period = std::chrono::microseconds(1'000'000 / FRAME_RATE);
+    auto nextFrame = std::chrono::steady_clock::now();
+    for (bool isFirst = true; !wasSignalled; isFirst = false) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) {
+                wasSignalled = 1;
+            }
+        }
+        if (isFirst || !isStill) {
+            SDL_SetRenderDrawColor(renderer, BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], SDL_ALPHA_OPAQUE);
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+        }
+        if (isFirst) {
+            std::fprintf(stderr, "[floor] first picture shown %.2f s after launch\n", secondsSinceLaunch());
+        }
+        nextFrame = std::max(nextFrame + period, std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
