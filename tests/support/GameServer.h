@@ -22,7 +22,8 @@ public:
     platform::List calls() const;
     std::vector<std::string> services() const;
 
-    pid_t processId() const { return process_->processId(); }
+    // Of a server that runs: -1 once stopped.
+    pid_t processId() const { return process_ ? process_->processId() : -1; }
 
     // Started again, it keeps its address and data.
     void start();

@@ -1,6 +1,7 @@
 #include "support/ShippedFiles.h"
 
 #include "platform/core/Files.h"
+#include "support/Present.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -33,7 +34,7 @@ ShippedFiles::~ShippedFiles()
 
 std::string ShippedFiles::original(const fs::path& file) const
 {
-    return platform::readFile(shipped_ / file).value();
+    return support::present(platform::readFile(shipped_ / file));
 }
 
 void ShippedFiles::replace(const fs::path& file, std::string_view bytes)

@@ -5,6 +5,7 @@
 #include "platform/gpu/Pictures.h"
 #include "platform/host/DataFolder.h"
 #include "platform/vector/Rasterize.h"
+#include "support/Present.h"
 #include "support/ReportedErrors.h"
 #include "support/Time.h"
 
@@ -79,7 +80,7 @@ TEST_F(AssetsTest, BadPicturesAreCatchableErrors)
 // or a sanitised run ends by reporting it leaked.
 TEST_F(AssetsTest, ABadPictureDecodedOnAnotherThreadLeavesNothingBehind)
 {
-    const std::string png = readFile(folder.path() / "red.png").value();
+    const std::string png = support::present(readFile(folder.path() / "red.png"));
     const std::string broken = std::string(png).replace(png.find("IDAT") + 4, 6, "broken");
     std::thread([&] { EXPECT_THROW(decodePicture(broken), FormatError); }).join();
 }

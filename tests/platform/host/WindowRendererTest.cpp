@@ -7,9 +7,12 @@
 #include "platform/vector/Stage.h"
 #include "support/Present.h"
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+// After the test library, whose type names the display's macros (None) would change.
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
-#include <gmock/gmock.h>
 
 #include <unistd.h>
 

@@ -1,6 +1,7 @@
 #include "ServerTest.h"
 
 #include "platform/core/Text.h"
+#include "support/Present.h"
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -190,7 +191,7 @@ TEST_F(Access, ABodyUnfoldsOnlySoFar)
     const std::string word(30'000, 'w');
     const Value vast = Record{{"data", Record{{"words", List(150, word)}}}};
     const http::Request request = post(amf::encodeCall({"object/save", List{vast}}));
-    ASSERT_LT(request.body->size(), 60'000U);
+    ASSERT_LT(support::present(request.body).size(), 60'000U);
     const http::Response refused = fetch(request);
     EXPECT_EQ(refused.status, 400) << refused.body.substr(0, 200);
     EXPECT_THAT(refused.body, HasSubstr("too large")) << refused.status;
@@ -234,7 +235,8 @@ TEST_F(Access, ConnectionsHoldOnlySoManyThreads)
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         ::fcntl(socket, F_SETFL, O_NONBLOCK);
-        ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        // Without blocking, the connection is still under way as this returns.
+        (void)::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
         sockets.push_back(socket);
         if (count % 5 == 4) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
