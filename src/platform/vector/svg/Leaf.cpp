@@ -84,20 +84,19 @@ public:
     // raster's corner, and draws it.
     std::shared_ptr<cairo_surface_t> find(const Key& key, const std::function<void(cairo_t*)>& draw)
     {
-        const std::scoped_lock lock(mutex_);
-        if (const auto found = entries_.find(key); found != entries_.end()) {
-            recent_.splice(recent_.begin(), recent_, found->second.age);
-            return found->second.raster;
-        }
-        if (const auto found = ahead_.find(key); found != ahead_.end()) {
-            auto raster = found->second.raster;
-            if (!found->second.isKept) {
-                ahead_.erase(found);
-                keep(key, raster);
+        {
+            const std::scoped_lock lock(mutex_);
+            if (auto raster = kept(key)) {
+                return raster;
             }
-            return raster;
         }
+        // Drawn without the lock, as drawAhead() draws: the libraries that draw take locks of their own, and the other
+        // threads need not wait for this one's art.
         auto raster = drawRaster(key, draw);
+        const std::scoped_lock lock(mutex_);
+        if (auto drawnMeanwhile = kept(key)) {
+            return drawnMeanwhile;
+        }
         keep(key, raster);
         return raster;
     }
@@ -138,6 +137,24 @@ public:
     }
 
 private:
+    // The raster of the key if it is kept or drawn ahead, which then counts as shown lately. Under the lock.
+    std::shared_ptr<cairo_surface_t> kept(const Key& key)
+    {
+        if (const auto found = entries_.find(key); found != entries_.end()) {
+            recent_.splice(recent_.begin(), recent_, found->second.age);
+            return found->second.raster;
+        }
+        if (const auto found = ahead_.find(key); found != ahead_.end()) {
+            auto raster = found->second.raster;
+            if (!found->second.isKept) {
+                ahead_.erase(found);
+                keep(key, raster);
+            }
+            return raster;
+        }
+        return nullptr;
+    }
+
     static std::shared_ptr<cairo_surface_t> drawRaster(const Key& key, const std::function<void(cairo_t*)>& draw)
     {
         const int width = std::get<9>(key);
@@ -207,16 +224,22 @@ public:
     // A hold on the leaf's document, read now if it is not kept. Throws FormatError.
     Handle find(const Leaf* leaf, const std::string& source)
     {
-        const std::scoped_lock lock(mutex_);
-        if (const auto found = byLeaf_.find(leaf); found != byLeaf_.end()) {
-            recent_.splice(recent_.begin(), recent_, found->second);
-            return held(recent_.front().handle.get());
+        {
+            const std::scoped_lock lock(mutex_);
+            if (Handle kept = keptFor(leaf)) {
+                return kept;
+            }
         }
+        // Read without the lock: the XML reader takes locks of its own, and the other threads need not wait for it.
         GError* error = nullptr;
         Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &error),
                       g_object_unref);
         if (!handle) {
             fail(error);
+        }
+        const std::scoped_lock lock(mutex_);
+        if (Handle readMeanwhile = keptFor(leaf)) {
+            return readMeanwhile;
         }
         recent_.push_front({leaf, std::move(handle), source.size()});
         byLeaf_[leaf] = recent_.begin();
@@ -250,6 +273,16 @@ private:
         Handle handle;
         size_t bytes;
     };
+
+    // A hold on the leaf's document if it is kept, which then counts as drawn lately; else none. Under the lock.
+    Handle keptFor(const Leaf* leaf)
+    {
+        if (const auto found = byLeaf_.find(leaf); found != byLeaf_.end()) {
+            recent_.splice(recent_.begin(), recent_, found->second);
+            return held(recent_.front().handle.get());
+        }
+        return {nullptr, g_object_unref};
+    }
 
     static Handle held(RsvgHandle* handle)
     {
