@@ -3,6 +3,7 @@
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/game/level/result/LevelResultContinueData.h"
 #include "ormelin/game/level/result/LevelResultContinueUtil.h"
+#include "ormelin/ranking/RankingGlobal.h"
 #include "ormelin/reward/RewardEvent.h"
 #include "ormelin/reward/RewardType.h"
 #include "ormelin/reward/RewardView.h"
@@ -53,10 +54,16 @@ void RewardsController::create(int code, int amount)
     }
 }
 
-void RewardsController::creditGoldLater(int amount, std::string_view reason, std::function<void()> alongside)
+void RewardsController::creditGoldLater(int amount, std::string_view reason, std::function<void()> alongside,
+                                        std::string changeId)
 {
-    creditLater(this, [amount, why = std::string(reason), alongside = std::move(alongside)] {
-        UserDataController::getInstance().changeCoinsAmount(amount, true, true, why);
+    creditLater(this, [amount, why = std::string(reason), alongside = std::move(alongside), id = std::move(changeId)] {
+        // A guest's gold and booking are kept together in the device's store, and sent nowhere.
+        if (id.empty() || !RankingGlobal::hasFacebookData) {
+            UserDataController::getInstance().changeCoinsAmount(amount, true, true, why);
+        } else {
+            UserDataController::getInstance().changeCoinsOnce(id, amount, why);
+        }
         if (alongside) {
             alongside();
         }
