@@ -21,6 +21,13 @@ public:
                          std::string changeId = {});
     void creditLivesLater(int amount);
 
+    // An owed prize's gold, as creditGoldLater gives it.
+    void creditOwedGoldLater(std::string id);
+
+    // Gold that may be offered again under the same id: a signed-in player's account gets it once. An empty id is
+    // gold that nothing offers twice.
+    static void creditOnce(std::string_view changeId, int amount, std::string_view reason);
+
 private:
     void onCreate(const RewardEvent& event);
 };
