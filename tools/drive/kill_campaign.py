@@ -142,6 +142,9 @@ class Trial:
             drive.insist(line)
         drive.insist(f"wait {self.moment}")
         self.shown = self.profile()
+        # The server has granted the prize that its window names: the next start credits it if the kill comes first.
+        if "RewardView" in names(drive.value("windows")):
+            self.prizes += CONNECT_PRIZE
 
     # Closes what comes up, as a player would; a prize is taken.
     def settle(self):

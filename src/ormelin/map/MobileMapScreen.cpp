@@ -12,6 +12,7 @@
 #include "ormelin/map/section/SectionController.h"
 #include "ormelin/map/section/SectionsView.h"
 #include "ormelin/mobile/persist/LocalData.h"
+#include "ormelin/reward/OwedPrizes.h"
 #include "ormelin/store/pack/MobileStoreStarterPackButton.h"
 #include "ormelin/store/pack/PackGrants.h"
 #include "ormelin/transaction/OwedPurchases.h"
@@ -99,6 +100,7 @@ void MobileMapScreen::createStarterPack()
 {
     PackGrants::grantCutShort();
     OwedPurchases::grant();
+    OwedPrizes::creditEarlier();
     const UserDataModel& profile = UserDataController::profile();
     if (!starterPack && profile.maxLevel() >= FIRST_STARTER_PACK_LEVEL && !profile.isPayingUser() &&
         !LocalData::loadingFacebook) {

@@ -172,10 +172,13 @@ void GameRequestController::syncObject(Record arguments, DataCallback callback)
 }
 
 void GameRequestController::updateInventoryItem(std::string_view itemId, int difference, bool create,
-                                                DataCallback callback)
+                                                DataCallback callback, std::string_view changeId)
 {
-    callAMFRequest(INVENTORY_UPDATE, withToken({{"itemId", itemId}, {"quantity", difference}, {"create", create}}),
-                   std::move(callback));
+    Record fields{{"itemId", itemId}, {"quantity", difference}, {"create", create}};
+    if (!changeId.empty()) {
+        fields["change_id"] = changeId;
+    }
+    callAMFRequest(INVENTORY_UPDATE, withToken(std::move(fields)), std::move(callback));
 }
 
 void GameRequestController::getStore(DataCallback callback)

@@ -49,7 +49,9 @@ public:
     void saveExtraPiece();
     void syncLevelResults(const LevelResult& result, DataCallback callback = {});
     void syncObject(Record arguments, DataCallback callback = {});
-    void updateInventoryItem(std::string_view itemId, int difference, bool create = false, DataCallback callback = {});
+    // A change sent again under its id is applied once.
+    void updateInventoryItem(std::string_view itemId, int difference, bool create = false, DataCallback callback = {},
+                             std::string_view changeId = {});
     void getStore(DataCallback callback);
 
     // Friends, gifts and rankings, social.

@@ -8,6 +8,7 @@
 #include "ormelin/gpu/GpuObject.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
+#include "ormelin/reward/OwedPrizes.h"
 #include "ormelin/reward/RewardType.h"
 #include "ormelin/reward/RewardsController.h"
 #include "ormelin/ui/UserInterfaceController.h"
@@ -25,7 +26,11 @@ constexpr double APOLOGY_FONT_SIZE = 27;
 
 void RewardView::create(int code, int amount)
 {
-    std::make_shared<RewardView>(code, amount)->show();
+    const auto view = std::make_shared<RewardView>(code, amount);
+    if (code == RewardType::GOLD) {
+        view->owedId_ = OwedPrizes::owe(amount, "Reward GOLD");
+    }
+    view->show();
 }
 
 void RewardView::show()
@@ -80,7 +85,7 @@ void RewardView::onContinue()
 {
     if (code_ == RewardType::GOLD) {
         LevelDataGold::createGoldGpu(gpuObject->getButton("$play")->button, amount_);
-        RewardsController::getInstance().creditGoldLater(amount_, "Reward GOLD");
+        RewardsController::getInstance().creditOwedGoldLater(owedId_);
     } else if (code_ == RewardType::LIFE) {
         RewardsController::getInstance().creditLivesLater(amount_);
     }

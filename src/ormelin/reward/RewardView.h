@@ -25,6 +25,8 @@ private:
 
     int code_;
     int amount_;
+    // Gold is owed from the moment the window opens, for the server has granted it by then.
+    std::string owedId_;
 };
 
 } // namespace ormelin

@@ -3,6 +3,8 @@
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/game/level/result/LevelResultContinueData.h"
 #include "ormelin/game/level/result/LevelResultContinueUtil.h"
+#include "ormelin/ranking/RankingGlobal.h"
+#include "ormelin/reward/OwedPrizes.h"
 #include "ormelin/reward/RewardEvent.h"
 #include "ormelin/reward/RewardType.h"
 #include "ormelin/reward/RewardView.h"
@@ -53,14 +55,30 @@ void RewardsController::create(int code, int amount)
     }
 }
 
-void RewardsController::creditGoldLater(int amount, std::string_view reason, std::function<void()> alongside)
+void RewardsController::creditGoldLater(int amount, std::string_view reason, std::function<void()> alongside,
+                                        std::string changeId)
 {
-    creditLater(this, [amount, why = std::string(reason), alongside = std::move(alongside)] {
-        UserDataController::getInstance().changeCoinsAmount(amount, true, true, why);
+    creditLater(this, [amount, why = std::string(reason), alongside = std::move(alongside), id = std::move(changeId)] {
+        creditOnce(id, amount, why);
         if (alongside) {
             alongside();
         }
     });
+}
+
+void RewardsController::creditOwedGoldLater(std::string id)
+{
+    creditLater(this, [id = std::move(id)] { OwedPrizes::credit(id); });
+}
+
+void RewardsController::creditOnce(std::string_view changeId, int amount, std::string_view reason)
+{
+    // A guest's gold and what books it as given are kept together in the device's store, and sent nowhere.
+    if (changeId.empty() || !RankingGlobal::hasFacebookData) {
+        UserDataController::getInstance().changeCoinsAmount(amount, true, true, reason);
+    } else {
+        UserDataController::getInstance().changeCoinsOnce(changeId, amount, reason);
+    }
 }
 
 void RewardsController::creditLivesLater(int amount)

@@ -15,9 +15,18 @@ public:
     void create(int code, int amount);
 
     // After the second that the gold takes to fly to the top bar. The window that gave it may be gone by then.
-    // `alongside` runs as the gold is credited, so that a prize is booked as taken only with its gold.
-    void creditGoldLater(int amount, std::string_view reason, std::function<void()> alongside = {});
+    // `alongside` runs as the gold is credited, so that a prize is booked as taken only with its gold. A prize that may
+    // be offered again until its booking reaches the account gives its gold under `changeId`, once.
+    void creditGoldLater(int amount, std::string_view reason, std::function<void()> alongside = {},
+                         std::string changeId = {});
     void creditLivesLater(int amount);
+
+    // An owed prize's gold, as creditGoldLater gives it.
+    void creditOwedGoldLater(std::string id);
+
+    // Gold that may be offered again under the same id: a signed-in player's account gets it once. An empty id is
+    // gold that nothing offers twice.
+    static void creditOnce(std::string_view changeId, int amount, std::string_view reason);
 
 private:
     void onCreate(const RewardEvent& event);

@@ -200,6 +200,9 @@ Record timeSincePurchase(Call& call)
 
 Record updateInventory(Call& call)
 {
+    if (call.fields.has(CHANGE_ID) && isRepeated(call, input::text(call.fields, CHANGE_ID))) {
+        return {{"success", true}, {"repeated", 1}};
+    }
     // Counts stay within what the game reads: 32 bits.
     call.query("INSERT INTO inventory VALUES (?1, ?2, min(max(?3 + ?4, 0), ?5)) "
                "ON CONFLICT DO UPDATE SET quantity = min(max(quantity + ?4, 0), ?5)",

@@ -17,7 +17,7 @@ void InventoryItemModel::setQuantity(int quantity)
     quantity_ = quantity;
 }
 
-void InventoryItemModel::changeQuantity(int delta, Callback<bool> callback)
+void InventoryItemModel::changeQuantity(int delta, Callback<bool> callback, std::string_view changeId)
 {
     if (!RankingGlobal::hasFacebookData) {
         setQuantity(quantity_ + delta);
@@ -27,13 +27,14 @@ void InventoryItemModel::changeQuantity(int delta, Callback<bool> callback)
     // The request holds the item, so the caller has its answer even if the inventory is reloaded meanwhile.
     const auto settle = [item = sharedFrom(this), delta, callback = std::move(callback)](const Value& reply) {
         const bool isConfirmed = reply["success"].toText() == "true";
-        if (isConfirmed) {
+        // Applied before, its count is in what the inventory loaded since.
+        if (isConfirmed && !reply["repeated"].toBool()) {
             // The device's store follows at the next load of the inventory.
             item->quantity_ += delta;
         }
         callback(isConfirmed);
     };
-    GameRequestController::getInstance().updateInventoryItem(id, delta, false, {this, settle});
+    GameRequestController::getInstance().updateInventoryItem(id, delta, false, {this, settle}, changeId);
 }
 
 } // namespace ormelin

@@ -14,8 +14,8 @@ public:
     void setQuantity(int quantity);
 
     // A guest's change applies at once; a signed-in player's when the server has confirmed it. The callback learns
-    // whether it was applied.
-    void changeQuantity(int delta, Callback<bool> callback = {});
+    // whether it was applied. A change with an id may be sent again: the server applies it once.
+    void changeQuantity(int delta, Callback<bool> callback = {}, std::string_view changeId = {});
 
     const std::string id;
 

@@ -1,6 +1,7 @@
 #include "ormelin/reward/daily/DailyRewardView.h"
 
 #include "ormelin/data/LevelData.h"
+#include "ormelin/data/user/UserDataController.h"
 #include "ormelin/display/Dimmer.h"
 #include "ormelin/game/level/data/LevelDataGold.h"
 #include "ormelin/gpu/ButtonObject.h"
@@ -61,6 +62,13 @@ std::string onOneLine(std::string_view key)
     return text::replaceFirst(LanguageData::localize(key), "<br>", " ");
 }
 
+// The same on every offer of a day's prize to the account, and on no other day's.
+std::string todaysPrizeId()
+{
+    const UserDataModel& player = UserDataController::profile();
+    return fmt::format("daily-{}-{}", player.id, player.sessionStartedAt.dayNumber());
+}
+
 } // namespace
 
 void DailyRewardView::create(int streakDay, Callback<> onGone)
@@ -117,9 +125,10 @@ void DailyRewardView::onTake()
     const int slot = std::min(streakDay_, LAST_SLOT);
     const int amount = amounts_.at(slot - 1);
     LevelDataGold::createGoldGpu(gpuObject->getButton("$button")->button, amount);
-    // A prize booked as taken before its gold arrived would be lost to a kill in the second between.
-    RewardsController::getInstance().creditGoldLater(amount, "Daily Reward",
-                                                     [] { GameRequestController::getInstance().saveDailyReward(); });
+    // A prize booked as taken before its gold arrived would be lost to a kill in the second between; one whose
+    // booking did not reach the account is offered again, and must not pay again.
+    RewardsController::getInstance().creditGoldLater(
+        amount, "Daily Reward", [] { GameRequestController::getInstance().saveDailyReward(); }, todaysPrizeId());
     GameAnalyticsController::getInstance().trackDesignEvent(fmt::format("DailyReward:Day_{}", slot));
     hide();
 }

@@ -1,5 +1,6 @@
 #include "ormelin/store/pack/PackGrants.h"
 
+#include "ormelin/data/user/UnsavedChanges.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/game/inventory/InventoryController.h"
 #include "ormelin/game/inventory/InventoryItemModel.h"
@@ -18,45 +19,65 @@ namespace ormelin {
 
 namespace {
 
-// A record of counts by power.
-constexpr std::string_view PENDING_KEY = "ormelin_pack_units_to_save";
+// By id: {"power": its name, "count": units}. A pack's units of a power have an id of their own, sent with their save,
+// so that a save whose answer was lost is applied once when it is sent again.
+constexpr std::string_view PENDING_KEY = "ormelin_pack_unit_changes";
+
+// As stored before the units had ids: a record of counts by power. Read once, and sent under new ids.
+constexpr std::string_view OLD_PENDING_KEY = "ormelin_pack_units_to_save";
 
 bool isSending = false;
 
-void addTo(std::string_view key, std::string_view name, int count)
+void addPending(const std::string& id, std::string_view power, int count)
 {
-    Value pending = States::getData(key);
-    const int total = pending[name].toInt() + count;
-    total > 0 ? pending.set(name, total) : pending.remove(name);
-    States::setData(key, pending.size() > 0 ? pending : Value());
+    Value pending = States::getData(PENDING_KEY);
+    if (!pending.isRecord()) {
+        pending = Record();
+    }
+    if (!pending.has(id) && count > 0) {
+        pending.set(id, Record{{"power", power}, {"count", count}});
+        States::setData(PENDING_KEY, pending);
+    }
 }
 
-void addPending(std::string_view power, int count)
+void removePending(const std::string& id)
 {
-    addTo(PENDING_KEY, power, count);
+    Value pending = States::getData(PENDING_KEY);
+    pending.remove(id);
+    States::setData(PENDING_KEY, pending.size() > 0 ? pending : Value());
+}
+
+void takeOverOldPending()
+{
+    const Value old = States::getData(OLD_PENDING_KEY);
+    for (const auto& [power, count] : old.record()) {
+        addPending(UnsavedChanges::newId(), power, count.toInt());
+    }
+    States::setData(OLD_PENDING_KEY, {});
 }
 
 // One after another, whatever each answer is.
-void send(std::vector<std::string> powers)
+void send(std::vector<std::string> ids)
 {
-    isSending = !powers.empty();
+    isSending = !ids.empty();
     if (!isSending) {
         return;
     }
-    const std::string power = powers.front();
-    const int count = States::getData(PENDING_KEY)[power].toInt();
-    powers.erase(powers.begin());
+    const std::string id = ids.front();
+    ids.erase(ids.begin());
+    const Value change = States::getData(PENDING_KEY)[id];
+    const std::string power = change["power"].toText();
     const Callback<bool> onAnswer{programOwner(), [=](bool isApplied) {
                                       if (isApplied) {
-                                          addPending(power, -count);
+                                          removePending(id);
                                       }
-                                      send(powers);
+                                      send(ids);
                                   }};
 
     InventoryController& inventory = InventoryController::getInstance();
     inventory.create(power, InventoryController::STARTING_UNITS);
-    if (const auto item = inventory.findItem(power)) {
-        item->changeQuantity(count, onAnswer);
+    if (const auto item = change.isRecord() ? inventory.findItem(power) : nullptr) {
+        item->changeQuantity(change["count"].toInt(), onAnswer, id);
     } else {
         onAnswer(false);
     }
@@ -76,28 +97,37 @@ void PackGrants::grant(const Pack& pack, std::string_view productId)
         log::debug("[PackGrants] the account has the {} already", pack.kind);
         return;
     }
+    // Its gold kept already, this grant has added its units too.
+    const bool isGrantedBefore =
+        !changeId.empty() && (UnsavedChanges::has(changeId) || UnsavedChanges::settledLately().has(changeId));
     // The profile keeps the gold until the account has it.
     UserDataController::getInstance().changeCoinsOnce(changeId, pack.gold, pack.goldLogReason);
+    if (isGrantedBefore) {
+        log::debug("[PackGrants] the {} is granted already", pack.kind);
+        return;
+    }
 
-    std::vector<std::string> powers;
+    // The same grant's units have the same ids, and are not added twice.
+    std::vector<std::string> ids;
     for (const Pack::Units& units : pack.units) {
-        addPending(units.power, units.count);
-        powers.emplace_back(units.power);
+        ids.push_back(fmt::format("{}-{}", changeId.empty() ? UnsavedChanges::newId() : changeId, units.power));
+        addPending(ids.back(), units.power, units.count);
     }
     if (!isSending) {
-        send(std::move(powers));
+        send(std::move(ids));
     }
 }
 
 void PackGrants::sendPending()
 {
+    takeOverOldPending();
     const Value pending = States::getData(PENDING_KEY);
-    std::vector<std::string> powers;
-    for (const auto& [power, count] : pending.record()) {
-        powers.push_back(power);
+    std::vector<std::string> ids;
+    for (const auto& [id, change] : pending.record()) {
+        ids.push_back(id);
     }
     if (RankingGlobal::hasFacebookData && !isSending) {
-        send(std::move(powers));
+        send(std::move(ids));
     }
 }
 

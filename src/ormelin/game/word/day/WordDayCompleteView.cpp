@@ -20,7 +20,7 @@ constexpr double STAY_SECONDS = 4;
 
 } // namespace
 
-void WordDayCompleteView::create(const WordDayModel& model)
+void WordDayCompleteView::create(const WordDayModel& model, std::string owedId)
 {
     const std::string word = fmt::format(R"(<font color="#720E00">{}</font>)", text::escapeHtml(model.word));
     const auto banner = vec::Clip::create("mcWordDayComplete");
@@ -36,9 +36,9 @@ void WordDayCompleteView::create(const WordDayModel& model)
     StageUtil::STAGE->addChild(banner);
 
     vec::Clip* shown = banner.get();
-    const auto pay = [shown, prize = model.prize()] {
+    const auto pay = [shown, prize = model.prize(), id = std::move(owedId)] {
         LevelDataGold::createGold(*shown, prize);
-        RewardsController::getInstance().creditGoldLater(prize, "dayword");
+        RewardsController::getInstance().creditOwedGoldLater(id);
     };
     Tween::from(shown, banner, SLIDE_SECONDS).y(-banner->height()).ease(ease::quintOut).onComplete({shown, pay});
     Tween::to(shown, banner, SLIDE_SECONDS)

@@ -4,6 +4,7 @@
 #include "ormelin/game/word/day/WordDayView.h"
 #include "ormelin/mobile/tracking/GameAnalyticsController.h"
 #include "ormelin/net/GameRequestController.h"
+#include "ormelin/reward/OwedPrizes.h"
 #include "ormelin/util/DestroyUtil.h"
 #include "platform/tween/Tween.h"
 #include "velloqengine/utils/StringUtil.h"
@@ -35,7 +36,7 @@ void WordDayController::onSaved(const Value& reply)
 {
     if (model && reply["success"].toBool() && !std::exchange(model->received, true)) {
         GameAnalyticsController::getInstance().trackDesignEvent("WordOfDay:Complete");
-        WordDayCompleteView::create(*model);
+        WordDayCompleteView::create(*model, OwedPrizes::owe(model->prize(), "dayword"));
     }
 }
 
