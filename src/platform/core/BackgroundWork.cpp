@@ -1,5 +1,7 @@
 #include "platform/core/BackgroundWork.h"
 
+#include "platform/core/Memory.h"
+
 #include <condition_variable>
 #include <mutex>
 
@@ -22,11 +24,13 @@ public:
         ++count_;
     }
 
-    void end()
+    // Whether nothing is left running.
+    bool end()
     {
         const std::scoped_lock lock(mutex_);
         --count_;
         ended_.notify_all();
+        return count_ == 0;
     }
 
     void waitForAll()
@@ -56,7 +60,11 @@ void BackgroundWork::begin()
 
 void BackgroundWork::end()
 {
-    running().end();
+    // The pictures decoded and the art drawn beside the game leave their scratch memory freed in the heap once they are
+    // done, after the screen change that last gave free memory back.
+    if (running().end()) {
+        releaseFreeMemory();
+    }
 }
 
 void BackgroundWork::waitForAll()
