@@ -1,7 +1,5 @@
 #include "platform/core/BackgroundWork.h"
 
-#include "platform/core/Memory.h"
-
 #include <condition_variable>
 #include <mutex>
 
@@ -24,13 +22,11 @@ public:
         ++count_;
     }
 
-    // Whether nothing is left running.
-    bool end()
+    void end()
     {
         const std::scoped_lock lock(mutex_);
         --count_;
         ended_.notify_all();
-        return count_ == 0;
     }
 
     void waitForAll()
@@ -60,11 +56,7 @@ void BackgroundWork::begin()
 
 void BackgroundWork::end()
 {
-    // The pictures decoded and the art drawn beside the game leave their scratch memory freed in the heap once they are
-    // done, after the screen change that last gave free memory back.
-    if (running().end()) {
-        releaseFreeMemory();
-    }
+    running().end();
 }
 
 void BackgroundWork::waitForAll()

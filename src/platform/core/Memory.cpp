@@ -86,16 +86,8 @@ void giveAside(const std::function<void()>& work)
 
 void releaseFreeMemory()
 {
-    // Without this, what a screen freed would stay counted as the game's for as long as it runs. A release that is
-    // waiting for its turn will see what was freed since, so a burst of calls hands over one.
-    static std::atomic<bool> isWaiting = false;
-    if (isWaiting.exchange(true)) {
-        return;
-    }
-    giveAside([] {
-        isWaiting = false;
-        malloc_trim(0);
-    });
+    // Without this, what a screen freed would stay counted as the game's for as long as it runs.
+    giveAside([] { malloc_trim(0); });
 }
 
 void freeAside(void* memory)
