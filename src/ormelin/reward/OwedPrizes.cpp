@@ -4,6 +4,8 @@
 #include "ormelin/mobile/persist/States.h"
 #include "ormelin/reward/RewardsController.h"
 
+#include <set>
+
 namespace ormelin {
 
 namespace {
