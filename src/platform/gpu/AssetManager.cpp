@@ -139,7 +139,8 @@ void AssetManager::addTexture(std::string name, std::shared_ptr<Texture> texture
 
 void AssetManager::loadSome()
 {
-    // In the frame that starts the queue the threads have only begun, however fast they are.
+    // In the frame that starts the queue the threads have only begun: how many pictures they had decoded would
+    // depend on their speed.
     const int ready = std::exchange(firstFrame_, false) ? 0 : READY_FILES_PER_FRAME;
     for (int count = 0; count < FILES_PER_FRAME + ready && !queue_.empty(); ++count) {
         if (count >= FILES_PER_FRAME && !isReady(queue_.front().fitted)) {
