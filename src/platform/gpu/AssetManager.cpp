@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <chrono>
 #include <set>
 
 namespace platform::gpu {
@@ -17,14 +18,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A count rather than a time, so that loading takes the same frames on every machine.
+// Counts rather than a time, so that loading takes the same frames on every machine whose host waits for the
+// decoding threads before each frame. Each frame takes the first files of the queue, waiting for their pictures if
+// need be, and then those whose pictures are decoded already: a file that is ready costs well under a millisecond,
+// and leaving it for a later frame only makes the start wait out frames that do nothing.
 constexpr int FILES_PER_FRAME = 4;
+constexpr int READY_FILES_PER_FRAME = 32;
 
 constexpr size_t DECODERS = 3;
 
 bool isPicture(const fs::path& file)
 {
     return file.extension() != ".font";
+}
+
+template <class Future>
+bool isReady(const Future& future)
+{
+    return !future.valid() || future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 } // namespace
@@ -84,6 +95,7 @@ void AssetManager::loadQueue(Callback<double> onProgress)
 {
     onProgress_ = std::move(onProgress);
     loaded_ = 0;
+    firstFrame_ = true;
     decodeAhead();
     Frames::entered().add({this, &AssetManager::loadSome});
 }
@@ -127,7 +139,13 @@ void AssetManager::addTexture(std::string name, std::shared_ptr<Texture> texture
 
 void AssetManager::loadSome()
 {
-    for (int count = 0; count < FILES_PER_FRAME && !queue_.empty(); ++count) {
+    // In the frame that starts the queue the threads have only begun: how many pictures they had decoded would
+    // depend on their speed.
+    const int ready = std::exchange(firstFrame_, false) ? 0 : READY_FILES_PER_FRAME;
+    for (int count = 0; count < FILES_PER_FRAME + ready && !queue_.empty(); ++count) {
+        if (count >= FILES_PER_FRAME && !isReady(queue_.front().fitted)) {
+            break;
+        }
         try {
             load(queue_.front());
         } catch (const std::exception& error) {

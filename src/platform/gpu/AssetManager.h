@@ -53,6 +53,7 @@ private:
 
     std::deque<Entry> queue_;
     size_t loaded_ = 0;
+    bool firstFrame_ = false;
     Callback<double> onProgress_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::vector<std::future<void>> decoders_;

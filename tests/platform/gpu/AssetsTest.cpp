@@ -1,3 +1,4 @@
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/gpu/AssetManager.h"
@@ -9,6 +10,7 @@
 #include "support/ReportedErrors.h"
 #include "support/Time.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -106,6 +108,26 @@ TEST_F(AssetsTest, AFolderLoadsToItsEndPastABadFile)
     EXPECT_EQ(assets.getTexture("red.png")->width(), 3);
     EXPECT_EQ(assets.getTexture("red"), nullptr);
     EXPECT_EQ(FontStyle::named("Title").outline.value().color, 0x102030);
+}
+
+// Once the threads have decoded the pictures, the rest of the queue loads in one frame rather than a few at a time.
+TEST_F(AssetsTest, DecodedPicturesLoadWithoutWaitingOutFrames)
+{
+    constexpr int FILES = 12;
+    for (int file = 0; file < FILES; ++file) {
+        writeFileAtomically(folder.path() / fmt::format("{:02}.jpg", file), JPEG);
+    }
+    std::vector<double> ratios;
+
+    AssetManager assets;
+    assets.enqueue(folder.path());
+    assets.loadQueue({this, [&](double ratio) { ratios.push_back(ratio); }});
+    support::runFrames(1);
+    BackgroundWork::waitForAll();
+    support::runFrames(1);
+
+    EXPECT_THAT(ratios, testing::ElementsAre(testing::Lt(1), 1));
+    EXPECT_EQ(assets.getTexture("11.jpg")->width(), 12);
 }
 
 // On a screen that shows a quarter of their pixels or fewer, pictures are kept at half size, and measure the same.
