@@ -100,7 +100,8 @@ class Measure:
 
     def __init__(self, language, words):
         verdicts = read_verdicts(language)
-        reference = (JUDGED / f"everyday_{language}.txt").read_text("utf-8").split()
+        # Kept in lower case, as the frequency lists write them; compared in tile spelling.
+        reference = (JUDGED / f"everyday_{language}.txt").read_text("utf-8").upper().split()
         shallow = set(reference[:SHALLOW_RANKS])
         self.unjudged = set()
 
@@ -141,7 +142,8 @@ def main():
 
     if options.reference:
         for language in languages:
-            (JUDGED / f"everyday_{language}.txt").write_text("\n".join(make_reference(language, options.reference)) + "\n")
+            reference = make_reference(language, options.reference)
+            (JUDGED / f"everyday_{language}.txt").write_text("\n".join(reference).lower() + "\n")
         return 0
     if not options.databases:
         parser.error("the folder of the databases is needed")
