@@ -1,12 +1,9 @@
 #include "platform/net/CurlLibrary.h"
 
 #include "platform/core/BackgroundWork.h"
-
-#include <dlfcn.h>
+#include "platform/core/SharedLibrary.h"
 
 #include <future>
-#include <stdexcept>
-#include <string>
 
 namespace platform::http {
 
@@ -14,40 +11,28 @@ namespace {
 
 constexpr const char* FILE_NAME = "libcurl.so.4";
 
-template <class Function>
-void find(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    if (!function) {
-        throw std::runtime_error(std::string("the transfer library lacks ") + name);
-    }
-}
-
 CurlLibrary open()
 {
-    void* library = dlopen(FILE_NAME, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        throw std::runtime_error(std::string("cannot open the transfer library: ") + dlerror());
-    }
+    const SharedLibrary library(FILE_NAME, "the transfer library");
     CurlLibrary curl{};
-    find(library, "curl_easy_init", curl.easy_init);
-    find(library, "curl_easy_setopt", curl.easy_setopt);
-    find(library, "curl_easy_getinfo", curl.easy_getinfo);
-    find(library, "curl_easy_strerror", curl.easy_strerror);
-    find(library, "curl_easy_cleanup", curl.easy_cleanup);
-    find(library, "curl_multi_init", curl.multi_init);
-    find(library, "curl_multi_add_handle", curl.multi_add_handle);
-    find(library, "curl_multi_remove_handle", curl.multi_remove_handle);
-    find(library, "curl_multi_perform", curl.multi_perform);
-    find(library, "curl_multi_poll", curl.multi_poll);
-    find(library, "curl_multi_info_read", curl.multi_info_read);
-    find(library, "curl_share_init", curl.share_init);
-    find(library, "curl_share_setopt", curl.share_setopt);
-    find(library, "curl_slist_append", curl.slist_append);
-    find(library, "curl_slist_free_all", curl.slist_free_all);
+    library.find("curl_easy_init", curl.easy_init);
+    library.find("curl_easy_setopt", curl.easy_setopt);
+    library.find("curl_easy_getinfo", curl.easy_getinfo);
+    library.find("curl_easy_strerror", curl.easy_strerror);
+    library.find("curl_easy_cleanup", curl.easy_cleanup);
+    library.find("curl_multi_init", curl.multi_init);
+    library.find("curl_multi_add_handle", curl.multi_add_handle);
+    library.find("curl_multi_remove_handle", curl.multi_remove_handle);
+    library.find("curl_multi_perform", curl.multi_perform);
+    library.find("curl_multi_poll", curl.multi_poll);
+    library.find("curl_multi_info_read", curl.multi_info_read);
+    library.find("curl_share_init", curl.share_init);
+    library.find("curl_share_setopt", curl.share_setopt);
+    library.find("curl_slist_append", curl.slist_append);
+    library.find("curl_slist_free_all", curl.slist_free_all);
 
     decltype(&curl_global_init) globalInit = nullptr;
-    find(library, "curl_global_init", globalInit);
+    library.find("curl_global_init", globalInit);
     globalInit(CURL_GLOBAL_DEFAULT);
     return curl;
 }

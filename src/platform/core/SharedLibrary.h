@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// A library opened while the program runs, so that the program does not load it at its start. Its functions are
+// looked up by name. It stays open to the end, as what it gave out may be used until then.
+class SharedLibrary {
+public:
+    // `what` names it in errors ("the audio library"). Throws std::runtime_error when it cannot be opened.
+    SharedLibrary(const char* fileName, std::string what);
+
+    // Throws std::runtime_error when the library lacks the function.
+    template <class Function>
+    void find(const char* name, Function& function) const
+    {
+        function = reinterpret_cast<Function>(address(name));
+    }
+
+private:
+    void* address(const char* name) const;
+
+    void* handle_;
+    std::string what_;
+};
+
+} // namespace platform
