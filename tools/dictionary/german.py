@@ -46,8 +46,23 @@ _SURNAME = re.compile("(mann|stein|feld|kopf)$")
 _COMMON_COUNT = 100
 # A noun declined only for the genitive, with no plural, is as often a name ("Syratal", "Juist").
 _GENITIVE_ONLY = set("STm")
+# The suffixes of feminine nouns, which take no -s of their own: with one and an -s, a word is the first part of a
+# compound written apart ("Bildungs-", "Landschafts-"), and the masculine entry that only spells the suffix ("Dung",
+# "Schaft") gives them no -s ("Landschafts"). "Sprung", "Schwung" and "Scheit" only end alike.
+_FEMININE = re.compile("((?<!spr|chw)ung|(?<!sc)heit|keit|schaft|tät|tion|sion)$")
+# The classes that the spelling dictionary gives wrongly to an entry that ends compounds: it gives "Rat" the plural of
+# "Rate" ("Stadtraten", "Vorraten" for "Stadträte", "Vorräten").
+_WRONG_LAST_PART_FLAGS = {"Rat": {"P"}}
+# An inflected comparative or superlative of an adjective, and the endings after which the superlative is -est.
+_COMPARED = re.compile("([a-zäöüß]+?)(er|e?st)(e|em|en|er|es)")
+_EST_AFTER = re.compile("(d|t|s|ß|x|z|sch)$")
 # The endings of the names of places: valleys, brooks, villages and castles ("Syratal").
 _PLACE = re.compile("((?<!kapi)tal|bach|hausen|ingen|heim|burg|berg|stedt|rode|[^hl]ow|[^s]itz)$")
+# The last parts of the names of one street, church, railway or range ("Goethestraße", "Jakobikirche",
+# "Sülztalbahn", "Juragebirge"); with a common word before them, they are nouns ("Dorfstraße", "Pfarrkirche").
+_STREET = re.compile("(straße|gasse|allee|kirche|kapelle|talbahn|gebirge)$")
+# The endings that link the first part of a compound to the next ("Landes-", "Hallen-").
+_LINKS = ("", "s", "n", "es", "en")
 
 
 def _entries(line):
@@ -126,13 +141,27 @@ def names(dictionary, plain):
         if stem in named:
             # The country may be named after its people ("Schweden", "Ungarn"), who are nouns.
             return stem[:-1] not in plain and stem[:-2] not in plain
-        if stem in plain or not _PLACE.search(stem):
+        if stem in plain:
+            return False
+        street = _STREET.search(stem)
+        if street:
+            return not _is_word(stem[: street.start()], words)
+        if not _PLACE.search(stem):
             return False
         # A verb made a noun ("Teamspringen") ends in the verb.
         tails = (stem[start:].lower() for start in range(len(stem) - _SHORTEST_FIRST))
         return not any(tail in lower_case and tail.endswith("n") for tail in tails)
 
     return {stem for stem in flags if stem[0].isupper() and is_name(stem)}
+
+
+def _is_word(first_part, words):
+    """Whether the first part of a compound is a word of the thesaurus, with or without its link."""
+    for link in _LINKS:
+        word = first_part.removesuffix(link)
+        if len(word) >= _SHORTEST_FIRST and (word in words or word.lower() in words):
+            return True
+    return False
 
 
 def nouns(dictionary):
@@ -151,7 +180,10 @@ def compounds(dictionary, attested=None, names=frozenset()):
     What a list made by people or a body of text shares with the compound rules is a word in use; the
     spelling dictionary knows only some compounds as entries, and builds the others by its compound rules.
     A body of text writes inflected forms, so they are not inflected again, and it writes names, so
-    those that end in a name ("Südschweden") or a place's or a surname's ending are left out.
+    those that end in a name ("Südschweden") or a place's or a surname's ending are left out, and the first
+    parts of compounds written apart ("Landschafts- und Naturschutz"), which the compound rules allow too.
+    The entry that ends a compound may only be spelt like its last part ("Abbildung" ends in "Dung"), so an
+    inflected form is taken only where the compound rules allow it as well ("Abbildungen", not "Abbildungs").
     """
     stems = {}
     for stem, flags in dictionary.stems():
@@ -163,17 +195,39 @@ def compounds(dictionary, attested=None, names=frozenset()):
         for word, count in (attested or {}).items()
         if count >= _COMMON_COUNT and word.istitle() and set(word) <= _LATIN and word.lower() not in lower_stems
     }
+    inflected = set()
     for word in _spelled_right(thesaurus | common):
         found = _head(word, stems)
         if word not in thesaurus:
-            if not (_PLACE.search(word) or _SURNAME.search(word) or (found and found[1] in names)):
+            is_linked = word.endswith("s") and _FEMININE.search(word[:-1])
+            is_part = _PLACE.search(word) or _SURNAME.search(word) or is_linked
+            if not (is_part or (found and found[1] in names)):
                 yield word
             continue
         yield word
         if found:
             start, head = found
-            for form in dictionary.forms(head, stems[head]):
-                yield word[:start] + (form.lower() if word[0].isupper() else form)
+            for form in dictionary.forms(head, set(stems[head]) - _WRONG_LAST_PART_FLAGS.get(head, set())):
+                if not (form.endswith("s") and _FEMININE.search(word)):
+                    inflected.add(word[:start] + (form.lower() if word[0].isupper() else form))
+    spelled = _spelled_right(inflected)
+    yield from spelled
+    yield from (form for form in inflected - spelled if _is_compared(form, spelled))
+
+
+def _is_compared(form, spelled):
+    """Whether the form is an inflected comparative or superlative of an adjective whose comparative is
+    spelled right.
+
+    The compound rules take the comparative of a compound adjective ("unbarmherziger") but not its
+    inflections ("unbarmherzigeres") or its superlative ("unbarmherzigste"), which are as regular; the
+    superlative has -est after a hissing or a dental sound ("festeste").
+    """
+    found = _COMPARED.fullmatch(form)
+    if not found:
+        return False
+    base, degree = found.group(1, 2)
+    return base + "er" in spelled and (degree == "er" or (degree == "est") == bool(_EST_AFTER.search(base)))
 
 
 def colloquial(words):

@@ -130,10 +130,18 @@ def _spanish_diminutives(dictionary):
     }
 
 
+# The shortest imperative made without an ending. Those of fewer letters are of verbs that nobody is told to do
+# ("rag" of "ragen", "zag", "feg", "reu") and read as another language's words; the sources and the additions hold
+# the everyday ones ("hol", "leb", "tu").
+_SHORTEST_IMPERATIVE = 4
+
+
 def _german_imperatives(words):
     """The short imperatives ("renn", "besuch"), of which the sources have only a few."""
     for word in words:
         stem = word.removesuffix("en")
+        if len(stem) < _SHORTEST_IMPERATIVE:
+            continue
         if stem != word and word.islower() and {stem + "e", stem + "st", stem + "t"} <= words:
             is_simple = f"ge{stem}t" in words or f"ge{word}" in words
             if is_simple or (stem.startswith(("be", "ent", "er", "ver", "zer")) and stem + "test" in words):
