@@ -20,7 +20,6 @@
 #include <fstream>
 #include <future>
 #include <sstream>
-#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -184,7 +183,7 @@ public:
 
         // After a slow frame, or one that waited for the display, the next follows at once.
         nextFrame_ = std::max(nextFrame_ + period, std::chrono::steady_clock::now());
-        std::this_thread::sleep_until(nextFrame_);
+        http::progressUntil(nextFrame_);
     }
 
 private:
