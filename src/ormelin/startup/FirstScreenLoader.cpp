@@ -58,6 +58,12 @@ bool hasProfile()
     return UserDataController::getInstance().model && MapController::getInstance().model;
 }
 
+// A new player goes straight into the first level.
+bool startsOnMap()
+{
+    return UserDataController::getInstance().model->maxLevel() > 1;
+}
+
 void changeScreen(std::string_view id)
 {
     EventBroadcaster::broadcastEvent(ScreenEvent(ScreenEvent::CHANGE_SCREEN, id));
@@ -99,6 +105,10 @@ void FirstScreenLoader::loadSections()
 {
     LevelData::adjust();
     sectionId_ = MapController::getInstance().model->currentSectionID();
+    if (startsOnMap()) {
+        // The section's pictures take longer to decode than the section's file to read and its wait before the map.
+        SectionController::prepareVisit();
+    }
     BrokenFileView::guard(BrokenFileView::Kind::game, [this] {
         SectionController::getInstance().loadSection(sectionId_, {this, &FirstScreenLoader::onLoadSectionComplete});
     });
@@ -126,7 +136,7 @@ void FirstScreenLoader::initScreen()
     screens.addScreen(std::make_shared<GameScreen>(Screen::GAME), GameController::getInstance());
     UserInterfaceController::getInstance().init();
 
-    if (UserDataController::getInstance().model->maxLevel() > 1) {
+    if (startsOnMap()) {
         showMap();
         return;
     }
