@@ -28,6 +28,7 @@
 #include "ormelin/transaction/TransactionController.h"
 #include "ormelin/ui/UserInterfaceController.h"
 #include "ormelin/util/StageUtil.h"
+#include "platform/core/Frames.h"
 #include "platform/storage/BuildSettings.h"
 #include "platform/tween/Tween.h"
 #include "velloqengine/core/MainScreenController.h"
@@ -137,7 +138,8 @@ void FirstScreenLoader::initScreen()
     UserInterfaceController::getInstance().init();
 
     if (startsOnMap()) {
-        showMap();
+        // The top bar and the map take longer together than a frame's time: the map is built in the next frame.
+        post({this, &FirstScreenLoader::showMap});
         return;
     }
     LevelController& levels = LevelController::getInstance();
