@@ -5,10 +5,12 @@ find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image librsvg-2.0 cairo pangocairo pangoft2 fontconfig glib-2.0 pugixml sqlite3 libsecret-1
+    sdl2 librsvg-2.0 cairo pangocairo pangoft2 fontconfig glib-2.0 pugixml sqlite3 libsecret-1
     libnotify)
-# Only the headers: the libraries are opened at run time (platform/net/CurlLibrary.h, platform/audio/MixerLibrary.h).
+# Only the headers: the libraries are opened at run time (platform/net/CurlLibrary.h, platform/audio/MixerLibrary.h,
+# platform/gpu/ImageLibrary.h).
 pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(Image REQUIRED SDL2_image)
 pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 

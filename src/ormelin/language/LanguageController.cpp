@@ -52,10 +52,15 @@ void LanguageController::setLanguage(std::string_view language)
 {
     // Copied first, because the argument may be a view of either field.
     const std::string fullCode(language);
-    const auto& available = LanguageData::AVAILABLE_LANGUAGES;
-    const auto code = std::ranges::find(available, fullCode.substr(0, CODE_LENGTH));
-    LanguageData::LANGUAGE = code != available.end() ? *code : LanguageData::DEFAULT_LANGUAGE;
+    LanguageData::LANGUAGE = spokenCode(fullCode);
     LanguageData::FULL_LANGUAGE = fullCode;
+}
+
+std::string_view LanguageController::spokenCode(std::string_view language)
+{
+    const auto& available = LanguageData::AVAILABLE_LANGUAGES;
+    const auto code = std::ranges::find(available, language.substr(0, CODE_LENGTH));
+    return code != available.end() ? *code : LanguageData::DEFAULT_LANGUAGE;
 }
 
 void LanguageController::setData(const Value& data)

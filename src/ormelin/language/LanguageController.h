@@ -22,6 +22,8 @@ public:
 
     // Takes a code such as "pt_BR" or "fr". A language that the game does not speak becomes the default one.
     void setLanguage(std::string_view language);
+    // The code that setLanguage() makes current: "pt" for "pt_BR", the default one for "ja".
+    static std::string_view spokenCode(std::string_view language);
 
     // Installs a record of texts by key, or the Portuguese texts when given anything else.
     void setData(const Value& data);

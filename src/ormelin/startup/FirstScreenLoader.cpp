@@ -28,6 +28,7 @@
 #include "ormelin/transaction/TransactionController.h"
 #include "ormelin/ui/UserInterfaceController.h"
 #include "ormelin/util/StageUtil.h"
+#include "platform/core/Frames.h"
 #include "platform/storage/BuildSettings.h"
 #include "platform/tween/Tween.h"
 #include "velloqengine/core/MainScreenController.h"
@@ -56,6 +57,12 @@ double mapRasterScale()
 bool hasProfile()
 {
     return UserDataController::getInstance().model && MapController::getInstance().model;
+}
+
+// A new player goes straight into the first level.
+bool startsOnMap()
+{
+    return UserDataController::getInstance().model->maxLevel() > 1;
 }
 
 void changeScreen(std::string_view id)
@@ -99,6 +106,10 @@ void FirstScreenLoader::loadSections()
 {
     LevelData::adjust();
     sectionId_ = MapController::getInstance().model->currentSectionID();
+    if (startsOnMap()) {
+        // The section's pictures take longer to decode than the section's file to read and its wait before the map.
+        SectionController::prepareVisit();
+    }
     BrokenFileView::guard(BrokenFileView::Kind::game, [this] {
         SectionController::getInstance().loadSection(sectionId_, {this, &FirstScreenLoader::onLoadSectionComplete});
     });
@@ -126,8 +137,9 @@ void FirstScreenLoader::initScreen()
     screens.addScreen(std::make_shared<GameScreen>(Screen::GAME), GameController::getInstance());
     UserInterfaceController::getInstance().init();
 
-    if (UserDataController::getInstance().model->maxLevel() > 1) {
-        showMap();
+    if (startsOnMap()) {
+        // The top bar and the map take longer together than a frame's time: the map is built in the next frame.
+        post({this, &FirstScreenLoader::showMap});
         return;
     }
     LevelController& levels = LevelController::getInstance();

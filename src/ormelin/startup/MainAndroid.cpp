@@ -114,6 +114,7 @@ void MainAndroid::initFiles()
 void MainAndroid::initGameData()
 {
     log::debug("[MainAndroid] init game data");
+    PreloaderView::drawAhead(LanguageController::spokenCode(LanguageUtil::getPreferredLanguage()));
     GameRequestController::getInstance().init(gateway(), rootUrl(), GAME_ID);
     if (DeviceNetController::hasInternet()) {
         FeatureController::init({this, &MainAndroid::onFeaturesLoaded});

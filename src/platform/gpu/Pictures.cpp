@@ -2,8 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
-
-#include <SDL_image.h>
+#include "platform/gpu/ImageLibrary.h"
 
 #include <algorithm>
 
@@ -125,7 +124,7 @@ void decodePixels(std::string_view bytes, Bitmap& bitmap)
 {
     releaseSdlAtThreadEnd();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(IMG_Load_RW(source, SDL_TRUE), SDL_FreeSurface);
+    const Surface decoded(ImageLibrary::get().loadRw(source, SDL_TRUE), SDL_FreeSurface);
     if (!decoded || decoded->w != bitmap.width() || decoded->h != bitmap.height()) {
         throw FormatError(std::string("the picture is damaged: ") + SDL_GetError());
     }
@@ -189,7 +188,7 @@ std::string encodeJpeg(const Bitmap& bitmap, int quality)
                           SDL_FreeSurface);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> target(
         SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!surface || !target || IMG_SaveJPG_RW(surface.get(), target.get(), SDL_FALSE, quality) != 0) {
+    if (!surface || !target || ImageLibrary::get().saveJpgRw(surface.get(), target.get(), SDL_FALSE, quality) != 0) {
         throw FormatError(std::string("the picture cannot be encoded: ") + SDL_GetError());
     }
     bytes.resize(SDL_RWtell(target.get()));

@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Frames.h"
 #include "platform/core/Log.h"
+#include "platform/gpu/ImageLibrary.h"
 #include "platform/host/Application.h"
 #include "platform/host/Host.h"
 #include "platform/host/ScreenContents.h"
@@ -13,14 +14,12 @@
 #include "platform/services/Device.h"
 #include "platform/vector/Stage.h"
 
-#include <SDL_image.h>
 #include <chrono>
 #include <csignal>
 #include <ctime>
 #include <fstream>
 #include <future>
 #include <sstream>
-#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -146,12 +145,15 @@ public:
             takeInput();
             runFrame();
             // Not before the first picture, which the GL driver draws with the library loader's lock: the transfer
-            // library, and the sound system with the decoding of the effects, which would take turns with the
-            // driver for the cores and the loader. A sound played before then is silent.
+            // library, the sound system with the decoding of the effects, and the picture library for the icon,
+            // which would take turns with the driver for the cores and the loader. A sound played before then is
+            // silent.
             if (isFirst) {
                 http::prepare();
                 audio::openDeviceInBackground();
+                decodeIcon();
             }
+            setIconOnceDecoded();
         }
         isShown_ = false;
         SDL_HideWindow(window_.get());
@@ -184,7 +186,7 @@ public:
 
         // After a slow frame, or one that waited for the display, the next follows at once.
         nextFrame_ = std::max(nextFrame_ + period, std::chrono::steady_clock::now());
-        std::this_thread::sleep_until(nextFrame_);
+        http::progressUntil(nextFrame_);
     }
 
 private:
@@ -214,7 +216,6 @@ private:
             } catch (const std::exception&) {
                 // The first frame draws it again, and reports the fault.
             }
-            return Surface(IMG_Load((Paths::share() / "assets/1x/AppIcon.png").c_str()), SDL_FreeSurface);
         });
         try {
             renderer_.emplace(window_.get(), stage_);
@@ -222,8 +223,28 @@ private:
             firstPicture.wait();
             throw;
         }
-        if (const Surface icon = firstPicture.get()) {
-            SDL_SetWindowIcon(window_.get(), icon.get());
+        firstPicture.get();
+    }
+
+    // The window's icon, which the desktop shows beside it but the first picture does not need.
+    void decodeIcon()
+    {
+        icon_ = std::async(std::launch::async, []() -> Surface {
+            try {
+                SDL_RWops* file = SDL_RWFromFile((Paths::share() / "assets/1x/AppIcon.png").c_str(), "rb");
+                return {file ? ImageLibrary::get().loadRw(file, SDL_TRUE) : nullptr, SDL_FreeSurface};
+            } catch (const std::exception&) {
+                return {nullptr, SDL_FreeSurface};
+            }
+        });
+    }
+
+    void setIconOnceDecoded()
+    {
+        if (icon_.valid() && icon_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            if (const Surface icon = icon_.get()) {
+                SDL_SetWindowIcon(window_.get(), icon.get());
+            }
         }
     }
 
@@ -312,6 +333,7 @@ private:
     StageSize stage_;
     Window window_;
     std::optional<WindowRenderer> renderer_;
+    std::future<Surface> icon_;
     std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> hand_;
     std::chrono::steady_clock::time_point nextFrame_;
     bool isShown_ = true;

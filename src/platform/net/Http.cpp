@@ -9,7 +9,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace platform::http {
 
@@ -83,6 +85,22 @@ public:
         }
     }
 
+    // The exchange of a request takes several turns (connecting, sending, reading), and a frame's poll takes one: left
+    // to the frames, a reply from the next room would take three of them.
+    void progressUntil(RealClock::time_point until)
+    {
+        for (const auto& transfer : transfers_) {
+            start(*transfer);
+        }
+        using Millis = std::chrono::milliseconds;
+        for (Millis left;
+             isRunning() && (left = std::chrono::duration_cast<Millis>(until - RealClock::now())) >= Millis(1);) {
+            curl().multi_poll(multi_, nullptr, 0, static_cast<int>(left.count()), nullptr);
+            perform();
+        }
+        std::this_thread::sleep_until(until);
+    }
+
     void dropAll()
     {
         for (const auto& transfer : std::exchange(transfers_, {})) {
@@ -114,6 +132,12 @@ private:
         for (const auto& transfer : ended) {
             guarded([&] { transfer->callback(transfer->response); });
         }
+    }
+
+    bool isRunning() const
+    {
+        return std::ranges::any_of(transfers_,
+                                   [](const auto& transfer) { return transfer->stage == Transfer::Stage::running; });
     }
 
     void start(Transfer& transfer)
@@ -251,6 +275,11 @@ void setNetworkOn(bool isOn)
 int requestsInFlight()
 {
     return Client::getInstance().count();
+}
+
+void progressUntil(std::chrono::steady_clock::time_point until)
+{
+    Client::getInstance().progressUntil(until);
 }
 
 void waitForReplies(int64_t realMillisEach)

@@ -3,6 +3,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Value.h"
 
+#include <chrono>
 #include <optional>
 
 // Asynchronous HTTP and HTTPS. All requests share one cookie jar, which lasts for the run.
@@ -51,6 +52,10 @@ void setNetworkOn(bool isOn);
 
 // The requests that have not called back yet.
 int requestsInFlight();
+
+// Between the frames of a real clock: until then, the requests in flight go on as their sockets let them, so that a
+// reply is ready for the next frame. Their callbacks wait for that frame.
+void progressUntil(std::chrono::steady_clock::time_point until);
 
 // For a stepped clock, before each frame: sends the requests one after another and blocks until each is answered or
 // has been out for that much real time. The frame then delivers the replies in the order of asking.

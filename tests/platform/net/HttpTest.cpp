@@ -66,4 +66,16 @@ TEST_F(HttpTest, ARequestOutlivesItsOwnerWithoutCallingIt)
     EXPECT_EQ(http::requestsInFlight(), 0);
 }
 
+TEST_F(HttpTest, AReplyThatComesBetweenFramesIsHandedOverByTheNextFrame)
+{
+    server.answer("/features", {.body = "{}"});
+    std::vector<std::string> bodies;
+    http::send({.url = server.url("/features")},
+               {this, [&](const http::Response& response) { bodies.push_back(response.body); }});
+    http::progressUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(500));
+    EXPECT_TRUE(bodies.empty());
+    support::runFrames();
+    EXPECT_EQ(bodies, std::vector<std::string>{"{}"});
+}
+
 } // namespace

@@ -77,6 +77,7 @@ void LevelView::prepare(const std::shared_ptr<LevelModel>& level)
                                    }});
     delayedCall(4.5 * PREPARE_STEP, {programOwner(), [] { LevelResultWinView::drawAhead(); }});
     delayedCall(3 * PREPARE_STEP, {programOwner(), [level] { PowersController::getInstance().prepare(*level); }});
+    delayedCall(3.25 * PREPARE_STEP, {programOwner(), [level] { LevelGridView::prepare(*level); }});
 }
 
 LevelView::LevelView(std::shared_ptr<LevelModel> level)

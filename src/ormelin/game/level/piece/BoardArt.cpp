@@ -21,6 +21,16 @@ TexturePtr frameTexture(vec::Clip& clip, std::string_view clipName, int frame)
     });
 }
 
+gpu::MovieClip::Textures frameTextures(std::string_view clipName)
+{
+    const auto clip = vec::Clip::create(clipName);
+    gpu::MovieClip::Textures frames;
+    for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+        frames.push_back(frameTexture(*clip, clipName, frame));
+    }
+    return frames;
+}
+
 } // namespace
 
 double BoardArt::toPixels(double units)
@@ -35,12 +45,12 @@ ImagePtr BoardArt::image(std::string_view clipName)
 
 std::shared_ptr<gpu::MovieClip> BoardArt::animation(std::string_view clipName, double framesPerSecond)
 {
-    const auto clip = vec::Clip::create(clipName);
-    gpu::MovieClip::Textures frames;
-    for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
-        frames.push_back(frameTexture(*clip, clipName, frame));
-    }
-    return gpu::MovieClip::create(std::move(frames), framesPerSecond);
+    return gpu::MovieClip::create(frameTextures(clipName), framesPerSecond);
+}
+
+void BoardArt::drawAhead(std::string_view clipName)
+{
+    frameTextures(clipName);
 }
 
 } // namespace ormelin

@@ -16,6 +16,8 @@ struct BoardArt {
     static ImagePtr image(std::string_view clipName);
     // Of all its frames; not yet on the animation clock.
     static std::shared_ptr<gpu::MovieClip> animation(std::string_view clipName, double framesPerSecond);
+    // Rasterises the frames that animation() takes, so that it only takes them.
+    static void drawAhead(std::string_view clipName);
 };
 
 } // namespace ormelin

@@ -15,9 +15,16 @@ constexpr double FADE_SECONDS = 1;
 // The room that the art leaves around the cell for flying planks.
 constexpr double MARGIN_UNITS = 32;
 
+constexpr std::string_view CRATE = "mcPieceBox";
+
 } // namespace
 
-PieceBox::PieceBox(gpu::Sprite& tile, bool isChained) : crate_(BoardArt::animation("mcPieceBox", FRAMES_PER_SECOND))
+void PieceBox::drawAhead()
+{
+    BoardArt::drawAhead(CRATE);
+}
+
+PieceBox::PieceBox(gpu::Sprite& tile, bool isChained) : crate_(BoardArt::animation(CRATE, FRAMES_PER_SECOND))
 {
     crate_->setPosition(Point{-1, -1} * BoardArt::toPixels(MARGIN_UNITS));
     crate_->setTouchable(false);

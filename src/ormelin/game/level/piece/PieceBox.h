@@ -10,6 +10,9 @@ class PieceBox : public Owner {
 public:
     PieceBox(gpu::Sprite& tile, bool isChained);
 
+    // Draws the crate's frames, a few dozen of them, before the level that shows it is built.
+    static void drawAhead();
+
     // False when there are none left to take off. A hit in the same frame as the last still finds them.
     bool unchain();
     void shatter(Callback<> onGone);

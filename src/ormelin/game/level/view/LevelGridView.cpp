@@ -3,6 +3,7 @@
 #include "ormelin/data/LevelData.h"
 #include "ormelin/data/Settings.h"
 #include "ormelin/game/level/LevelModel.h"
+#include "ormelin/game/level/piece/PieceBox.h"
 #include "ormelin/game/level/piece/PieceScoreValue.h"
 #include "ormelin/game/level/piece/PieceView.h"
 #include "ormelin/game/level/view/BoardDrawing.h"
@@ -63,6 +64,19 @@ PiecePtr createLetter(const LayoutTile& plan, bool isGold)
 }
 
 } // namespace
+
+void LevelGridView::prepare(const LevelModel& level)
+{
+    for (int row = 0; row < level.row; ++row) {
+        for (int column = 0; column < level.col; ++column) {
+            const Kind kind = LayoutTile::read(level.codeAt({column, row})).kind;
+            if (kind == Kind::box || kind == Kind::chainedBox) {
+                PieceBox::drawAhead();
+                return;
+            }
+        }
+    }
+}
 
 Pieces LevelGridView::createGrid(const std::shared_ptr<LevelModel>& level)
 {

@@ -15,6 +15,9 @@ class LevelGridView : public Owner {
 public:
     explicit LevelGridView(ContainerPtr drawing) : container(std::move(drawing)) {}
 
+    // Draws ahead the art of the tiles that the level's layout begins with, for createGrid() to take.
+    static void prepare(const LevelModel& level);
+
     // Draws into `container`, and gives the tiles in the order of the layout.
     virtual Pieces createGrid(const std::shared_ptr<LevelModel>& level);
     // Selects the cell, unless it is a gap or a hole, which ends the selection.
