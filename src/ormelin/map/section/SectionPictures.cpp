@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <thread>
+#include <utility>
 
 namespace ormelin {
 
@@ -45,27 +47,31 @@ SectionPictures::Rows load(int section, int width)
     return cut(*picture);
 }
 
-SectionPictures::Rows loadBeside(int section, int width)
-{
-    struct Ending {
-        ~Ending() { platform::BackgroundWork::end(); }
-    } ending;
-    return load(section, width);
-}
-
-// Without pixels there is nothing to decode, and no thread is needed.
+// Without pixels there is nothing to decode, and no thread is needed. A picture that is let go of while it is being
+// decoded does not wait for it: the thread lets go of it when it is done.
 std::future<SectionPictures::Rows> begin(int section, int width)
 {
     if (!platform::Bitmap::drawsPixels()) {
         return std::async(std::launch::deferred, [section, width] { return load(section, width); });
     }
+    std::promise<SectionPictures::Rows> decoded;
+    auto picture = decoded.get_future();
     platform::BackgroundWork::begin();
     try {
-        return std::async(std::launch::async, [section, width] { return loadBeside(section, width); });
+        std::thread([decoded = std::move(decoded), section, width]() mutable {
+            try {
+                decoded.set_value(load(section, width));
+            } catch (...) {
+                decoded.set_exception(std::current_exception());
+            }
+            decoded = {};
+            platform::BackgroundWork::end();
+        }).detach();
     } catch (...) {
         platform::BackgroundWork::end();
         throw;
     }
+    return picture;
 }
 
 bool isDone(const std::future<SectionPictures::Rows>& picture)
@@ -102,10 +108,8 @@ SectionPictures::SectionPictures(int width) : width_(std::max(width, 1))
 void SectionPictures::prepareAhead(const std::vector<int>& sections, int width)
 {
     width = std::max(width, 1);
-    // Dropping one that is still being decoded would wait for it.
     std::erase_if(ahead(), [&](const auto& entry) {
-        return (entry.second.width != width || !std::ranges::count(sections, entry.first)) &&
-               isDone(entry.second.picture);
+        return entry.second.width != width || !std::ranges::count(sections, entry.first);
     });
     for (const int section : sections) {
         if (SectionUtil::exists(section) && !ahead().contains(section)) {
@@ -129,14 +133,22 @@ void SectionPictures::giveUp(int section)
     prepareNeighbours();
 }
 
+void SectionPictures::setDragged(bool dragged)
+{
+    if (std::exchange(dragged_, dragged) != dragged) {
+        prepareNeighbours();
+    }
+}
+
 void SectionPictures::prepareNeighbours()
 {
     const std::set<int> neighbours =
-        inUse_.empty() ? std::set<int>{} : std::set{*inUse_.begin() - 1, *inUse_.rbegin() + 1};
+        !dragged_ || inUse_.empty() ? std::set<int>{} : std::set{*inUse_.begin() - 1, *inUse_.rbegin() + 1};
 
-    // Dropping one that is still being decoded would wait for it.
+    // During a drag one that is still being decoded is kept, as the drag may yet bring it in.
     std::erase_if(prepared_, [&](const auto& entry) {
-        return !neighbours.contains(entry.first) && !asked_.contains(entry.first) && isDone(entry.second);
+        return !neighbours.contains(entry.first) && !asked_.contains(entry.first) &&
+               (!dragged_ || isDone(entry.second));
     });
     asked_.clear();
 
