@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 namespace ormelin {
@@ -47,31 +46,27 @@ SectionPictures::Rows load(int section, int width)
     return cut(*picture);
 }
 
-// Without pixels there is nothing to decode, and no thread is needed. A picture that is let go of while it is being
-// decoded does not wait for it: the thread lets go of it when it is done.
+SectionPictures::Rows loadBeside(int section, int width)
+{
+    struct Ending {
+        ~Ending() { platform::BackgroundWork::end(); }
+    } ending;
+    return load(section, width);
+}
+
+// Without pixels there is nothing to decode, and no thread is needed.
 std::future<SectionPictures::Rows> begin(int section, int width)
 {
     if (!platform::Bitmap::drawsPixels()) {
         return std::async(std::launch::deferred, [section, width] { return load(section, width); });
     }
-    std::promise<SectionPictures::Rows> decoded;
-    auto picture = decoded.get_future();
     platform::BackgroundWork::begin();
     try {
-        std::thread([decoded = std::move(decoded), section, width]() mutable {
-            try {
-                decoded.set_value(load(section, width));
-            } catch (...) {
-                decoded.set_exception(std::current_exception());
-            }
-            decoded = {};
-            platform::BackgroundWork::end();
-        }).detach();
+        return std::async(std::launch::async, [section, width] { return loadBeside(section, width); });
     } catch (...) {
         platform::BackgroundWork::end();
         throw;
     }
-    return picture;
 }
 
 bool isDone(const std::future<SectionPictures::Rows>& picture)
@@ -108,8 +103,10 @@ SectionPictures::SectionPictures(int width) : width_(std::max(width, 1))
 void SectionPictures::prepareAhead(const std::vector<int>& sections, int width)
 {
     width = std::max(width, 1);
+    // Dropping one that is still being decoded would wait for it.
     std::erase_if(ahead(), [&](const auto& entry) {
-        return entry.second.width != width || !std::ranges::count(sections, entry.first);
+        return (entry.second.width != width || !std::ranges::count(sections, entry.first)) &&
+               isDone(entry.second.picture);
     });
     for (const int section : sections) {
         if (SectionUtil::exists(section) && !ahead().contains(section)) {
@@ -145,10 +142,9 @@ void SectionPictures::prepareNeighbours()
     const std::set<int> neighbours =
         !dragged_ || inUse_.empty() ? std::set<int>{} : std::set{*inUse_.begin() - 1, *inUse_.rbegin() + 1};
 
-    // During a drag one that is still being decoded is kept, as the drag may yet bring it in.
+    // Dropping one that is still being decoded would wait for it.
     std::erase_if(prepared_, [&](const auto& entry) {
-        return !neighbours.contains(entry.first) && !asked_.contains(entry.first) &&
-               (!dragged_ || isDone(entry.second));
+        return !neighbours.contains(entry.first) && !asked_.contains(entry.first) && isDone(entry.second);
     });
     asked_.clear();
 

@@ -9,8 +9,8 @@
 namespace ormelin {
 
 // The sections' pictures, in rows. Decoding one takes longer than a frame, so while the map is dragged the two that
-// border on those in use are kept ready by other threads. At rest they are let go of: those in use reach a screen
-// beyond the view, which a drag crosses in far more time than the neighbours take to decode once it begins.
+// border on those in use are kept ready by another thread. At rest they are let go of once decoded: those in use reach
+// a screen beyond the view, which a drag takes far longer to cross than the neighbours take to decode once it begins.
 class SectionPictures {
 public:
     using Rows = std::vector<std::shared_ptr<platform::Bitmap>>;
