@@ -8,13 +8,13 @@ class AssetManager;
 
 namespace ormelin {
 
-// Loads the pictures and fonts that GPU views take by name.
+// Loads the fonts that GPU views take by name.
 class AssetController : public Singleton<AssetController> {
 public:
     using Singleton::Singleton;
 
     void init();
-    void loadDefaultAssets(Callback<> onLoaded = {}, int scaleFactor = 1);
+    void loadDefaultAssets(Callback<> onLoaded = {});
 
     // Null before init().
     std::shared_ptr<gpu::AssetManager> manager;

@@ -150,7 +150,7 @@ void MobileMapScreen::onTouch(const gpu::Touch& touch)
         follow(touch);
         break;
     case gpu::TouchPhase::ended:
-        delayedCall(DRAG_END_DELAY, {this, [] { isMoving = false; }});
+        delayedCall(DRAG_END_DELAY, {this, [] { setMoving(false); }});
         break;
     case gpu::TouchPhase::hover:
         break;
@@ -160,7 +160,7 @@ void MobileMapScreen::onTouch(const gpu::Touch& touch)
 void MobileMapScreen::follow(const gpu::Touch& touch)
 {
     if (hasTravelledFar()) {
-        isMoving = true;
+        setMoving(true);
     }
     const Point step = touch.locationIn(*sprite) - grab_;
     sprite->setPosition(sprite->position() + step);
@@ -168,6 +168,14 @@ void MobileMapScreen::follow(const gpu::Touch& touch)
     checkPosition();
     if (loadBeyondEdge()) {
         grab_ = touch.locationIn(*sprite);
+    }
+}
+
+void MobileMapScreen::setMoving(bool moving)
+{
+    isMoving = moving;
+    if (const auto& sections = SectionController::getInstance().view) {
+        sections->setDragged(moving);
     }
 }
 

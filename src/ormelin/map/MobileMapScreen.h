@@ -50,6 +50,7 @@ private:
     void createCrossPromotion();
     void onTouch(const gpu::Touch& touch);
     void follow(const gpu::Touch& touch);
+    static void setMoving(bool moving);
     bool hasTravelledFar() const;
     bool loadBeyondEdge();
 

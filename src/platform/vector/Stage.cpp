@@ -1,6 +1,7 @@
 #include "platform/vector/Stage.h"
 
 #include "platform/vector/Compositor.h"
+#include "platform/vector/svg/Leaf.h"
 
 #include <utility>
 
@@ -83,6 +84,11 @@ std::shared_ptr<DisplayObject> Stage::hitTest(Point point)
 void Stage::drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps)
 {
     compositor_->drawAhead(std::move(object), keeps);
+}
+
+void Stage::forgetDrawnAhead()
+{
+    Leaf::forgetDrawnAhead();
 }
 
 void Stage::prepareLayer(std::shared_ptr<const DisplayObject> object)

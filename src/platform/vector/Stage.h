@@ -45,6 +45,10 @@ public:
     // them too.
     void drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps = false);
 
+    // Lets go of what drawAhead() drew for art that has not shown, but of what it keeps: for a screen that is left,
+    // whose art would otherwise be held until it shows, if ever.
+    void forgetDrawnAhead();
+
     // Makes up over the next frames the picture of an object that will often be put on the stage and faded in, with
     // its scale, turn and place, and keeps it for every later showing of that very object while it does not change.
     void prepareLayer(std::shared_ptr<const DisplayObject> object);

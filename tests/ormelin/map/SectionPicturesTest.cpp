@@ -62,12 +62,18 @@ TEST_F(SectionPicturesTest, CutsThePictureIntoRowsThatAddUpToItAndHalvesItOnlyFo
     }
 }
 
-// The neighbours come from the other thread, and must be the same as those decoded on the spot.
+// During a drag the neighbours come from the other thread, and must be the same as those decoded on the spot. A map that
+// comes to rest while they are being decoded still has its pictures.
 TEST_F(SectionPicturesTest, GivesTheNeighboursPreparedAsTheyWouldBeMadeOnTheSpot)
 {
     SectionPictures pictures(600);
+    pictures.setDragged(true);
     pictures.take(20);
     const SectionPictures::Rows prepared = pictures.take(21);
+    pictures.setDragged(false);
+    pictures.setDragged(true);
+    pictures.setDragged(false);
+    EXPECT_EQ(pictures.take(22).at(0)->width(), 1026);
     const SectionPictures::Rows fresh = SectionPictures(600).take(21);
     ASSERT_EQ(prepared.size(), fresh.size());
     for (size_t row = 0; row < fresh.size(); ++row) {

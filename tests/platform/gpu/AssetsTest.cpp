@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "platform/gpu/AssetManager.h"
 #include "platform/gpu/FontStyle.h"
+#include "platform/gpu/PictureSet.h"
 #include "platform/gpu/Pictures.h"
 #include "platform/host/DataFolder.h"
 #include "platform/vector/Rasterize.h"
@@ -155,6 +156,36 @@ TEST_F(AssetsTest, PicturesForALargerScreenAreHalvedButKeepTheirSize)
     EXPECT_EQ(half->pixel(2, 0), 0x80000080);
     EXPECT_EQ(half->pixel(0, 1), 0x80400040);
     EXPECT_EQ(half->pixel(2, 1), 0x40000040);
+}
+
+// A set decodes its folder beside the game when asked to, gives each picture as the asset manager would, and holds none
+// once it lets go.
+TEST_F(AssetsTest, APictureSetDecodesAheadAndLetsGo)
+{
+    writeFileAtomically(folder.path() / "blue.jpg", JPEG);
+    writeFileAtomically(folder.path() / "bad.png", "no picture");
+    PictureSet pictures(folder.path(), 2, 1);
+    pictures.decodeAhead();
+    BackgroundWork::waitForAll();
+
+    const std::weak_ptr<Texture> blue = pictures.texture("blue.jpg");
+    ASSERT_FALSE(blue.expired());
+    EXPECT_EQ(blue.lock()->bitmap()->width(), 6);
+    EXPECT_DOUBLE_EQ(blue.lock()->width(), 6);
+    EXPECT_EQ(blue.lock(), pictures.texture("blue.jpg"));
+    EXPECT_DOUBLE_EQ(pictures.texture("red.png")->height(), 1);
+    EXPECT_THROW(pictures.texture("bad.png"), FormatError);
+    for (const char* unknown : {"absent.png", "red", "", "../red.png"}) {
+        EXPECT_EQ(pictures.texture(unknown), nullptr) << unknown;
+    }
+
+    const std::shared_ptr<Texture> shown = pictures.texture("red.png");
+    pictures.release();
+    EXPECT_TRUE(blue.expired());
+    EXPECT_EQ(shown->bitmap()->width(), 2);
+    // Asked again without decoding ahead, it is decoded then.
+    EXPECT_NE(pictures.texture("red.png"), shown);
+    EXPECT_EQ(pictures.texture("blue.jpg")->bitmap()->width(), 6);
 }
 
 TEST_F(AssetsTest, TheShippedFontsLoad)

@@ -359,5 +359,30 @@ TEST_F(ClipTest, ArtDrawnAheadComesOutAsIfDrawnInTheFrame)
     }
 }
 
+// The art drawn ahead for a screen that is left is let go of, but for what is kept for good; if it shows after all, it
+// is drawn as usual.
+TEST_F(ClipTest, ArtDrawnAheadForAScreenThatIsLeftIsLetGoOf)
+{
+    const std::string art = "<circle cx='20' cy='15' r='12' fill='#36c' opacity='.7'/><rect width='30' height='8' "
+                            "fill='#c63'/>";
+    const auto stage = std::make_shared<Stage>();
+    stage->setStageSize(50, 40);
+    const auto unshown = make(art);
+    const auto kept = make(art);
+    kept->setX(10);
+    stage->drawAhead(kept, true);
+    BackgroundWork::waitForAll();
+    const size_t keptBytes = Leaf::drawnAheadBytes();
+    stage->drawAhead(unshown);
+    BackgroundWork::waitForAll();
+    ASSERT_GT(Leaf::drawnAheadBytes(), keptBytes);
+
+    stage->forgetDrawnAhead();
+    EXPECT_EQ(Leaf::drawnAheadBytes(), keptBytes);
+    stage->addChild(unshown);
+    stage->render();
+    EXPECT_THAT(pixelsOf(stage->picture()), testing::ElementsAreArray(pixelsOf(*rasterize(*make(art), 50, 40))));
+}
+
 } // namespace
 } // namespace platform::vec

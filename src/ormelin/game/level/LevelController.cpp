@@ -38,6 +38,7 @@
 #include "ormelin/ranking/RankingController.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/tween/Tween.h"
+#include "platform/vector/Stage.h"
 #include "velloqengine/events/EventBroadcaster.h"
 #include "velloqengine/file/JSONManager.h"
 #include "velloqengine/net/content/ResourceManager.h"
@@ -280,6 +281,8 @@ void LevelController::destroy()
         view->hide();
         view = nullptr;
     }
+    // The level's windows that were drawn ahead and did not show will not show now.
+    vec::Stage::instance()->forgetDrawnAhead();
     if (!data) {
         return;
     }

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace ormelin {
 
@@ -129,10 +130,17 @@ void SectionPictures::giveUp(int section)
     prepareNeighbours();
 }
 
+void SectionPictures::setDragged(bool dragged)
+{
+    if (std::exchange(dragged_, dragged) != dragged) {
+        prepareNeighbours();
+    }
+}
+
 void SectionPictures::prepareNeighbours()
 {
     const std::set<int> neighbours =
-        inUse_.empty() ? std::set<int>{} : std::set{*inUse_.begin() - 1, *inUse_.rbegin() + 1};
+        !dragged_ || inUse_.empty() ? std::set<int>{} : std::set{*inUse_.begin() - 1, *inUse_.rbegin() + 1};
 
     // Dropping one that is still being decoded would wait for it.
     std::erase_if(prepared_, [&](const auto& entry) {

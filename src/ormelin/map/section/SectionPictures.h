@@ -8,8 +8,9 @@
 
 namespace ormelin {
 
-// The sections' pictures, in rows. Decoding one takes longer than a frame, so the two that border on those in use are
-// kept ready by another thread.
+// The sections' pictures, in rows. Decoding one takes longer than a frame, so while the map is dragged the two that
+// border on those in use are kept ready by another thread. At rest they are let go of once decoded: those in use reach
+// a screen beyond the view, which a drag takes far longer to cross than the neighbours take to decode once it begins.
 class SectionPictures {
 public:
     using Rows = std::vector<std::shared_ptr<platform::Bitmap>>;
@@ -20,6 +21,9 @@ public:
     // Waits for a picture that is not ready. Throws FormatError.
     Rows take(int section);
     void giveUp(int section);
+
+    // While the map follows a finger.
+    void setDragged(bool dragged);
 
     // Whether take() would not wait. A picture that nobody prepares is begun.
     bool isReady(int section);
@@ -33,6 +37,7 @@ private:
     void prepareNeighbours();
 
     int width_;
+    bool dragged_ = false;
     std::set<int> inUse_;
 
     // Those asked for since the neighbours were last prepared, which may be in view and wait for a later frame.

@@ -39,6 +39,9 @@ constexpr double NEXT_DETAIL_DELAY = 1.1;
 // How far the player's picture stands below the upper quarter of a button, in art units.
 constexpr double PICTURE_DROP = 17;
 
+// The strokes of a drag follow each other closely, and the pictures stay ready between them.
+constexpr double REST_SECONDS = 3;
+
 // Winning the last level makes the highest level one that has no button.
 int onMap(int level)
 {
@@ -58,6 +61,16 @@ int SectionsView::pictureWidth()
 }
 
 SectionsView::~SectionsView() = default;
+
+void SectionsView::setDragged(bool dragged)
+{
+    rest_.cancel();
+    if (dragged) {
+        pictures_->setDragged(true);
+    } else {
+        rest_ = delayedCall(REST_SECONDS, {this, [this] { pictures_->setDragged(false); }});
+    }
+}
 
 void SectionsView::showSection(const SectionModel& model, int maxLevel)
 {

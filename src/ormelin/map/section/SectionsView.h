@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ormelin/map/MapStreamer.h"
+#include "platform/core/Scheduler.h"
 #include "velloqengine/display/Displays.h"
 
 namespace ormelin {
@@ -33,6 +34,9 @@ public:
     // Shows the level that was the highest before, and in a moment moves on to the one that is to be played next.
     void centerMapByUserPic(int prevLevel);
 
+    // While the map follows a finger, and for a while after, the pictures of more sections are kept ready.
+    void setDragged(bool dragged);
+
     // Does nothing while the level's section is not shown.
     void moveCameraTo(int level, bool tween = false);
 
@@ -59,6 +63,7 @@ private:
     SpritePtr map_;
     MapStreamer streamer_;
     std::unique_ptr<SectionPictures> pictures_;
+    Timer rest_;
     std::map<int, std::unique_ptr<MobileSectionView>> dSection_;
 
     // The section that the stacking has yet to make room for; 0 for none.

@@ -120,6 +120,23 @@ public:
         ahead_.try_emplace(key, Ahead{raster, isKept});
     }
 
+    // For art that will not show: it is drawn again if it does.
+    void forgetUnshownAhead()
+    {
+        const std::scoped_lock lock(mutex_);
+        std::erase_if(ahead_, [](const auto& entry) { return !entry.second.isKept; });
+    }
+
+    size_t aheadBytes()
+    {
+        const std::scoped_lock lock(mutex_);
+        size_t bytes = 0;
+        for (const auto& entry : ahead_) {
+            bytes += bytesOf(entry.first);
+        }
+        return bytes;
+    }
+
     // A leaf that goes takes its rasters along, as another may later have its address.
     void forget(const Leaf* leaf)
     {
@@ -372,6 +389,16 @@ Leaf::~Leaf()
 size_t Leaf::keptDocumentBytes()
 {
     return documents().bytes();
+}
+
+void Leaf::forgetDrawnAhead()
+{
+    rasterCache().forgetUnshownAhead();
+}
+
+size_t Leaf::drawnAheadBytes()
+{
+    return rasterCache().aheadBytes();
 }
 
 Leaf::Leaf(const std::vector<Piece>& pieces)

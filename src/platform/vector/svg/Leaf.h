@@ -56,6 +56,13 @@ public:
     // The bytes of the sources whose documents librsvg keeps for the main thread, bounded by a few screens' art.
     static size_t keptDocumentBytes();
 
+    // Lets go of the rasters drawn ahead for art that has not shown, but for those kept for good: the art of a screen
+    // that is left will not show now, and is drawn as usual if it does. What is being drawn ahead meanwhile is kept.
+    static void forgetDrawnAhead();
+
+    // The bytes of the rasters drawn ahead and not yet shown, and of those kept for good.
+    static size_t drawnAheadBytes();
+
     // Runs the drawing on another thread within such a scope, counted as background work, and gives what turns true
     // when it is over. A drawing that fails is left, and done again as usual on the main thread, where it fails too.
     static std::shared_ptr<std::atomic<bool>> drawAhead(std::function<void()> draw, bool keeps = false);

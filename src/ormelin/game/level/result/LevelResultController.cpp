@@ -14,6 +14,7 @@
 #include "ormelin/game/level/result/LevelResultContinueView.h"
 #include "ormelin/game/level/result/LevelResultView.h"
 #include "ormelin/game/level/result/LevelResultWinView.h"
+#include "ormelin/game/level/result/ResultPictures.h"
 #include "ormelin/ranking/RankingController.h"
 #include "ormelin/share/LongestWordController.h"
 #include "ormelin/util/DestroyUtil.h"
@@ -40,6 +41,8 @@ constexpr int FIRST_LEVEL_WITH_BONUS_TILES = 4;
 void LevelResultController::init(std::shared_ptr<LevelModel> level, bool allowHeartDiscount)
 {
     level_ = std::move(level);
+    // The window opens a few seconds from now at the earliest, after the banner or the loss.
+    ResultPictures::decodeAhead();
     delayedCall(MESSAGE_DELAY, {this, [=, this] { showMessage(allowHeartDiscount); }});
 }
 
@@ -102,6 +105,7 @@ void LevelResultController::destroyResult()
     RankingController::getInstance().destroy();
     DestroyUtil::destroy(view);
     DestroyUtil::destroy(black_);
+    ResultPictures::release();
 }
 
 void LevelResultController::createBlack()
