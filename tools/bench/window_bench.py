@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Measures the real window under Xvfb, drawn by Mesa in software, beside the floor: a bare window that is cleared
-and presented 60 times a second, from tools/floor.
+and presented 60 times a second, from tools/floor. The floor also runs in the two ways that the game costs the least:
+drawing a picture of the map's arrow that bobs, 60 times a second, and showing only its rectangle, as the game shows
+a part of its frame ("floor-arrow"); and running the frame loop while presenting nothing ("floor-still").
 
     tools/bench/window_bench.py [--build DIR]... [--runs 5] [--seconds 5] >figures.json
 
@@ -15,7 +17,8 @@ at two window sizes: the stage's (540x960, on a display that holds it) and scale
   minimised: CPU in the background;
 - the worst frames that the window logged, at the launch (up to the first button) and over the rest of the tour.
 
-The floor and the stand-in server come from the first build given, which must have them. CPU is the share of one
+The floor and the stand-in server come from the first build given, which must have them; each way of the floor takes
+its turn among the builds. CPU is the share of one
 core, the game's own, over --seconds. The load average is given with each figure. Every run
 prints a line of JSON to standard error; the last line on standard output holds the medians and ranges of all runs,
 and the memory of each build above the floor's, each run's difference taken first.
@@ -43,6 +46,9 @@ LEVEL_24 = (208, 509)
 PLAY = (270, 605)
 
 SETTLING_SECONDS = 4
+
+# The ways of the floor, by their names in the figures, and the options that run them.
+FLOORS = {"floor": [], "floor-arrow": ["--arrow"], "floor-still": ["--still"]}
 LAUNCH_TIMEOUT = 20
 
 
@@ -221,9 +227,9 @@ class Bench:
         figures["worst_frame_tour_ms"] = max(frames[touchable + 1:], default=0)
         return figures
 
-    def floor(self, display, name):
+    def floor(self, display, name, options):
         log = os.path.join(self.work, f"{name}.log")
-        floor = Window([os.path.join(self.options.builds[0], "bin", "ormelin-floor")], display, log)
+        floor = Window([os.path.join(self.options.builds[0], "bin", "ormelin-floor"), *options], display, log)
         try:
             figures = {"first_pixels_s": seconds_logged(log, "first picture shown")}
             time.sleep(SETTLING_SECONDS)
@@ -234,14 +240,14 @@ class Bench:
         return figures
 
     def run(self, number, displays):
-        subjects = ["floor", *self.options.builds]
+        subjects = [*FLOORS, *self.options.builds]
         turn = number % len(subjects)
         result = {}
         for size, display in displays.items():
             for subject in subjects[turn:] + subjects[:turn]:
                 name = f"run{number}-{size}-{len(result)}"
-                if subject == "floor":
-                    result[f"floor/{size}"] = self.floor(display, name)
+                if subject in FLOORS:
+                    result[f"{subject}/{size}"] = self.floor(display, name, FLOORS[subject])
                 else:
                     result[f"{subject}/{size}"] = self.tour(subject, display, name)
                     subprocess.run(["rm", "-rf", os.path.join(self.work, f"{name}.player"),

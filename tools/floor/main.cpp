@@ -1,10 +1,15 @@
 // The least that a window of the game can cost: it opens a window as the game does, and clears it 60 times a
-// second, presenting each frame, until it is closed or ended. With --still it presents the first frame only.
+// second, presenting each frame, until it is closed or ended. With --still it presents the first frame only, and
+// goes on with the same frames that present nothing, as the game on a screen where nothing moves. With --arrow it
+// draws a small picture that bobs over a backdrop, 60 times a second, and shows only the rectangle that changed, as
+// the game on its map.
 //
-//   ormelin-floor [--size WxH] [--still]
+//   ormelin-floor [--size WxH] [--still | --arrow]
 //
 // It writes the seconds since the process started when it first shows a picture, in the words of the game's own
 // window, so that a benchmark reads both alike.
+
+#include "BobbingPicture.h"
 
 #include <SDL.h>
 
@@ -15,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -29,6 +35,8 @@ constexpr int FRAME_RATE = 60;
 constexpr Uint8 BACKGROUND[] = {0x10, 0x10, 0x10};
 
 volatile std::sig_atomic_t wasSignalled = 0;
+
+enum class Mode { clear, still, arrow };
 
 // Since the kernel started the process, as the game's window counts it.
 double secondsSinceLaunch()
@@ -61,17 +69,21 @@ void fit(int& width, int& height)
 int main(int argc, char** argv)
 {
     int width = PREFERRED_WIDTH, height = PREFERRED_HEIGHT;
-    bool isStill = false;
+    Mode mode = Mode::clear;
     for (int index = 1; index < argc; ++index) {
         if (std::strcmp(argv[index], "--size") == 0 && index + 1 < argc &&
             std::sscanf(argv[++index], "%dx%d", &width, &height) == 2) {
             continue;
         }
         if (std::strcmp(argv[index], "--still") == 0) {
-            isStill = true;
+            mode = Mode::still;
             continue;
         }
-        std::fprintf(stderr, "Usage: %s [--size WxH] [--still]\n", argv[0]);
+        if (std::strcmp(argv[index], "--arrow") == 0) {
+            mode = Mode::arrow;
+            continue;
+        }
+        std::fprintf(stderr, "Usage: %s [--size WxH] [--still | --arrow]\n", argv[0]);
         return 2;
     }
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
@@ -90,15 +102,27 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", argv[0], SDL_GetError());
         return 1;
     }
+    std::optional<BobbingPicture> picture;
+    if (mode == Mode::arrow) {
+        try {
+            picture.emplace(window, renderer);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+            return 1;
+        }
+    }
     const auto period = std::chrono::microseconds(1'000'000 / FRAME_RATE);
-    auto nextFrame = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    auto nextFrame = start;
     for (bool isFirst = true; !wasSignalled; isFirst = false) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) {
                 wasSignalled = 1;
             }
         }
-        if (isFirst || !isStill) {
+        if (picture) {
+            picture->show(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        } else if (isFirst || mode == Mode::clear) {
             SDL_SetRenderDrawColor(renderer, BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], SDL_ALPHA_OPAQUE);
             SDL_RenderClear(renderer);
             SDL_RenderPresent(renderer);

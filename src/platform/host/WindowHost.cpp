@@ -66,27 +66,35 @@ double secondsSinceLaunch()
     return double(now.tv_sec) + now.tv_nsec / 1e9 - std::stod(field) / double(sysconf(_SC_CLK_TCK));
 }
 
-// With --verbose, says when the window first shows a picture, and when a button in it can first be touched.
+// With --verbose, says when the window first shows a picture, and when a button in it can first be touched. A launch
+// that shows no button for a while after its first picture, as a fresh install's, which begins in its lesson, is
+// watched no longer: looking for one walks the display trees in every frame shown.
 class LaunchWatch {
 public:
     void shown()
     {
-        if (!log::isVerbose() || isTouchable_) {
+        if (!log::isVerbose() || isOver_) {
             return;
         }
         if (!hasShown_) {
             hasShown_ = true;
+            firstShown_ = std::chrono::steady_clock::now();
             log::debug("[WindowHost] first picture shown {:.2f} s after launch", secondsSinceLaunch());
         }
         if (!reachableButtons().empty()) {
-            isTouchable_ = true;
+            isOver_ = true;
             log::debug("[WindowHost] first button to touch shown {:.2f} s after launch", secondsSinceLaunch());
+        } else if (std::chrono::steady_clock::now() - firstShown_ > WATCHED) {
+            isOver_ = true;
         }
     }
 
 private:
+    static constexpr auto WATCHED = std::chrono::seconds(5);
+
     bool hasShown_ = false;
-    bool isTouchable_ = false;
+    bool isOver_ = false;
+    std::chrono::steady_clock::time_point firstShown_;
 };
 
 // The connection to the desktop.
