@@ -65,7 +65,8 @@ for _ in $(seq "$drags"); do
 done
 sleep 1
 
-tail -n +"$((start_line + 1))" "$work/log" | grep 'a frame took' | awk '{ print $5, $7 }' | sort -n >"$work/slow"
+# No slow frame at all is a result too, not a failure of grep.
+{ tail -n +"$((start_line + 1))" "$work/log" | grep 'a frame took' || true; } | awk '{ print $5, $7 }' | sort -n >"$work/slow"
 echo "frames over a 60th of a second: $(wc -l <"$work/slow"), the worst five (ms, of them drawing):"
 tail -5 "$work/slow" | tac
 echo "peak memory during the drag: $(sort -n "$work/rss" | tail -1) MB"
