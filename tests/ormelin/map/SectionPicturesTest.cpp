@@ -62,8 +62,8 @@ TEST_F(SectionPicturesTest, CutsThePictureIntoRowsThatAddUpToItAndHalvesItOnlyFo
     }
 }
 
-// During a drag the neighbours come from the other thread, and must be the same as those decoded on the spot. A map that
-// comes to rest while they are being decoded still has its pictures.
+// During a drag the neighbours come from the other thread, and must be the same as those decoded on the spot. A map
+// that comes to rest while they are being decoded still has its pictures.
 TEST_F(SectionPicturesTest, GivesTheNeighboursPreparedAsTheyWouldBeMadeOnTheSpot)
 {
     SectionPictures pictures(600);
