@@ -80,8 +80,11 @@ void PictureSet::decodeAhead()
     for (size_t count = 0; count < std::min(DECODERS, decoding->jobs.size()); ++count) {
         BackgroundWork::begin();
         try {
-            std::thread([decoding, scale = scale_, shownScale = shownScale_] {
-                decoding->decodeAll(scale, shownScale);
+            std::thread([work = decoding, scale = scale_, shownScale = shownScale_]() mutable {
+                work->decodeAll(scale, shownScale);
+                // The jobs hold the pictures too: let go of them before the work counts as done, so that a set that
+                // lets go once the work is over holds none.
+                work.reset();
                 BackgroundWork::end();
             }).detach();
         } catch (...) {
