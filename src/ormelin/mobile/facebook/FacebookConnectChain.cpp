@@ -71,6 +71,14 @@ void onConnectSaved(const std::string& connectId, const Value& reply)
               }});
 }
 
+// A chain that fails leaves the game as it was: a connect that an earlier run sent stays for the next start.
+void forgetGuestGold()
+{
+    if (!States::getData(GUEST_GOLD_KEY).has(CONNECT_ID)) {
+        States::setData(GUEST_GOLD_KEY, {});
+    }
+}
+
 void saveConnect()
 {
     Value kept = States::getData(GUEST_GOLD_KEY);
@@ -140,7 +148,7 @@ void FacebookConnectChain::start()
 void FacebookConnectChain::onTokenSaved(const Value& reply)
 {
     if (isFailure(reply)) {
-        States::setData(GUEST_GOLD_KEY, {});
+        forgetGuestGold();
         onEnded_(false);
         return;
     }
@@ -178,7 +186,7 @@ void FacebookConnectChain::onPlayerData(const Value& reply)
 {
     if (!UserDataLoaderHelper::hasUser(reply)) {
         RankingGlobal::hasFacebookData = wasSignedIn_;
-        States::setData(GUEST_GOLD_KEY, {});
+        forgetGuestGold();
         onEnded_(false);
         return;
     }
