@@ -10,11 +10,12 @@ Each trial starts a device of its own, on a stand-in server of its worker's own,
 - connect: a guest with 275 gold and highest level 8 connects for the first time, to an account with nothing;
 - level: a signed-in player wins the highest level, and half the time goes on from its result.
 
-The other trials meet a fault of the server's save, or of the network, or none; every trial is killed a
+Each trial meets a fault of the server's saves, or of the network (not a connect), or none; every trial is killed a
 moment after its last touch. The next start is then brought to rest, and the trial holds if the device shows what it
 showed before the kill, the account has what the device shows (gold, lives and highest level), and, once an order
-has claimed any purchase that was paid but not granted, each purchase sold was granted exactly once. A second start
-must keep it so.
+has claimed any purchase that was paid but not granted, each purchase sold was granted exactly once. A connect holds
+if its prize was taken once when the account has the connect's flag, and never when it has not. A second start must
+keep it so.
 
 Every trial is one line of JSON on standard output; the last line is the summary: the trials by kind, fault and
 moment, and those that did not hold. It exits non-zero if any did not.
@@ -30,6 +31,8 @@ from play_through import Drive, WAYS_ON, names
 
 KINDS = ["gold", "lives", "connect", "level"]
 FAULTS = ["none", "late", "cut", "stall", "fail", "refuse", "offline"]
+# A connect needs the network; a fault of its saves meets the gold's and the prize's.
+CONNECT_FAULTS = [fault for fault in FAULTS if fault != "offline"]
 # Seconds of the game between the last touch and the kill.
 MOMENTS = [0, 0.05, 0.1, 0.2, 0.3, 0.5, 1, 2, 3]
 
@@ -138,6 +141,7 @@ class Trial:
         self.settle()
         drive.insist(f"press level_{GUEST_LEVEL}")
         drive.insist('until buttons contains "connect"')
+        self.trouble_saves()
         for line in ("press connect", f"press sandbox_{self.person}", "press sandbox_allow"):
             drive.insist(line)
         drive.insist(f"wait {self.moment}")
@@ -215,6 +219,9 @@ class Trial:
             self.check(device["gold"] == GUEST_GOLD + self.prizes and device["maxLevel"] == GUEST_LEVEL and
                        self.prizes in (0, CONNECT_PRIZE), f"the guest's {GUEST_GOLD} gold became {device['gold']}, "
                        f"with prizes of {self.prizes}")
+            connected = bool(self.drive.insist(f"server account {self.person}")["user"].get("has_facebook_connect"))
+            self.check(connected == (self.prizes == CONNECT_PRIZE),
+                       f"the account's connect flag is {connected}, with prizes of {self.prizes}")
 
     def check(self, holds, problem):
         if not holds:
@@ -260,7 +267,7 @@ def main():
     plans = []
     for number in range(arguments.trials):
         kind = KINDS[number % len(KINDS)]
-        fault = "none" if kind == "connect" else chooser.choice(FAULTS)
+        fault = chooser.choice(CONNECT_FAULTS if kind == "connect" else FAULTS)
         plans.append((number, kind, fault, chooser.choice(MOMENTS),
                       NEWCOMERS[number % len(NEWCOMERS)] if kind == "connect" else BRUNO))
     options = ["--no-pixels", "--seed", str(arguments.seed)]

@@ -72,7 +72,8 @@ public:
     void sendUnlockRequest(std::string_view requestId, std::string_view unlockId, const Texts& to);
     void savePlatform(std::string_view platformName);
     void saveSource(int maxLevel, std::string_view type = "level");
-    void saveFacebookConnectReward(DataCallback callback);
+    // Under its id the connect is applied once, and a repeat of it is answered as saved.
+    void saveFacebookConnectReward(std::string_view changeId, DataCallback callback);
     void sendUserShareMetric(std::string_view type, std::string_view share);
     void trackLongestWord(std::string_view word, std::string_view type = "create");
 

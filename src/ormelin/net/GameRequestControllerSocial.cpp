@@ -92,9 +92,9 @@ void GameRequestController::saveSource(int maxLevel, std::string_view type)
                    {{"source", fmt::format("{}_{}_{}", text::toLower(GameUtil::platform), type, maxLevel)}});
 }
 
-void GameRequestController::saveFacebookConnectReward(DataCallback callback)
+void GameRequestController::saveFacebookConnectReward(std::string_view changeId, DataCallback callback)
 {
-    callAMFRequest(SAVE_DATA, withToken(userData({{"has_facebook_connect", true}})), std::move(callback));
+    callAMFRequest(SAVE_DATA, withToken(userData({{"has_facebook_connect", true}}, changeId)), std::move(callback));
 }
 
 void GameRequestController::sendUserShareMetric(std::string_view type, std::string_view share)

@@ -25,9 +25,9 @@ bool isSound(const Value& prize)
 
 } // namespace
 
-std::string OwedPrizes::owe(int amount, std::string_view reason)
+std::string OwedPrizes::owe(int amount, std::string_view reason, std::string_view grantId)
 {
-    std::string id = "prize-" + UnsavedChanges::newId();
+    std::string id = "prize-" + (grantId.empty() ? UnsavedChanges::newId() : std::string(grantId));
     Value owed = States::getData(KEY);
     if (!owed.isRecord()) {
         owed = Record();

@@ -24,11 +24,11 @@ constexpr double APOLOGY_FONT_SIZE = 27;
 
 } // namespace
 
-void RewardView::create(int code, int amount)
+void RewardView::create(int code, int amount, std::string_view grantId)
 {
     const auto view = std::make_shared<RewardView>(code, amount);
     if (code == RewardType::GOLD) {
-        view->owedId_ = OwedPrizes::owe(amount, "Reward GOLD");
+        view->owedId_ = OwedPrizes::owe(amount, "Reward GOLD", grantId);
     }
     view->show();
 }

@@ -7,7 +7,8 @@ namespace ormelin {
 // Names a prize, and credits it when the player goes on. Several may lie on top of each other.
 class RewardView : public SlidingWindow {
 public:
-    static void create(int code, int amount);
+    // A grant's id, when given, names the gold that the window owes.
+    static void create(int code, int amount, std::string_view grantId = {});
 
     // Whether one is on the screen, so that other windows can wait their turn.
     static bool isAnyOpen() { return openCount_ > 0; }

@@ -36,6 +36,7 @@ void creditLater(const Owner* owner, std::function<void()> credit)
 void RewardsController::init()
 {
     EventBroadcaster::addEventListener(RewardEvent::CREATE, {this, &RewardsController::onCreate});
+    isListening_ = true;
 }
 
 void RewardsController::onCreate(const RewardEvent& event)
@@ -44,14 +45,14 @@ void RewardsController::onCreate(const RewardEvent& event)
         LevelResultContinueData::watchedVideo = true;
         LevelResultContinueUtil::maskAsUsed();
     } else {
-        create(event.rewardType, event.amount);
+        create(event.rewardType, event.amount, event.grantId);
     }
 }
 
-void RewardsController::create(int code, int amount)
+void RewardsController::create(int code, int amount, std::string_view grantId)
 {
     if (code != RewardType::NONE) {
-        RewardView::create(code, amount);
+        RewardView::create(code, amount, grantId);
     }
 }
 

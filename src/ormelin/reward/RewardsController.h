@@ -12,7 +12,9 @@ public:
     using Singleton::Singleton;
 
     void init();
-    void create(int code, int amount);
+    // Whether init has run: a request made before is heard by nobody.
+    bool isListening() const { return isListening_; }
+    void create(int code, int amount, std::string_view grantId = {});
 
     // After the second that the gold takes to fly to the top bar. The window that gave it may be gone by then.
     // `alongside` runs as the gold is credited, so that a prize is booked as taken only with its gold. A prize that may
@@ -30,6 +32,8 @@ public:
 
 private:
     void onCreate(const RewardEvent& event);
+
+    bool isListening_ = false;
 };
 
 } // namespace ormelin

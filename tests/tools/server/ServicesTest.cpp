@@ -66,6 +66,22 @@ TEST_F(Services, AChangeThatIsSentAgainIsAppliedOnceAndTheBalanceNeverGoesBelowZ
     EXPECT_EQ(user()["coins"], 600);
 }
 
+TEST_F(Services, AConnectSentAgainIsToldItWasSavedAndAnotherFindsThePrizeTaken)
+{
+    logIn("1001");
+    const auto connect = [&](const std::string& id) {
+        return call("object/save",
+                    R"({"data": {"change_id": ")" + id + R"(", "user": {"has_facebook_connect": true}}})");
+    };
+    EXPECT_EQ(connect("first"), parseJson(R"({"saved": 1})"));
+    EXPECT_EQ(connect("first"), parseJson(R"({"saved": 1, "repeated": 1})"));
+    // A refused connect is not noted, so that it is refused however often it is sent.
+    EXPECT_EQ(connect("second"), parseJson(R"({"saved": 0})"));
+    EXPECT_EQ(connect("second"), parseJson(R"({"saved": 0})"));
+    EXPECT_EQ(user()["applied_changes"], parseJson(R"(["first"])"));
+    EXPECT_EQ(user()["has_facebook_connect"], true);
+}
+
 TEST_F(Services, LivesComeBackEveryHalfHourFromTheFirstLoss)
 {
     logIn("1002");

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace server {
 
@@ -128,14 +129,24 @@ void saveUser(Account& account, const Value& user)
     }
 }
 
+bool wasApplied(Call& call, const std::string& changeId)
+{
+    return !call.query("SELECT 1 FROM applied_changes WHERE account = ? AND id = ?", {call.account().id, changeId})
+                .empty();
+}
+
+void noteApplied(Call& call, const std::string& changeId)
+{
+    call.query("INSERT INTO applied_changes VALUES (?, ?, ?)", {call.account().id, changeId, call.now().millis()});
+}
+
 // Whether the change was applied before; if not, it counts as applied from now on.
 bool isRepeated(Call& call, const std::string& changeId)
 {
-    const int account = call.account().id;
-    if (!call.query("SELECT 1 FROM applied_changes WHERE account = ? AND id = ?", {account, changeId}).empty()) {
+    if (wasApplied(call, changeId)) {
         return true;
     }
-    call.query("INSERT INTO applied_changes VALUES (?, ?, ?)", {account, changeId, call.now().millis()});
+    noteApplied(call, changeId);
     return false;
 }
 
@@ -143,11 +154,19 @@ Record save(Call& call)
 {
     Account& account = call.account();
     const Value& data = input::record(call.fields, "data");
+    const std::optional<std::string> changeId =
+        data.has(CHANGE_ID) ? std::optional(input::text(data, CHANGE_ID)) : std::nullopt;
+    // A change sent again is told that it was applied before anything else is judged: a connect whose answer was
+    // lost finds the account's flag set, by itself.
+    if (changeId && wasApplied(call, *changeId)) {
+        return {{"saved", 1}, {"repeated", 1}};
+    }
+    // A refused change is not noted, so that sending it again is refused again.
     if (data["user"].has(CONNECT_PRIZE) && account.notes.has(CONNECT_PRIZE)) {
         return {{"saved", 0}};
     }
-    if (data.has(CHANGE_ID) && isRepeated(call, input::text(data, CHANGE_ID))) {
-        return {{"saved", 1}, {"repeated", 1}};
+    if (changeId) {
+        noteApplied(call, *changeId);
     }
     if (data.has("user")) {
         saveUser(account, input::record(data, "user"));

@@ -15,6 +15,7 @@
 #include "ormelin/ranking/RankingGlobal.h"
 #include "ormelin/reward/RewardEvent.h"
 #include "ormelin/reward/RewardType.h"
+#include "ormelin/reward/RewardsController.h"
 #include "platform/tween/Tween.h"
 #include "velloqengine/events/EventBroadcaster.h"
 #include "velloqengine/net/content/ResourceManager.h"
@@ -28,8 +29,11 @@ constexpr std::string_view PLATFORM = "android";
 // The gold's own save goes first.
 constexpr double CONNECT_SAVE_DELAY = 0.2;
 
-// {id, coins, given}: the guest's gold, from the log-in until the account has it and the answer to its prize.
+// {id, coins, given, connect, account}: the guest's gold, from the log-in until the account has it and the answer to
+// its prize. `connect` and `account` are noted before the connect's save goes out: its id, and the account it is for.
 constexpr std::string_view GUEST_GOLD_KEY = "ormelin_guest_gold_to_hand_over";
+constexpr std::string_view CONNECT_ID = "connect";
+constexpr std::string_view ACCOUNT = "account";
 
 GameRequestController& server()
 {
@@ -41,19 +45,54 @@ bool isFailure(const Value& reply)
     return reply.isNone() || reply.has("error");
 }
 
-void onConnectSaved(const Value& reply)
+// The connect's save went out for this account, and the server may have applied it: then the account's flag is the
+// connect's own, and only the answer to a repeat of it tells whether the prize is owed.
+bool isConnectSentFor(const Value& kept, const UserDataModel& account)
 {
-    States::setData(GUEST_GOLD_KEY, {});
-    if (!isFailure(reply)) {
-        const bool wasClaimed = !reply["saved"].isNone() && reply["saved"].toInt() == 0;
-        EventBroadcaster::broadcastEvent(RewardEvent(
-            RewardEvent::CREATE, wasClaimed ? RewardType::USED : RewardType::GOLD, FacebookData::CONNECT_REWARD));
+    return kept.has(CONNECT_ID) && kept[ACCOUNT].toText() == account.id;
+}
+
+// Without an answer the note stands, and the next start sends the save again.
+void onConnectSaved(const std::string& connectId, const Value& reply)
+{
+    if (isFailure(reply)) {
+        return;
+    }
+    const bool wasClaimed = !reply["saved"].isNone() && reply["saved"].toInt() == 0;
+    // A start may hear the answer before the prize window can be asked for.
+    callWhen([] { return RewardsController::getInstance().isListening(); },
+             {programOwner(), [connectId, wasClaimed] {
+                  // The prize is owed before the note goes, under the connect's id: however often the save is
+                  // answered, it is one prize.
+                  EventBroadcaster::broadcastEvent(RewardEvent(RewardEvent::CREATE,
+                                                               wasClaimed ? RewardType::USED : RewardType::GOLD,
+                                                               FacebookData::CONNECT_REWARD, connectId));
+                  States::setData(GUEST_GOLD_KEY, {});
+              }});
+}
+
+// A chain that fails leaves the game as it was: a connect that an earlier run sent stays for the next start.
+void forgetGuestGold()
+{
+    if (!States::getData(GUEST_GOLD_KEY).has(CONNECT_ID)) {
+        States::setData(GUEST_GOLD_KEY, {});
     }
 }
 
 void saveConnect()
 {
-    server().saveFacebookConnectReward({programOwner(), onConnectSaved});
+    Value kept = States::getData(GUEST_GOLD_KEY);
+    if (!kept.isRecord()) {
+        kept = Record();
+    }
+    if (!isConnectSentFor(kept, UserDataController::profile())) {
+        kept.set(CONNECT_ID, UnsavedChanges::newId());
+        kept.set(ACCOUNT, UserDataController::profile().id);
+        States::setData(GUEST_GOLD_KEY, kept);
+    }
+    const std::string connectId = kept[CONNECT_ID].toText();
+    server().saveFacebookConnectReward(
+        connectId, {programOwner(), [connectId](const Value& reply) { onConnectSaved(connectId, reply); }});
 }
 
 } // namespace
@@ -66,6 +105,10 @@ FacebookConnectChain::FacebookConnectChain(std::string source, int level, Callba
 
 void FacebookConnectChain::keepGuestGold()
 {
+    // A connect whose save may have been applied has handed its gold over already; the next start asks again.
+    if (States::getData(GUEST_GOLD_KEY).has(CONNECT_ID)) {
+        return;
+    }
     States::setData(GUEST_GOLD_KEY, Record{{"id", UnsavedChanges::newId()},
                                            {"coins", States::getData(States::USER_DATA_COINS).toInt()}});
 }
@@ -73,7 +116,8 @@ void FacebookConnectChain::keepGuestGold()
 void FacebookConnectChain::welcomeGuest()
 {
     Value kept = States::getData(GUEST_GOLD_KEY);
-    if (UserDataController::profile().hasFacebookConnect) {
+    const UserDataModel& account = UserDataController::profile();
+    if (account.hasFacebookConnect && !isConnectSentFor(kept, account)) {
         States::setData(GUEST_GOLD_KEY, {});
         return;
     }
@@ -104,7 +148,7 @@ void FacebookConnectChain::start()
 void FacebookConnectChain::onTokenSaved(const Value& reply)
 {
     if (isFailure(reply)) {
-        States::setData(GUEST_GOLD_KEY, {});
+        forgetGuestGold();
         onEnded_(false);
         return;
     }
@@ -142,7 +186,7 @@ void FacebookConnectChain::onPlayerData(const Value& reply)
 {
     if (!UserDataLoaderHelper::hasUser(reply)) {
         RankingGlobal::hasFacebookData = wasSignedIn_;
-        States::setData(GUEST_GOLD_KEY, {});
+        forgetGuestGold();
         onEnded_(false);
         return;
     }

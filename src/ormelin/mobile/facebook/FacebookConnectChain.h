@@ -22,7 +22,7 @@ public:
     // the next start; another account just drops the gold. Needs the account's profile.
     static void welcomeGuest();
 
-    // For a start that signs in: the welcome of a chain that died, if any.
+    // For a start that signs in: the welcome of a chain that died, or whose connect went unanswered, if any.
     static void finishWelcome();
 
 private:
