@@ -46,8 +46,9 @@ def main():
     dictionary = hunspell.Dictionary("de_DE_frami", "latin-1")
     entries = {stem for stem, _ in dictionary.entries if stem[0].isupper()} - set(_PLAIN.read_text("utf-8").split())
     places, stops = _names(options.folder)
-    lines = [f"{word} place" for word in sorted(places & entries)] + [f"{word} stop" for word in sorted(stops & entries)]
-    header = "# Made by place_names.py from the station data of DB InfraGO (CC BY 4.0) and OpenStreetMap contributors.\n"
+    lines = [f"{word} place" for word in sorted(places & entries)]
+    lines += [f"{word} stop" for word in sorted(stops & entries)]
+    header = "# Made by place_names.py from the station data of DB InfraGO (CC BY 4.0) and OpenStreetMap contributors\n"
     LIST.write_text(header + "".join(f"{line}\n" for line in lines), "utf-8")
     return 0
 
