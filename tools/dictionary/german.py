@@ -67,6 +67,8 @@ _LINKS = ("", "s", "n", "es", "en")
 # The shortest first part of a compound that is taken for a name ("Eifel" in "Eifeltor"); shorter ones are as
 # often words or parts of words.
 _SHORTEST_NAME = 4
+# The ending of the people of a place ("Memeler" of "Memel").
+_PEOPLE = "er"
 # The vowels that take an umlaut in a plural ("Tal", "Täler"; "Graben", "Gräben").
 _UMLAUT = str.maketrans("aou", "äöü")
 _UMLAUT_PLURAL_ENDINGS = ("", "e", "er", "en", "n")
@@ -169,8 +171,8 @@ def names(dictionary, plain):
 
 
 def place_names(dictionary, plain, known_names):
-    """The capitalised entries that name a station, a town or a stop ("Taunusstein", "Karlsplatz", "Eifeltor") and
-    are no noun as well.
+    """The capitalised entries that name a station, a town or a stop ("Taunusstein", "Karlsplatz", "Eifeltor"), or
+    the people of a place, and are no noun as well.
 
     Only the entries that the plain list does not spell and that have no plural are taken for names; of them,
     a word of a stop's own name only where it begins with a name (`known_names`, "Karl", "Eifel") and with no
@@ -210,7 +212,15 @@ def place_names(dictionary, plain, known_names):
             return False
         return stem in places or (stem in stops and not first_parts.isdisjoint(names))
 
-    return {stem for stem in places | stops if is_place(stem)}
+    found = {stem for stem in places | stops if is_place(stem)}
+    # The people of those places and of the other names ("Taunussteiner", "Memeler"), as "Minsker" above.
+    names |= found | places
+    people = {
+        stem
+        for stem in flags
+        if stem.endswith(_PEOPLE) and stem[: -len(_PEOPLE)] in names and stem not in plain and not is_ordinary(stem)
+    }
+    return found | people
 
 
 def _first_parts(word, stems):
