@@ -7,6 +7,7 @@ from pathlib import Path
 
 _LATIN = set(map(chr, range(256)))
 _THESAURUS = Path("/usr/share/mythes/th_de_DE_v2.dat")
+_PLACE_NAMES = Path(__file__).with_name("place_names_de.txt")
 _SPELLING = "/usr/share/hunspell/de_DE_frami"
 # The first part of a compound has three letters at least, the last two ("Weichei").
 _SHORTEST_FIRST = 3
@@ -63,6 +64,14 @@ _PLACE = re.compile("((?<!kapi)tal|bach|hausen|ingen|heim|burg|berg|stedt|rode|[
 _STREET = re.compile("(straße|gasse|allee|kirche|kapelle|talbahn|gebirge)$")
 # The endings that link the first part of a compound to the next ("Landes-", "Hallen-").
 _LINKS = ("", "s", "n", "es", "en")
+# The shortest first part of a compound that is taken for a name ("Eifel" in "Eifeltor"); shorter ones are as
+# often words or parts of words.
+_SHORTEST_NAME = 4
+# The ending of the people of a place ("Memeler" of "Memel").
+_PEOPLE = "er"
+# The vowels that take an umlaut in a plural ("Tal", "Täler"; "Graben", "Gräben").
+_UMLAUT = str.maketrans("aou", "äöü")
+_UMLAUT_PLURAL_ENDINGS = ("", "e", "er", "en", "n")
 
 
 def _entries(line):
@@ -97,6 +106,12 @@ def _thesaurus():
 
 def _thesaurus_words():
     return _thesaurus()[0]
+
+
+@functools.cache
+def _every_thesaurus_word():
+    """Every single word of the thesaurus, in lower case, also those of the groups of places ("Tal", "Kur")."""
+    return frozenset(word.lower() for line in _THESAURUS.read_text("utf-8").splitlines()[1:] for word in _entries(line))
 
 
 def _spelled_right(words):
@@ -153,6 +168,69 @@ def names(dictionary, plain):
         return not any(tail in lower_case and tail.endswith("n") for tail in tails)
 
     return {stem for stem in flags if stem[0].isupper() and is_name(stem)}
+
+
+def place_names(dictionary, plain, known_names):
+    """The capitalised entries that name a station, a town or a stop ("Taunusstein", "Karlsplatz", "Eifeltor"), or
+    the people of a place, and are no noun as well.
+
+    Only the entries that the plain list does not spell and that have no plural are taken for names; of them,
+    a word of a stop's own name only where it begins with a name (`known_names`, "Karl", "Eifel") and with no
+    ordinary word ("Nackenkissen" of "Nacken" and "Kissen", though a town is called Nacken).
+    """
+    flags = {}
+    for stem, stem_flags in dictionary.entries:
+        flags.setdefault(stem, set()).update(stem_flags)
+    lower_case = {stem for stem, _ in dictionary.stems() if stem.islower()}
+    every = _every_thesaurus_word()
+
+    def has_plural(stem):
+        if not flags.get(stem, _GENITIVE_ONLY) <= _GENITIVE_ONLY:
+            return True
+        vowel = max(stem.rfind(letter) for letter in "aou")
+        # The umlaut of "au" is "äu" ("Baum", "Bäume").
+        vowel -= stem[vowel - 1 : vowel + 1] == "au"
+        umlauted = stem[:vowel] + stem[vowel].translate(_UMLAUT) + stem[vowel + 1 :]
+        return vowel > 0 and any(umlauted + ending in flags for ending in _UMLAUT_PLURAL_ENDINGS)
+
+    def is_ordinary(word):
+        return word.lower() in every or word.lower() in lower_case or has_plural(word)
+
+    names = {name for name in known_names if len(name) >= _SHORTEST_NAME and not is_ordinary(name)}
+    places, stops = set(), set()
+    for line in _PLACE_NAMES.read_text("utf-8").splitlines():
+        if line and not line.startswith("#"):
+            word, kind = line.split()
+            (places if kind == "place" else stops).add(word)
+    names |= {place for place in places - plain - flags.keys() if len(place) >= _SHORTEST_NAME}
+
+    def is_place(stem):
+        if stem in plain or stem not in flags or is_ordinary(stem):
+            return False
+        first_parts = set(_first_parts(stem, flags))
+        if any(is_ordinary(part) for part in first_parts):
+            return False
+        return stem in places or (stem in stops and not first_parts.isdisjoint(names))
+
+    found = {stem for stem in places | stops if is_place(stem)}
+    # The people of those places and of the other names ("Taunussteiner", "Memeler"), as "Minsker" above.
+    names |= found | places
+    people = {
+        stem
+        for stem in flags
+        if stem.endswith(_PEOPLE) and stem[: -len(_PEOPLE)] in names and stem not in plain and not is_ordinary(stem)
+    }
+    return found | people
+
+
+def _first_parts(word, stems):
+    """The first parts of a compound that end before an entry, without the links ("Karls-", "Eifel-")."""
+    for start in range(_SHORTEST_FIRST, len(word) - _SHORTEST_LAST + 1):
+        if word[start:].capitalize() in stems or word[start:] in stems:
+            for link in _LINKS + ("e",):
+                part = word[:start].removesuffix(link)
+                if len(part) >= _SHORTEST_FIRST:
+                    yield part
 
 
 def _is_word(first_part, words):

@@ -185,18 +185,19 @@ def _german():
     dictionary = hunspell.Dictionary("de_DE_frami", "latin-1", unwanted_rule=_bare_superlative)
     stems = {stem for stem, _ in dictionary.entries}
     words = _word_list("ngerman")
+    listed_names = {word for word in read_list("removals", "de") if word[0].isupper()}
     names = german.names(dictionary, set(words))
+    places = german.place_names(dictionary, set(words), names | listed_names)
     name_forms, other_forms = set(), set()
     for stem, flags in dictionary.stems():
         forms = set(dictionary.forms(stem, flags))
-        if stem in names:
+        if stem in names or stem in places:
             name_forms |= forms
         else:
             other_forms |= forms
             if stem.lower() in stems:
                 words += forms
     words += german.nouns(dictionary)
-    listed_names = {word for word in read_list("removals", "de") if word[0].isupper()}
     words += german.compounds(dictionary, frequencies("de"), names | listed_names)
     # The plain list spells out the names' forms too, but a form may also be a noun's ("Schweden", "Ungarn").
     words = {word for word in words if word[1:].islower()} - (name_forms - other_forms)
