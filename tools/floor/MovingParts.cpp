@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int STAGE_WIDTH = 540;
-constexpr int STAGE_HEIGHT = 960;
 
 // Sampling and rounding reach a pixel past a picture's edges.
 constexpr int MARGIN = 1;
@@ -96,6 +95,7 @@ MovingParts::Texture MovingParts::makeTexture(float width, float height, bool is
 std::vector<MovingParts::Texture> MovingParts::makePictures(const std::vector<Layer>& layers) const
 {
     std::vector<Texture> pictures;
+    pictures.reserve(layers.size());
     for (const Layer& layer : layers) {
         pictures.push_back(layer.isFill ? Texture(nullptr, SDL_DestroyTexture)
                                         : makeTexture(layer.width * scale_, layer.height * scale_, false));
@@ -129,6 +129,7 @@ std::vector<SDL_Rect> MovingParts::changedRegions(const std::vector<Pose>& poses
 void MovingParts::show(double seconds)
 {
     std::vector<Pose> poses;
+    poses.reserve(scene_.parts.size());
     for (const MovingPart& part : scene_.parts) {
         poses.push_back(part.poseAt(seconds));
     }

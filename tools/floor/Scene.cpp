@@ -70,15 +70,17 @@ Pose between(const Pose& from, const Pose& to, double share)
 
 Pose handAt(double seconds)
 {
-    double time = std::fmod(seconds, HAND_UP_SECONDS + HAND_RESTING_SECONDS + HAND_DOWN_SECONDS + HAND_HIDDEN_SECONDS);
+    const double time =
+        std::fmod(seconds, HAND_UP_SECONDS + HAND_RESTING_SECONDS + HAND_DOWN_SECONDS + HAND_HIDDEN_SECONDS);
+    const double resting = time - HAND_UP_SECONDS, down = resting - HAND_RESTING_SECONDS;
     if (time < HAND_UP_SECONDS) {
         return between(HAND_IN_TRAY, HAND_ON_BOARD, time / HAND_UP_SECONDS);
     }
-    if ((time -= HAND_UP_SECONDS) < HAND_RESTING_SECONDS) {
+    if (resting < HAND_RESTING_SECONDS) {
         return HAND_ON_BOARD;
     }
-    if ((time -= HAND_RESTING_SECONDS) < HAND_DOWN_SECONDS) {
-        return between(HAND_ON_BOARD, HAND_IN_TRAY, time / HAND_DOWN_SECONDS);
+    if (down < HAND_DOWN_SECONDS) {
+        return between(HAND_ON_BOARD, HAND_IN_TRAY, down / HAND_DOWN_SECONDS);
     }
     return {.isShown = false};
 }
