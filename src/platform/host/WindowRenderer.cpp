@@ -334,11 +334,11 @@ void WindowRenderer::drawTexture(gpu::Texture& texture, gpu::Smoothing smoothing
         texture.setUploaded(std::shared_ptr<void>(copy, copy->texture.get()));
     }
     auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded().get());
-    const auto& core = *static_cast<const OpaqueCore*>(SDL_GetTextureUserData(uploaded));
+    const auto* core = static_cast<const OpaqueCore*>(SDL_GetTextureUserData(uploaded));
+    const OpaqueCore shown = core && isWhole(placement.alpha) ? *core : OpaqueCore{};
     const SDL_ScaleMode scaling = smoothing == gpu::Smoothing::none ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    const bool isUnfaded = isWhole(placement.alpha);
-    addQuad(texture.uploaded(), isUnfaded && core.isWhole() ? SDL_BLENDMODE_NONE : premultiplied(), scaling,
-            {texture.width(), texture.height()}, WHITE, placement, isUnfaded ? core : OpaqueCore{});
+    addQuad(texture.uploaded(), shown.isWhole() ? SDL_BLENDMODE_NONE : premultiplied(), scaling,
+            {texture.width(), texture.height()}, WHITE, placement, shown);
 }
 
 void WindowRenderer::fillRect(double width, double height, Color color, const gpu::Placement& placement)
