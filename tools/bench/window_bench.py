@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Measures the real window under Xvfb, drawn by Mesa in software, beside the floor: a bare window that is cleared
-and presented 60 times a second, from tools/floor. The floor also runs in the two ways that the game costs the least:
-drawing a picture of the map's arrow that bobs, 60 times a second, and showing only its rectangle, as the game shows
-a part of its frame ("floor-arrow"); and running the frame loop while presenting nothing ("floor-still").
+and presented 60 times a second, from tools/floor. The floor also runs in the ways that the game costs the least:
+drawing pictures of the sizes of what moves on one of the game's screens, 60 times a second, and showing only the
+rectangle that holds them, as the game shows a part of its frame: the map's arrow ("floor-arrow"), the same under the
+day's prize window ("floor-prize"), the first level's lesson ("floor-lesson"); and running the frame loop while
+presenting nothing ("floor-still").
 
     tools/bench/window_bench.py [--build DIR]... [--runs 5] [--seconds 5] >figures.json
 
@@ -48,7 +50,8 @@ PLAY = (270, 605)
 SETTLING_SECONDS = 4
 
 # The ways of the floor, by their names in the figures, and the options that run them.
-FLOORS = {"floor": [], "floor-arrow": ["--arrow"], "floor-still": ["--still"]}
+FLOORS = {"floor": [], "floor-arrow": ["--arrow"], "floor-prize": ["--prize"], "floor-lesson": ["--lesson"],
+          "floor-still": ["--still"]}
 LAUNCH_TIMEOUT = 20
 
 

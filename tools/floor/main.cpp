@@ -1,15 +1,18 @@
 // The least that a window of the game can cost: it opens a window as the game does, and clears it 60 times a
 // second, presenting each frame, until it is closed or ended. With --still it presents the first frame only, and
-// goes on with the same frames that present nothing, as the game on a screen where nothing moves. With --arrow it
-// draws a small picture that bobs over a backdrop, 60 times a second, and shows only the rectangle that changed, as
-// the game on its map.
+// goes on with the same frames that present nothing, as the game on a screen where nothing moves. With --arrow,
+// --prize or --lesson it draws the small pictures that move on one of the game's screens over a backdrop, 60 times a
+// second, and shows only the rectangle that changed, as the game does: the arrow that bobs on the map; the same under
+// the dimming and the day's prize window; the word that pulses, the hand that shows the drag and the mascot's blink in
+// the first level's lesson.
 //
-//   ormelin-floor [--size WxH] [--still | --arrow]
+//   ormelin-floor [--size WxH] [--still | --arrow | --prize | --lesson]
 //
 // It writes the seconds since the process started when it first shows a picture, in the words of the game's own
 // window, so that a benchmark reads both alike.
 
-#include "BobbingPicture.h"
+#include "MovingParts.h"
+#include "Scene.h"
 
 #include <SDL.h>
 
@@ -36,7 +39,10 @@ constexpr Uint8 BACKGROUND[] = {0x10, 0x10, 0x10};
 
 volatile std::sig_atomic_t wasSignalled = 0;
 
-enum class Mode { clear, still, arrow };
+enum class Mode { clear, still, scene };
+
+// The options that draw one of the game's screens, by the scenes' names.
+constexpr const char* SCENE_OPTIONS[] = {"--arrow", "--prize", "--lesson"};
 
 // Since the kernel started the process, as the game's window counts it.
 double secondsSinceLaunch()
@@ -70,6 +76,7 @@ int main(int argc, char** argv)
 {
     int width = PREFERRED_WIDTH, height = PREFERRED_HEIGHT;
     Mode mode = Mode::clear;
+    const char* sceneName = nullptr;
     for (int index = 1; index < argc; ++index) {
         if (std::strcmp(argv[index], "--size") == 0 && index + 1 < argc &&
             std::sscanf(argv[++index], "%dx%d", &width, &height) == 2) {
@@ -79,11 +86,13 @@ int main(int argc, char** argv)
             mode = Mode::still;
             continue;
         }
-        if (std::strcmp(argv[index], "--arrow") == 0) {
-            mode = Mode::arrow;
+        if (std::any_of(std::begin(SCENE_OPTIONS), std::end(SCENE_OPTIONS),
+                        [&](const char* option) { return std::strcmp(argv[index], option) == 0; })) {
+            mode = Mode::scene;
+            sceneName = argv[index] + 2;
             continue;
         }
-        std::fprintf(stderr, "Usage: %s [--size WxH] [--still | --arrow]\n", argv[0]);
+        std::fprintf(stderr, "Usage: %s [--size WxH] [--still | --arrow | --prize | --lesson]\n", argv[0]);
         return 2;
     }
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
@@ -102,10 +111,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", argv[0], SDL_GetError());
         return 1;
     }
-    std::optional<BobbingPicture> picture;
-    if (mode == Mode::arrow) {
+    std::optional<MovingParts> picture;
+    if (mode == Mode::scene) {
         try {
-            picture.emplace(window, renderer);
+            picture.emplace(window, renderer, sceneNamed(sceneName));
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
             return 1;

@@ -22,6 +22,9 @@ struct DrawnQuad {
     // The pixels that it may touch, within the clip.
     SDL_Rect covered;
 
+    // The pixels that it paints over whole, whatever lies under them, within the clip.
+    SDL_Rect hides{};
+
     bool sameAs(const DrawnQuad& other) const;
 };
 

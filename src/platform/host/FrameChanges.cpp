@@ -101,14 +101,21 @@ std::vector<SDL_Rect> framesDiffer(const std::vector<DrawnQuad>& before, const s
         markCommon(before.data() + head, beforeCount, after.data() + head, afterCount, keptBefore, keptAfter);
     }
 
+    // The same quads, drawn after all that changed, may paint over some of it whole in both frames.
+    const auto isHidden = [&](const SDL_Rect& region) {
+        return std::any_of(after.end() - std::ptrdiff_t(tail), after.end(), [&](const DrawnQuad& quad) {
+            SDL_Rect both;
+            return SDL_IntersectRect(&region, &quad.hides, &both) && SDL_RectEquals(&both, &region);
+        });
+    };
     std::vector<SDL_Rect> changed;
     for (size_t index = 0; index < beforeCount; ++index) {
-        if (!keptBefore[index]) {
+        if (!keptBefore[index] && !isHidden(before[head + index].covered)) {
             changed.push_back(before[head + index].covered);
         }
     }
     for (size_t index = 0; index < afterCount; ++index) {
-        if (!keptAfter[index]) {
+        if (!keptAfter[index] && !isHidden(after[head + index].covered)) {
             changed.push_back(after[head + index].covered);
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/gpu/Texture.h"
 #include "platform/host/FrameChanges.h"
 #include "platform/host/Host.h"
+#include "platform/host/OpaqueCore.h"
 #include "platform/host/ScreenContents.h"
 #include "platform/vector/Stage.h"
 
@@ -45,17 +46,13 @@ SDL_Rect wholePixels(const Rect& rect)
             nearest(rect.bottom()) - nearest(rect.y)};
 }
 
-// A picture without a see-through pixel, drawn whole, needs no blending; the software GL driver then skips reading
-// back what lies under it.
-bool isOpaque(const Bitmap& bitmap)
-{
-    const uint32_t* pixels = bitmap.pixels();
-    return std::all_of(pixels, pixels + size_t(bitmap.width()) * bitmap.height(),
-                       [](uint32_t pixel) { return pixel >> 24 == 0xFF; });
-}
-
-// Stands for "opaque" in a texture's user data.
-int opaqueMark;
+// A picture uploaded, with what its pixels tell. A picture without a see-through pixel, drawn whole, needs no
+// blending, and the software GL driver then skips reading back what lies under it; a picture that is opaque through in
+// a part hides what changed under that part.
+struct UploadedPicture {
+    std::shared_ptr<SDL_Texture> texture;
+    OpaqueCore core;
+};
 
 SDL_Color premultiply(Color color, double alpha)
 {
@@ -326,25 +323,29 @@ std::optional<Bitmap> WindowRenderer::readBack(SDL_Texture* target) const
 void WindowRenderer::drawTexture(gpu::Texture& texture, gpu::Smoothing smoothing, const gpu::Placement& placement)
 {
     if (const Bitmap* bitmap = texture.bitmap()) {
-        const auto copy = makeTexture(bitmap->width(), bitmap->height(), SDL_TEXTUREACCESS_STATIC);
-        if (!copy) {
+        const auto copy = std::make_shared<UploadedPicture>(
+            UploadedPicture{makeTexture(bitmap->width(), bitmap->height(), SDL_TEXTUREACCESS_STATIC), {}});
+        if (!copy->texture) {
             fail("cannot make a texture");
         }
-        SDL_UpdateTexture(copy.get(), nullptr, bitmap->pixels(), bitmap->width() * 4);
-        SDL_SetTextureUserData(copy.get(), isOpaque(*bitmap) ? &opaqueMark : nullptr);
-        texture.setUploaded(copy);
+        SDL_UpdateTexture(copy->texture.get(), nullptr, bitmap->pixels(), bitmap->width() * 4);
+        copy->core = OpaqueCore::of(*bitmap);
+        SDL_SetTextureUserData(copy->texture.get(), &copy->core);
+        texture.setUploaded(std::shared_ptr<void>(copy, copy->texture.get()));
     }
     auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded().get());
+    const auto* core = static_cast<const OpaqueCore*>(SDL_GetTextureUserData(uploaded));
+    const OpaqueCore shown = core && isWhole(placement.alpha) ? *core : OpaqueCore{};
     const SDL_ScaleMode scaling = smoothing == gpu::Smoothing::none ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    const bool blends = !isWhole(placement.alpha) || SDL_GetTextureUserData(uploaded) != &opaqueMark;
-    addQuad(texture.uploaded(), blends ? premultiplied() : SDL_BLENDMODE_NONE, scaling,
-            {texture.width(), texture.height()}, WHITE, placement);
+    addQuad(texture.uploaded(), shown.isWhole() ? SDL_BLENDMODE_NONE : premultiplied(), scaling,
+            {texture.width(), texture.height()}, WHITE, placement, shown);
 }
 
 void WindowRenderer::fillRect(double width, double height, Color color, const gpu::Placement& placement)
 {
-    addQuad(nullptr, isWhole(placement.alpha) ? SDL_BLENDMODE_NONE : premultiplied(), SDL_ScaleModeNearest,
-            {width, height}, color, placement);
+    const bool isUnfaded = isWhole(placement.alpha);
+    addQuad(nullptr, isUnfaded ? SDL_BLENDMODE_NONE : premultiplied(), SDL_ScaleModeNearest, {width, height}, color,
+            placement, isUnfaded ? OpaqueCore::whole() : OpaqueCore{});
 }
 
 // Null when the driver cannot make one.
@@ -366,7 +367,7 @@ std::shared_ptr<SDL_Texture> WindowRenderer::makeTexture(int width, int height, 
 }
 
 void WindowRenderer::addQuad(const std::shared_ptr<void>& texture, SDL_BlendMode blending, SDL_ScaleMode scaling,
-                             Point size, Color color, const gpu::Placement& placement)
+                             Point size, Color color, const gpu::Placement& placement, const OpaqueCore& core)
 {
     static constexpr SDL_FPoint CORNERS[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 
@@ -386,6 +387,7 @@ void WindowRenderer::addQuad(const std::shared_ptr<void>& texture, SDL_BlendMode
             {float(point.x) * scale_, float(point.y) * scale_}, premultiply(color, placement.alpha), corner};
     });
     quad.covered = coveredBy(quad.corners, quad.clip);
+    quad.hides = core.paintedBy(quad.corners, quad.clip);
     quads_.push_back(std::move(quad));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/gpu/Renderer.h"
 #include "platform/host/DrawnQuad.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/OpaqueCore.h"
 #include "platform/host/PartialPresent.h"
 
 #include <SDL.h>
@@ -52,7 +53,7 @@ private:
 
     std::shared_ptr<SDL_Texture> makeTexture(int width, int height, SDL_TextureAccess access) const;
     void addQuad(const std::shared_ptr<void>& texture, SDL_BlendMode blending, SDL_ScaleMode scaling, Point size,
-                 Color color, const gpu::Placement& placement);
+                 Color color, const gpu::Placement& placement, const OpaqueCore& core);
     SDL_Rect inWindow(const SDL_Rect& clip) const;
     SDL_Rect reachedInWindow(const SDL_Rect& stagePixels) const;
     bool keepsFrames();

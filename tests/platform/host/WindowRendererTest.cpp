@@ -40,10 +40,30 @@ std::shared_ptr<gpu::Texture> disc(int side, Color color)
     return gpu::Texture::fromBitmap(bitmap);
 }
 
-// Tiles on a ground, a bobbing arrow, a clipped panel and a veil on the vector list. Each step changes a little of
-// it, as the game does from frame to frame.
+// A picture that is opaque but for a soft rim of two pixels and its corners, as a window's is.
+std::shared_ptr<gpu::Texture> card(int width, int height, Color color)
+{
+    constexpr int RIM = 2;
+    auto bitmap = std::make_shared<Bitmap>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int inside = std::min({x, y, width - 1 - x, height - 1 - y});
+            const bool isCorner = std::min(x, width - 1 - x) < RIM && std::min(y, height - 1 - y) < RIM;
+            const uint32_t alpha = isCorner ? 0 : inside < RIM ? 0x80 : 0xFF;
+            const auto channel = [&](int shift) { return ((color >> shift & 0xFF) * alpha / 0xFF) << shift; };
+            bitmap->pixels()[y * width + x] = alpha << 24 | channel(16) | channel(8) | channel(0);
+        }
+    }
+    return gpu::Texture::fromBitmap(bitmap);
+}
+
+// Tiles on a ground, a bobbing arrow, a clipped panel, a veil on the vector list, and a disc under a card. Each step
+// changes a little of it, as the game does from frame to frame.
 class Scene {
 public:
+    // The step that moves the disc within what the card hides.
+    static constexpr int HIDDEN_STEP = 12;
+
     Scene()
     {
         root_->addChild(gpu::Quad::create(SIZE.width, SIZE.height, 0x10665F));
@@ -59,6 +79,11 @@ public:
         root_->addChild(panel_);
         arrow_->setPosition(30.25, 20);
         root_->addChild(arrow_);
+        hidden_->setPosition(180, 18);
+        root_->addChild(hidden_);
+        const auto cover = gpu::Image::create(card(70, 44, 0xF0E0C0));
+        cover->setPosition(160, 6);
+        root_->addChild(cover);
         gpu::Engine::setRoot(root_);
 
         veil_->addCircle({60, 260}, 30, {0xFFFFFF, 0.5});
@@ -86,6 +111,9 @@ public:
             [&] { veil_->removeFromParent(); },
             [&] { tiles_[0]->setPosition(150, 200); },
             [&] { vec::Stage::instance()->addChild(veil_); },
+            [&] { hidden_->setX(190.5); },
+            [&] { hidden_->setX(212.5); },
+            [&] { hidden_->setY(40); },
         };
         if (index >= int(steps.size())) {
             return false;
@@ -99,6 +127,7 @@ private:
     std::vector<std::shared_ptr<gpu::Quad>> tiles_;
     std::shared_ptr<gpu::Sprite> panel_ = gpu::Sprite::create();
     std::shared_ptr<gpu::Image> arrow_ = gpu::Image::create(disc(24, 0xE04040));
+    std::shared_ptr<gpu::Image> hidden_ = gpu::Image::create(disc(16, 0x40E040));
     std::shared_ptr<vec::Shape> veil_ = vec::Shape::create();
 };
 
@@ -241,8 +270,10 @@ TEST_F(WindowRendererTest, DrawsInPartTheSamePixelsAsAWholeFrame)
                 EXPECT_EQ(drawnWhole[frame], 1);
             }
 
-            // A new scene is drawn whole; a small change after it is drawn alone.
+            // A new scene is drawn whole; a small change after it is drawn alone, and none where it is hidden.
             EXPECT_EQ(drawnInPart.front(), 1) << label;
+            EXPECT_EQ(drawnInPart[Scene::HIDDEN_STEP + 1], 0) << label;
+            EXPECT_GT(drawnInPart[Scene::HIDDEN_STEP + 2], 0) << label;
             EXPECT_LT(drawnInPart[1], 0.05) << label;
             EXPECT_LT(*std::max_element(drawnInPart.begin() + 1, drawnInPart.end()), 0.5) << label;
         }

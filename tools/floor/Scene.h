@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+// Where a moving part is at a moment, in the stage's pixels, and how much of it shows.
+struct Pose {
+    float x = 0;
+    float y = 0;
+    float alpha = 1;
+    bool isShown = true;
+
+    bool operator==(const Pose&) const = default;
+};
+
+// A picture of a screen's small animation: its size in the stage's pixels, and where it is at each moment.
+struct MovingPart {
+    float width = 0;
+    float height = 0;
+    std::function<Pose(double seconds)> poseAt;
+};
+
+// A picture that lies still over the backdrop, under or over the moving parts, so that each pixel shown is drawn as
+// many times as the game draws it there. A fill has no picture.
+struct Layer {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+    float alpha = 1;
+    bool isFill = false;
+};
+
+// What one of the game's screens draws again 60 times a second, at the least: its moving parts over an opaque
+// backdrop, with the layers that lie under and over them there.
+struct Scene {
+    std::vector<Layer> under;
+    std::vector<MovingPart> parts;
+    std::vector<Layer> over;
+};
+
+// The scene of the name given on the command line: "arrow", "prize" or "lesson". Throws std::invalid_argument for
+// another.
+Scene sceneNamed(std::string_view name);
