@@ -1,6 +1,8 @@
 #include "platform/vector/svg/SvgFile.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Frames.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Text.h"
 #include "platform/vector/svg/SvgSyntax.h"
 
@@ -25,17 +27,46 @@ void spellOutStyle(pugi::xml_node node)
     node.remove_attribute("style");
 }
 
+// The files read in this frame. Kept for the whole program, a parsed file would take several times its size for as
+// long as the program runs, though each clip is read only once.
+class HeldFiles : public Owner {
+public:
+    const SvgFile& open(const std::filesystem::path& path)
+    {
+        if (files_.empty()) {
+            post({this, [this] { files_.clear(); }});
+        }
+        const auto normal = path.lexically_normal();
+        auto& file = files_[normal.string()];
+        if (!file) {
+            file = std::make_unique<SvgFile>(normal);
+        }
+        return *file;
+    }
+
+    size_t count() const { return files_.size(); }
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<SvgFile>> files_;
+};
+
+HeldFiles& heldFiles()
+{
+    // Never destroyed: a clip may be read while the program ends.
+    static auto* const held = new HeldFiles;
+    return *held;
+}
+
 } // namespace
 
 const SvgFile& SvgFile::open(const std::filesystem::path& path)
 {
-    static std::unordered_map<std::string, std::unique_ptr<SvgFile>> files;
-    const auto normal = path.lexically_normal();
-    auto& file = files[normal.string()];
-    if (!file) {
-        file = std::make_unique<SvgFile>(normal);
-    }
-    return *file;
+    return heldFiles().open(path);
+}
+
+size_t SvgFile::heldCount()
+{
+    return heldFiles().count();
 }
 
 SvgFile::SvgFile(std::filesystem::path path) : path_(std::move(path))
