@@ -27,6 +27,7 @@ protected:
 
 private:
     std::shared_ptr<const Leaf> leaf_;
+    Leaf::Shown shown_{*leaf_};
 };
 
 Clip::Child instantiate(const std::shared_ptr<const Leaf>& leaf)

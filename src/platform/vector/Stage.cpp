@@ -98,7 +98,12 @@ void Stage::prepareLayer(std::shared_ptr<const DisplayObject> object)
 
 Rect Stage::render()
 {
-    return compositor_->update(*this);
+    const Rect changed = compositor_->update(*this);
+    // What left the screen with this change may have been the last of a scene.
+    if (!changed.isEmpty()) {
+        Leaf::forgetUnshownDocuments();
+    }
+    return changed;
 }
 
 const Bitmap& Stage::picture() const
