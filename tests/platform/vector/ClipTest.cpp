@@ -2,6 +2,7 @@
 
 #include "Pixels.h"
 #include "platform/core/BackgroundWork.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Frames.h"
 #include "platform/core/Text.h"
 #include "platform/host/DataFolder.h"
@@ -126,18 +127,26 @@ TEST_F(ClipTest, SharedDrawingsKeepTheirOwnIdsAndPlacedClipsTheirOwnState)
     EXPECT_THAT(ClipLibrary::names(), ElementsAre("mc1", "mcInner"));
 }
 
-TEST_F(ClipTest, FilesReadInAFrameAreLetGoOfInTheNextWhileTheirClipsStay)
+TEST_F(ClipTest, FilesReadLatelyAreLetGoOfWhileTheirClipsStay)
 {
-    Frames::run(); // for the files of tests before
+    Clock::startStepping(0);
+    const auto frameAfter = [](int64_t millis) {
+        Clock::step(millis * 1000);
+        Frames::run();
+    };
+    frameAfter(3000); // for the files of tests before
     write("kit/icons.svg", R"svg(<rect id="icon" width="10" height="10" fill="#0f0"/>)svg");
     const std::string art = R"svg(<use href="../kit/icons.svg#icon"/>)svg";
     const auto first = make(art);
     EXPECT_EQ(inkOf(*rasterize(*first, 20, 20), GREEN), (Rect{0, 0, 10, 10}));
     const auto blueprint = ClipLibrary::find("mc1");
+    frameAfter(1500);
     const auto second = make(art + "<rect x='10' width='5' height='5' fill='#00f'/>");
     EXPECT_EQ(SvgFile::heldCount(), 3);
+    frameAfter(1500);
+    EXPECT_EQ(SvgFile::heldCount(), 3);
 
-    Frames::run();
+    frameAfter(1000);
     EXPECT_EQ(SvgFile::heldCount(), 0);
     EXPECT_EQ(ClipLibrary::find("mc1"), blueprint);
     EXPECT_EQ(inkOf(*rasterize(*Clip::create("mc1"), 20, 20), GREEN), (Rect{0, 0, 10, 10}));
@@ -145,7 +154,7 @@ TEST_F(ClipTest, FilesReadInAFrameAreLetGoOfInTheNextWhileTheirClipsStay)
     EXPECT_EQ(inkOf(*rasterize(*third, 20, 20), GREEN), (Rect{0, 0, 10, 10}));
     EXPECT_EQ(inkOf(*rasterize(*second, 20, 20), BLUE), (Rect{10, 0, 5, 5}));
     EXPECT_EQ(SvgFile::heldCount(), 2);
-    Frames::run();
+    frameAfter(2500);
     EXPECT_EQ(SvgFile::heldCount(), 0);
 }
 

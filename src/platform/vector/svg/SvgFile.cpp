@@ -27,15 +27,18 @@ void spellOutStyle(pugi::xml_node node)
     node.remove_attribute("style");
 }
 
-// The files read in this frame. Kept for the whole program, a parsed file would take several times its size for as
-// long as the program runs, though each clip is read only once.
+// How long the files stay after the last was opened: a screen is built over a few frames, and its clips mostly share
+// the files of the kit.
+constexpr int64_t HOLD_MILLIS = 2000;
+
+// The files read lately. Kept for the whole program, a parsed file would take several times its size for as long as
+// the program runs, though each clip is read only once.
 class HeldFiles : public Owner {
 public:
     const SvgFile& open(const std::filesystem::path& path)
     {
-        if (files_.empty()) {
-            post({this, [this] { files_.clear(); }});
-        }
+        release_.cancel();
+        release_ = setTimeout(HOLD_MILLIS, {this, [this] { files_.clear(); }});
         const auto normal = path.lexically_normal();
         auto& file = files_[normal.string()];
         if (!file) {
@@ -48,6 +51,7 @@ public:
 
 private:
     std::unordered_map<std::string, std::unique_ptr<SvgFile>> files_;
+    Timer release_;
 };
 
 HeldFiles& heldFiles()

@@ -19,9 +19,9 @@ struct SvgElement {
 // A parsed SVG file, in which `style` has been spelt out as attributes. Failures are thrown as FormatError.
 class SvgFile {
 public:
-    // Reads a file, or gives the one read earlier in this frame. Files are let go of early in the next frame: the
-    // clips read together, as a screen is built, share the files of the kit, and a clip that has been read holds
-    // nothing of its files.
+    // Reads a file, or gives the one read lately. Files are let go of a while after the last was opened: the clips
+    // read together, as a screen is built, share the files of the kit, and a clip that has been read holds nothing of
+    // its files.
     static const SvgFile& open(const std::filesystem::path& path);
 
     // How many files open() holds now.
