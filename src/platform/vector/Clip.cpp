@@ -27,7 +27,6 @@ protected:
 
 private:
     std::shared_ptr<const Leaf> leaf_;
-    Leaf::Shown shown_{*leaf_};
 };
 
 Clip::Child instantiate(const std::shared_ptr<const Leaf>& leaf)

@@ -98,12 +98,7 @@ void Stage::prepareLayer(std::shared_ptr<const DisplayObject> object)
 
 Rect Stage::render()
 {
-    const Rect changed = compositor_->update(*this);
-    // What left the screen with this change may have been the last of a scene.
-    if (!changed.isEmpty()) {
-        Leaf::forgetUnshownDocuments();
-    }
-    return changed;
+    return compositor_->update(*this);
 }
 
 const Bitmap& Stage::picture() const

@@ -319,37 +319,6 @@ TEST_F(ClipTest, OnlyTheDocumentsOfArtDrawnLatelyAreKept)
     EXPECT_THAT(pixelsOf(*rasterize(*first, 60, 60)), testing::ElementsAreArray(pixelsOf(*firstDrawn)));
 }
 
-// A scene that is gone takes the documents of its art along; what is still held, though off the stage, keeps its own.
-TEST_F(ClipTest, TheDocumentsOfArtThatNoLongerShowsAreLetGoOf)
-{
-    const auto stage = std::make_shared<Stage>();
-    stage->setStageSize(60, 60);
-    const auto shownAfter = [&](const std::shared_ptr<Clip>& clip) {
-        stage->addChild(clip);
-        stage->render();
-        return Leaf::keptDocumentBytes();
-    };
-    const auto staying = make("<circle cx='20' cy='20' r='15' fill='#00f'/>");
-    const size_t ofStaying = shownAfter(staying);
-    const auto held = make("<rect y='40' width='30' height='10' fill='#0f0'/>");
-    const size_t ofBoth = shownAfter(held);
-    auto leaving = make("<rect x='40' width='10' height='30' fill='#f00' opacity='.5'/>");
-    ASSERT_GT(shownAfter(leaving), ofBoth);
-    ASSERT_GT(ofBoth, ofStaying);
-
-    stage->removeChild(held);
-    stage->removeChild(leaving);
-    leaving.reset();
-    stage->render();
-    EXPECT_EQ(Leaf::keptDocumentBytes(), ofBoth);
-
-    // Shown again elsewhere, the art is read again.
-    const auto back = Clip::create("mc3");
-    back->setPosition({5, 20});
-    EXPECT_GT(shownAfter(back), ofBoth);
-    EXPECT_EQ(inkOf(stage->picture(), 0x80800000), (Rect{45, 20, 10, 30}));
-}
-
 // Copies of art whole pixels apart, such as the squares of a board, share one raster; each must still show what
 // drawing it afresh in its place would, also where the target cuts it off or the fraction of a pixel differs.
 TEST_F(ClipTest, ArtRepeatedWholePixelsApartLooksAsIfDrawnAfresh)

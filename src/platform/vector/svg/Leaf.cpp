@@ -233,8 +233,7 @@ private:
 
 // librsvg's documents of the leaves drawn lately on the main thread, up to a budget of the bytes of their sources: the
 // document of the leaf drawn longest ago goes first, and is read again when that leaf is drawn next. Kept for all
-// that was ever drawn, they would grow with every new piece of art over the levels. A document also goes once no
-// object shows its leaf.
+// that was ever drawn, they would grow with every new piece of art over the levels.
 class Documents {
 public:
     using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
@@ -273,18 +272,6 @@ public:
         const std::scoped_lock lock(mutex_);
         if (const auto found = byLeaf_.find(leaf); found != byLeaf_.end()) {
             drop(found->second);
-        }
-    }
-
-    void forgetUnshown()
-    {
-        const std::scoped_lock lock(mutex_);
-        for (auto entry = recent_.begin(); entry != recent_.end();) {
-            const auto next = std::next(entry);
-            if (!entry->leaf->isShown()) {
-                drop(entry);
-            }
-            entry = next;
         }
     }
 
@@ -402,21 +389,6 @@ Leaf::~Leaf()
 size_t Leaf::keptDocumentBytes()
 {
     return documents().bytes();
-}
-
-Leaf::Shown::Shown(const Leaf& leaf) : leaf_(leaf)
-{
-    ++leaf_.shownBy_;
-}
-
-Leaf::Shown::~Shown()
-{
-    --leaf_.shownBy_;
-}
-
-void Leaf::forgetUnshownDocuments()
-{
-    documents().forgetUnshown();
 }
 
 void Leaf::forgetDrawnAhead()

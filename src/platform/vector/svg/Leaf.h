@@ -56,23 +56,6 @@ public:
     // The bytes of the sources whose documents librsvg keeps for the main thread, bounded by a few screens' art.
     static size_t keptDocumentBytes();
 
-    // While one lives, an object shows the leaf, and librsvg's document of it may be kept for the main thread.
-    class Shown {
-    public:
-        explicit Shown(const Leaf& leaf);
-        ~Shown();
-        Shown(const Shown&) = delete;
-        Shown& operator=(const Shown&) = delete;
-
-    private:
-        const Leaf& leaf_;
-    };
-    bool isShown() const { return shownBy_.load() > 0; }
-
-    // Lets go of the documents of the leaves that no object shows any more: the scenes that showed them are gone, and
-    // a leaf that shows again mostly copies its rasters, or reads its document again.
-    static void forgetUnshownDocuments();
-
     // Lets go of the rasters drawn ahead for art that has not shown, but for those kept for good: the art of a screen
     // that is left will not show now, and is drawn as usual if it does. What is being drawn ahead meanwhile is kept.
     static void forgetDrawnAhead();
@@ -90,7 +73,6 @@ private:
     Rect viewBox_;
     std::string source_;
     bool hasText_ = false;
-    mutable std::atomic<int> shownBy_ = 0;
 };
 
 } // namespace platform::vec
