@@ -19,9 +19,8 @@ struct SvgElement {
 // A parsed SVG file, in which `style` has been spelt out as attributes. Failures are thrown as FormatError.
 class SvgFile {
 public:
-    // Reads a file, or gives the one read lately. Files are let go of a while after the last was opened: the clips
-    // read together, as a screen is built, share the files of the kit, and a clip that has been read holds nothing of
-    // its files.
+    // Reads a clip's file, or gives the one read lately. Such a file is let go of a while after the last file was
+    // opened, as a clip that has been read holds nothing of it; the files that others refer to are kept.
     static const SvgFile& open(const std::filesystem::path& path);
 
     // How many files open() holds now.
