@@ -2,12 +2,15 @@
 
 #include "Pixels.h"
 #include "platform/core/BackgroundWork.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Frames.h"
 #include "platform/core/Text.h"
 #include "platform/host/DataFolder.h"
 #include "platform/vector/ClipLibrary.h"
 #include "platform/vector/Rasterize.h"
 #include "platform/vector/Stage.h"
 #include "platform/vector/svg/Leaf.h"
+#include "platform/vector/svg/SvgFile.h"
 
 #include <fmt/core.h>
 
@@ -122,6 +125,39 @@ TEST_F(ClipTest, SharedDrawingsKeepTheirOwnIdsAndPlacedClipsTheirOwnState)
     EXPECT_EQ(inkOf(*bitmap, GREEN), (Rect{0, 10, 5, 10}));
     EXPECT_EQ(inkOf(*bitmap, BLUE), (Rect{5, 10, 15, 10}));
     EXPECT_THAT(ClipLibrary::names(), ElementsAre("mc1", "mcInner"));
+}
+
+// A clip's own file goes a while after it was read, the kit's files that clips refer to stay, and the clips stay.
+TEST_F(ClipTest, TheFilesOfClipsReadAreLetGoOfButNotThoseOfTheKit)
+{
+    Clock::startStepping(0);
+    const auto frameAfter = [](int64_t millis) {
+        Clock::step(millis * 1000);
+        Frames::run();
+    };
+    frameAfter(3000); // for the files of tests before
+    const size_t kept = SvgFile::heldCount();
+    write("kit/icons.svg", R"svg(<rect id="icon" width="10" height="10" fill="#0f0"/>)svg");
+    const std::string art = R"svg(<use href="../kit/icons.svg#icon"/>)svg";
+    const auto first = make(art);
+    EXPECT_EQ(inkOf(*rasterize(*first, 20, 20), GREEN), (Rect{0, 0, 10, 10}));
+    const auto blueprint = ClipLibrary::find("mc1");
+    frameAfter(1500);
+    const auto second = make(art + "<rect x='10' width='5' height='5' fill='#00f'/>");
+    EXPECT_EQ(SvgFile::heldCount(), kept + 3);
+    frameAfter(1500);
+    EXPECT_EQ(SvgFile::heldCount(), kept + 3);
+
+    frameAfter(1000);
+    EXPECT_EQ(SvgFile::heldCount(), kept + 1);
+    EXPECT_EQ(ClipLibrary::find("mc1"), blueprint);
+    EXPECT_EQ(inkOf(*rasterize(*Clip::create("mc1"), 20, 20), GREEN), (Rect{0, 0, 10, 10}));
+    const auto third = make(art);
+    EXPECT_EQ(inkOf(*rasterize(*third, 20, 20), GREEN), (Rect{0, 0, 10, 10}));
+    EXPECT_EQ(inkOf(*rasterize(*second, 20, 20), BLUE), (Rect{10, 0, 5, 5}));
+    EXPECT_EQ(SvgFile::heldCount(), kept + 2);
+    frameAfter(2500);
+    EXPECT_EQ(SvgFile::heldCount(), kept + 1);
 }
 
 TEST_F(ClipTest, BoundsAgreeWithWhatIsDrawn)

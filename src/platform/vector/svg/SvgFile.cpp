@@ -1,6 +1,8 @@
 #include "platform/vector/svg/SvgFile.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Frames.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Text.h"
 #include "platform/vector/svg/SvgSyntax.h"
 
@@ -25,17 +27,65 @@ void spellOutStyle(pugi::xml_node node)
     node.remove_attribute("style");
 }
 
+// How long a clip's own file stays after the last file was opened: a screen is built over a few frames.
+constexpr int64_t HOLD_MILLIS = 2000;
+
+// The files that other files refer to, which are kept: the kit's, shared by many clips, which a clip read later would
+// otherwise read again. A clip's own file is read once, for its clip, and is let go of a while after the last file
+// was opened; kept for the whole program, it would take several times its size.
+class HeldFiles : public Owner {
+public:
+    const SvgFile& open(const std::filesystem::path& path, bool isShared)
+    {
+        const auto normal = path.lexically_normal();
+        const std::string key = normal.string();
+        if (const auto kept = shared_.find(key); kept != shared_.end()) {
+            return *kept->second;
+        }
+        if (isShared) {
+            if (const auto own = own_.find(key); own != own_.end()) {
+                auto& file = shared_[key] = std::move(own->second);
+                own_.erase(own);
+                return *file;
+            }
+        } else {
+            release_.cancel();
+            release_ = setTimeout(HOLD_MILLIS, {this, [this] { own_.clear(); }});
+        }
+        auto& files = isShared ? shared_ : own_;
+        if (const auto read = files.find(key); read != files.end()) {
+            return *read->second;
+        }
+        // A file that cannot be read leaves nothing behind, and is tried again when it is asked for again.
+        auto file = std::make_unique<SvgFile>(normal);
+        return *(files[key] = std::move(file));
+    }
+
+    size_t count() const { return shared_.size() + own_.size(); }
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<SvgFile>> shared_;
+    std::unordered_map<std::string, std::unique_ptr<SvgFile>> own_;
+    Timer release_;
+};
+
+HeldFiles& heldFiles()
+{
+    // Never destroyed: a clip may be read while the program ends.
+    static auto* const held = new HeldFiles;
+    return *held;
+}
+
 } // namespace
 
 const SvgFile& SvgFile::open(const std::filesystem::path& path)
 {
-    static std::unordered_map<std::string, std::unique_ptr<SvgFile>> files;
-    const auto normal = path.lexically_normal();
-    auto& file = files[normal.string()];
-    if (!file) {
-        file = std::make_unique<SvgFile>(normal);
-    }
-    return *file;
+    return heldFiles().open(path, false);
+}
+
+size_t SvgFile::heldCount()
+{
+    return heldFiles().count();
 }
 
 SvgFile::SvgFile(std::filesystem::path path) : path_(std::move(path))
@@ -60,7 +110,7 @@ SvgElement SvgFile::resolve(std::string_view reference) const
     if (hash == std::string_view::npos) {
         throw FormatError(fmt::format("the reference \"{}\" names no element", reference));
     }
-    const SvgFile& file = hash == 0 ? *this : open(path_.parent_path() / reference.substr(0, hash));
+    const SvgFile& file = hash == 0 ? *this : heldFiles().open(path_.parent_path() / reference.substr(0, hash), true);
     const auto entry = file.elementsById_.find(std::string(reference.substr(hash + 1)));
     if (entry == file.elementsById_.end()) {
         throw FormatError(fmt::format("{} has no element {}", file.path_.filename().string(), reference.substr(hash)));

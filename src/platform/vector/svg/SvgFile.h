@@ -19,8 +19,12 @@ struct SvgElement {
 // A parsed SVG file, in which `style` has been spelt out as attributes. Failures are thrown as FormatError.
 class SvgFile {
 public:
-    // Reads a file once and keeps it.
+    // Reads a clip's file, or gives the one read lately. Such a file is let go of a while after the last file was
+    // opened, as a clip that has been read holds nothing of it; the files that others refer to are kept.
     static const SvgFile& open(const std::filesystem::path& path);
+
+    // How many files open() holds now.
+    static size_t heldCount();
 
     explicit SvgFile(std::filesystem::path path);
 
