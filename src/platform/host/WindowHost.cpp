@@ -274,6 +274,10 @@ private:
             SDL_RestoreWindow(window_.get());
             SDL_RaiseWindow(window_.get());
         }
+        if (const auto event = std::exchange(wokenBy_, std::nullopt)) {
+            guarded([&] { handle(*event); });
+            isTaken = true;
+        }
         for (SDL_Event event; SDL_PollEvent(&event); isTaken = true) {
             guarded([&] { handle(event); });
         }
@@ -284,7 +288,9 @@ private:
     void restFor(int64_t micros)
     {
         constexpr int64_t MICROS_PER_MILLI = 1000;
-        SDL_WaitEventTimeout(nullptr, int((micros + MICROS_PER_MILLI - 1) / MICROS_PER_MILLI));
+        if (SDL_Event event; SDL_WaitEventTimeout(&event, int((micros + MICROS_PER_MILLI - 1) / MICROS_PER_MILLI))) {
+            wokenBy_ = event;
+        }
         nextFrame_ = std::chrono::steady_clock::now();
         hasRested_ = true;
     }
@@ -376,6 +382,7 @@ private:
     bool isShown_ = true;
     FrameSeen seen_;
     bool hasRested_ = false;
+    std::optional<SDL_Event> wokenBy_;
     LaunchWatch launchWatch_;
 };
 
