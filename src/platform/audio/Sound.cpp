@@ -18,7 +18,15 @@ namespace {
 
 class Player : public Singleton<Player> {
 public:
-    explicit Player(Key key) : Singleton(key) { Frames::polling().add({this, &Player::announceEnds}); }
+    explicit Player(Key key) : Singleton(key)
+    {
+        Frames::polling().add({this, &Player::announceEnds});
+        // Its end is announced in the frame that finds it; music that repeats has none.
+        Frames::resting().add({this, [this](int64_t& quiet) {
+                                   const auto ends = [](const auto& playback) { return !playback->options.repeats; };
+                                   quiet = std::ranges::any_of(playing, ends) ? 0 : quiet;
+                               }});
+    }
 
     // The device, once it is open; null without one.
     Mixer* mixer()

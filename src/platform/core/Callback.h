@@ -84,6 +84,9 @@ public:
 
     bool belongsTo(const Owner* owner) const { return target_ && target_->lifetime.belongsTo(owner); }
 
+    // Null when it has none, or it is gone.
+    const Owner* owner() const { return *this ? target_->lifetime.owner() : nullptr; }
+
     // Whether both name the same method of the same owner. No two lambdas are the same.
     bool isSameAs(const Callback& other) const
     {

@@ -2,6 +2,8 @@
 
 #include "platform/core/Clock.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -10,6 +12,7 @@ struct FrameState {
     Signal<> polling;
     Signal<int64_t> animating;
     Signal<> entered;
+    Signal<int64_t&> resting;
     Scheduler posted;
     Scheduler timers;
     int64_t lastFrameMicros = 0;
@@ -51,6 +54,39 @@ Signal<int64_t>& Frames::animating()
 Signal<>& Frames::entered()
 {
     return state().entered;
+}
+
+Signal<int64_t&>& Frames::resting()
+{
+    return state().resting;
+}
+
+int64_t Frames::quietMicros(int64_t most)
+{
+    FrameState& frames = state();
+    const std::vector<const Owner*> restful = frames.resting.owners();
+    const auto saysHowLong = [&](const auto& signal) {
+        return std::ranges::all_of(
+            signal.owners(), [&](const Owner* owner) { return std::ranges::find(restful, owner) != restful.end(); });
+    };
+    if (frames.posted.microsUntilDue() == 0 || !saysHowLong(frames.polling) || !saysHowLong(frames.animating) ||
+        !saysHowLong(frames.entered)) {
+        return 0;
+    }
+    int64_t quiet = std::min(most, frames.timers.microsUntilDue());
+    frames.resting.emitGuarded(quiet);
+    return std::clamp<int64_t>(quiet - (Clock::micros() - frames.lastFrameMicros), 0, most);
+}
+
+void Frames::catchUp()
+{
+    FrameState& frames = state();
+    const int64_t waited = Clock::micros() - frames.lastFrameMicros - Clock::FRAME_MICROS;
+    if (waited > 0) {
+        frames.lastFrameMicros += waited;
+        frames.timers.advance(waited);
+        frames.animating.emitGuarded(waited);
+    }
 }
 
 void post(Callback<> callback)

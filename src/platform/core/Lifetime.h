@@ -19,6 +19,7 @@ public:
     bool isAlive() const;
     Pin pin() const;
     bool belongsTo(const Owner* owner) const { return state_ && state_->owner == owner; }
+    const Owner* owner() const { return state_ ? state_->owner : nullptr; }
     bool operator==(const Lifetime&) const = default;
 
 private:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -100,6 +101,18 @@ void Scheduler::runDue()
     // What a callback captured may schedule calls as it dies, so it dies after the list is whole again.
     std::vector<std::shared_ptr<ScheduledCall>> ended;
     std::erase_if(calls_, [&](auto& call) { return !call->callback && ended.emplace_back(call); });
+}
+
+int64_t Scheduler::microsUntilDue() const
+{
+    int64_t until = std::numeric_limits<int64_t>::max();
+    for (const auto& call : calls_) {
+        if (call->callback && !call->isPaused) {
+            const bool isNextPass = call->isDue || call->delay <= Clock::FRAME_MICROS;
+            until = std::min(until, isNextPass ? 0 : std::max<int64_t>(call->remaining, 0));
+        }
+    }
+    return until;
 }
 
 int64_t secondsToMicros(double seconds)

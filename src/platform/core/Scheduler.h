@@ -38,6 +38,10 @@ public:
     void advance(int64_t micros);
     void runDue();
 
+    // On this clock, until the next pass that runs a call: 0 when the next one does. A paused call, or none, gives
+    // the most that a time can be.
+    int64_t microsUntilDue() const;
+
 private:
     std::vector<std::shared_ptr<ScheduledCall>> calls_;
 };

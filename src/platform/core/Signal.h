@@ -55,6 +55,18 @@ public:
         return std::none_of(entries_.begin(), entries_.end(), [](auto& entry) { return bool(*entry); });
     }
 
+    // Those of the listeners that are still there, in the order of adding.
+    std::vector<const Owner*> owners() const
+    {
+        std::vector<const Owner*> found;
+        for (const auto& entry : entries_) {
+            if (const Owner* owner = entry->owner()) {
+                found.push_back(owner);
+            }
+        }
+        return found;
+    }
+
     // An exception ends the emission and reaches the sender.
     void emit(Args... args) const
     {

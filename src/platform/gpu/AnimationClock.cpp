@@ -10,12 +10,18 @@ namespace {
 
 class Animations : public Owner {
 public:
-    Animations() { Frames::animating().add({this, &Animations::advance}); }
+    Animations()
+    {
+        Frames::animating().add({this, &Animations::advance});
+        Frames::resting().add({this, &Animations::rest});
+    }
 
     Signal<int64_t> clips;
     Scheduler calls;
 
 private:
+    void rest(int64_t& quiet) const { quiet = clips.isEmpty() ? std::min(quiet, calls.microsUntilDue()) : 0; }
+
     void advance(int64_t micros)
     {
         if (Engine::isStarted()) {

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/gpu/ImageLibrary.h"
 #include "platform/host/Application.h"
+#include "platform/host/FrameRest.h"
 #include "platform/host/Host.h"
 #include "platform/host/ScreenContents.h"
 #include "platform/host/WindowRenderer.h"
@@ -150,7 +151,8 @@ public:
         openRenderer();
         const Application& application = Application::instance();
         for (bool isFirst = true; !application.exitStatus() && !wasSignalled; isFirst = false) {
-            takeInput();
+            wakeUp();
+            seen_.tookInput = takeInput();
             runFrame();
             // Not before the first picture, which the GL driver draws with the library loader's lock: the transfer
             // library, the sound system with the decoding of the effects, and the picture library for the icon,
@@ -163,6 +165,7 @@ public:
             }
             setIconOnceDecoded();
         }
+        wakeUp();
         isShown_ = false;
         SDL_HideWindow(window_.get());
         quit();
@@ -175,9 +178,12 @@ public:
         const auto start = std::chrono::steady_clock::now();
         Frames::run();
         const auto drawing = std::chrono::steady_clock::now();
-        if (isShown_ && application.isActive()) {
+        seen_.isShownInFront = isShown_ && application.isActive();
+        seen_.presented = false;
+        if (seen_.isShownInFront) {
             guarded([this] {
                 if (renderer_->present()) {
+                    seen_.presented = true;
                     launchWatch_.shown();
                 }
             });
@@ -194,7 +200,11 @@ public:
 
         // After a slow frame, or one that waited for the display, the next follows at once.
         nextFrame_ = std::max(nextFrame_ + period, std::chrono::steady_clock::now());
-        http::progressUntil(nextFrame_);
+        if (const int64_t rest = FrameRest::micros(std::exchange(seen_, {}))) {
+            restFor(rest);
+        } else {
+            http::progressUntil(nextFrame_);
+        }
     }
 
 private:
@@ -256,14 +266,39 @@ private:
         }
     }
 
-    void takeInput()
+    // Whether there was any.
+    bool takeInput()
     {
-        if (receiveLinks()) {
+        bool isTaken = receiveLinks();
+        if (isTaken) {
             SDL_RestoreWindow(window_.get());
             SDL_RaiseWindow(window_.get());
         }
-        for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (const auto event = std::exchange(wokenBy_, std::nullopt)) {
+            guarded([&] { handle(*event); });
+            isTaken = true;
+        }
+        for (SDL_Event event; SDL_PollEvent(&event); isTaken = true) {
             guarded([&] { handle(event); });
+        }
+        return isTaken;
+    }
+
+    // Waits for input, or until the program needs its next frame, which then follows at once.
+    void restFor(int64_t micros)
+    {
+        constexpr int64_t MICROS_PER_MILLI = 1000;
+        if (SDL_Event event; SDL_WaitEventTimeout(&event, int((micros + MICROS_PER_MILLI - 1) / MICROS_PER_MILLI))) {
+            wokenBy_ = event;
+        }
+        nextFrame_ = std::chrono::steady_clock::now();
+        hasRested_ = true;
+    }
+
+    void wakeUp()
+    {
+        if (std::exchange(hasRested_, false)) {
+            Frames::catchUp();
         }
     }
 
@@ -345,6 +380,9 @@ private:
     std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> hand_;
     std::chrono::steady_clock::time_point nextFrame_;
     bool isShown_ = true;
+    FrameSeen seen_;
+    bool hasRested_ = false;
+    std::optional<SDL_Event> wokenBy_;
     LaunchWatch launchWatch_;
 };
 

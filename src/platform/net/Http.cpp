@@ -61,7 +61,12 @@ const CurlLibrary& curl()
 
 class Client : public Singleton<Client> {
 public:
-    explicit Client(Key key) : Singleton(key) { Frames::polling().add({this, &Client::poll}); }
+    explicit Client(Key key) : Singleton(key)
+    {
+        Frames::polling().add({this, &Client::poll});
+        // Between frames the requests go on, but their callbacks wait for a frame.
+        Frames::resting().add({this, [this](int64_t& quiet) { quiet = transfers_.empty() ? quiet : 0; }});
+    }
 
     void add(Request request, Callback<const Response&> callback)
     {

@@ -85,6 +85,8 @@ Store::Store(fs::path file) : file_(std::move(file))
     }
     data_ = record.value_or(Record());
     Frames::polling().add({this, &Store::poll});
+    // A write asked for begins, and one in flight is taken back, in a frame's poll.
+    Frames::resting().add({this, [this](int64_t& quiet) { quiet = isFlushWanted_ || writing_.valid() ? 0 : quiet; }});
 }
 
 Store::~Store()

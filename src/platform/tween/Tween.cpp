@@ -46,7 +46,11 @@ class TweenClock : public Singleton<TweenClock> {
 public:
     using State = Tween::State;
 
-    explicit TweenClock(Key key) : Singleton(key) { Frames::animating().add({this, &TweenClock::tick}); }
+    explicit TweenClock(Key key) : Singleton(key)
+    {
+        Frames::animating().add({this, &TweenClock::tick});
+        Frames::resting().add({this, &TweenClock::rest});
+    }
 
     void scheduleEnd(const std::shared_ptr<State>& tween)
     {
@@ -80,6 +84,13 @@ private:
         for (const auto& tween : ended) {
             tween->end.cancel();
         }
+    }
+
+    // A tween that runs, even in its delay, moves in every frame.
+    void rest(int64_t& quiet) const
+    {
+        const auto isMoving = [](const auto& tween) { return tween->isActive() && !tween->end.isPaused(); };
+        quiet = std::ranges::any_of(tweens, isMoving) ? 0 : std::min(quiet, scheduler.microsUntilDue());
     }
 
     void step(State& tween)

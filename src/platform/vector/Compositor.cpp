@@ -58,6 +58,8 @@ public:
     explicit Preparation(Compositor& compositor) : compositor_(compositor)
     {
         Frames::entered().add({this, &Preparation::step});
+        // A layer to prepare takes a part in every frame.
+        Frames::resting().add({this, [this](int64_t& quiet) { quiet = jobs_.empty() ? quiet : 0; }});
     }
 
     void add(std::shared_ptr<const DisplayObject> object, Layer layer)

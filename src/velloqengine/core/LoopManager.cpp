@@ -37,6 +37,7 @@ void LoopManager::addUpdate(const Callback<>& update, std::string_view group)
     if (!updates.contains(update)) {
         updates.add(update);
         Frames::entered().add({this, &LoopManager::onFrame});
+        Frames::resting().add({this, &LoopManager::rest});
     }
 }
 
@@ -46,6 +47,12 @@ void LoopManager::removeUpdate(const Callback<>& update, std::string_view group)
     if (std::ranges::all_of(groups_, [](const auto& entry) { return entry.second.updates.isEmpty(); })) {
         Frames::entered().remove({this, &LoopManager::onFrame});
     }
+}
+
+void LoopManager::rest(int64_t& quiet) const
+{
+    const auto isRunning = [](const auto& entry) { return !entry.second.isPaused && !entry.second.updates.isEmpty(); };
+    quiet = std::ranges::any_of(groups_, isRunning) ? 0 : quiet;
 }
 
 void LoopManager::onFrame()

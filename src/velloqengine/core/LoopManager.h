@@ -42,6 +42,9 @@ private:
     void removeUpdate(const Callback<>& update, std::string_view group);
     void onFrame();
 
+    // The updates run in every frame, unless their group is paused.
+    void rest(int64_t& quiet) const;
+
     std::map<std::string, Group> groups_;
     bool isRunning_ = false;
 };

@@ -54,6 +54,13 @@ CoreSandbox::CoreSandbox(bool isOnline, bool hasDesktop)
         desktop_ = std::make_unique<DesktopNotifications>(Callback<int>(this, &CoreSandbox::open));
     }
     Frames::polling().add({this, &CoreSandbox::deliverDue});
+    // The next one falls due on the wall clock.
+    Frames::resting().add({this, [this](int64_t& quiet) {
+                               if (!pending_.empty()) {
+                                   const int64_t untilDue = pending_.front().due.millis() - Date::now().millis();
+                                   quiet = std::min(quiet, std::max<int64_t>(untilDue + 1, 0) * 1000);
+                               }
+                           }});
 
     addCommand("online", [this](const Words& words) {
         setOnline(readSwitch(words));

@@ -11,6 +11,8 @@ namespace platform {
 DesktopNotifications::DesktopNotifications(Callback<int> onClick) : onClick_(std::move(onClick))
 {
     Frames::polling().add({this, &DesktopNotifications::poll});
+    // A click on one that is shown comes through the frames' poll.
+    Frames::resting().add({this, [this](int64_t& quiet) { quiet = shown_.empty() ? quiet : 0; }});
 }
 
 void DesktopNotifications::show(const LocalNotification& notification)
