@@ -29,6 +29,12 @@ public:
         ended_.notify_all();
     }
 
+    bool isRunning()
+    {
+        const std::scoped_lock lock(mutex_);
+        return count_ > 0;
+    }
+
     void waitForAll()
     {
         std::unique_lock lock(mutex_);
@@ -62,6 +68,11 @@ void BackgroundWork::end()
 void BackgroundWork::waitForAll()
 {
     running().waitForAll();
+}
+
+bool BackgroundWork::isRunning()
+{
+    return running().isRunning();
 }
 
 } // namespace platform

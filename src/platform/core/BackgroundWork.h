@@ -12,6 +12,9 @@ struct BackgroundWork {
 
     // Until nothing that has begun is running.
     static void waitForAll();
+
+    // Whether work that has begun is still running.
+    static bool isRunning();
 };
 
 } // namespace platform

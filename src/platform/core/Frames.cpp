@@ -1,5 +1,6 @@
 #include "platform/core/Frames.h"
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Clock.h"
 
 #include <algorithm>
@@ -69,8 +70,10 @@ int64_t Frames::quietMicros(int64_t most)
         return std::ranges::all_of(
             signal.owners(), [&](const Owner* owner) { return std::ranges::find(restful, owner) != restful.end(); });
     };
-    if (frames.posted.microsUntilDue() == 0 || !saysHowLong(frames.polling) || !saysHowLong(frames.animating) ||
-        !saysHowLong(frames.entered)) {
+    // What other threads do is taken up by a frame as soon as it is done (decoded pictures, files read), and they
+    // cannot end a wait.
+    if (frames.posted.microsUntilDue() == 0 || BackgroundWork::isRunning() || !saysHowLong(frames.polling) ||
+        !saysHowLong(frames.animating) || !saysHowLong(frames.entered)) {
         return 0;
     }
     int64_t quiet = std::min(most, frames.timers.microsUntilDue());

@@ -1,5 +1,6 @@
 #include "platform/host/FrameRest.h"
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Node.h"
 #include "platform/net/Http.h"
 #include "platform/tween/Tween.h"
@@ -110,6 +111,15 @@ TEST_F(FrameRestTest, WaitsOnlyWhileNothingNeedsTheNextFrame)
         dropCallbacks();
         runFrames();
     }
+}
+
+TEST_F(FrameRestTest, WorkOnAnotherThreadNeedsTheNextFrame)
+{
+    runFrames();
+    BackgroundWork::begin();
+    EXPECT_EQ(FrameRest::micros({}), 0);
+    BackgroundWork::end();
+    EXPECT_EQ(FrameRest::micros({}), MOST);
 }
 
 TEST_F(FrameRestTest, TimersFireOnTimeAcrossWaitsAndWhatStartsAfterOneMovesByAFrame)
