@@ -1,5 +1,7 @@
 #include "MovingParts.h"
 
+#include "platform/host/FrameChanges.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -28,25 +30,6 @@ SDL_Rect covered(const SDL_FRect& place)
     const int left = int(std::floor(place.x)) - MARGIN, top = int(std::floor(place.y)) - MARGIN;
     return {left, top, int(std::ceil(place.x + place.w)) + MARGIN - left,
             int(std::ceil(place.y + place.h)) + MARGIN - top};
-}
-
-// Joins the rectangles that overlap, as the game joins the parts of a frame that changed.
-std::vector<SDL_Rect> joined(const std::vector<SDL_Rect>& regions)
-{
-    std::vector<SDL_Rect> joined;
-    for (SDL_Rect region : regions) {
-        for (auto other = joined.begin(); other != joined.end();) {
-            if (SDL_HasIntersection(&region, &*other)) {
-                SDL_UnionRect(&region, &*other, &region);
-                joined.erase(other);
-                other = joined.begin();
-            } else {
-                ++other;
-            }
-        }
-        joined.push_back(region);
-    }
-    return joined;
 }
 
 } // namespace
@@ -123,7 +106,8 @@ std::vector<SDL_Rect> MovingParts::changedRegions(const std::vector<Pose>& poses
             }
         }
     }
-    return joined(regions);
+    // Joined as the game joins the parts of a frame that changed.
+    return platform::joinRegions(regions);
 }
 
 void MovingParts::show(double seconds)
