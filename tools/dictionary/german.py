@@ -58,7 +58,12 @@ _WRONG_LAST_PART_FLAGS = {"Rat": {"P"}}
 _COMPARED = re.compile("([a-zäöüß]+?)(er|e?st)(e|em|en|er|es)")
 _EST_AFTER = re.compile("(d|t|s|ß|x|z|sch)$")
 # The endings of the names of places: valleys, brooks, villages and castles ("Syratal").
-_PLACE = re.compile("((?<!kapi)tal|bach|hausen|ingen|heim|burg|berg|stedt|rode|[^hl]ow|[^s]itz)$")
+# "-au" and "-gau" name meadows and districts ("Wachau", "Emsgau"), but not in "Bau", "Frau", "Sau", "Tau", "Schau",
+# "Pfau", "Blau", "Verhau", "Verdau" or "Rondeau".
+_PLACE = re.compile(
+    "((?<!kapi)tal|bach|hausen|ingen|heim|burg|berg|stedt|rode|[^hl]ow|[^s]itz"
+    "|(?<![bfrste])(?<!bl)(?<!sch)(?<!erh|erd)au)$"
+)
 # The last parts of the names of one street, church, railway or range ("Goethestraße", "Jakobikirche",
 # "Sülztalbahn", "Juragebirge"); with a common word before them, they are nouns ("Dorfstraße", "Pfarrkirche").
 _STREET = re.compile("(straße|gasse|allee|kirche|kapelle|talbahn|gebirge)$")
@@ -240,6 +245,14 @@ def _is_word(first_part, words):
         if len(word) >= _SHORTEST_FIRST and (word in words or word.lower() in words):
             return True
     return False
+
+
+def abbreviations():
+    """The entries that the spelling dictionary writes with a full stop ("Aufl.", "insbes."): the plain list spells
+    some of them without it, as if they were words."""
+    lines = Path(f"{_SPELLING}.dic").read_text("latin-1").splitlines()[1:]
+    entries = (line.split("/")[0].strip() for line in lines)
+    return {entry[:-1] for entry in entries if entry.endswith(".") and entry[:-1].isalpha()}
 
 
 def nouns(dictionary):

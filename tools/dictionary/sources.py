@@ -201,6 +201,7 @@ def _german():
     words += german.compounds(dictionary, frequencies("de"), names | listed_names)
     # The plain list spells out the names' forms too, but a form may also be a noun's ("Schweden", "Ungarn").
     words = {word for word in words if word[1:].islower()} - (name_forms - other_forms)
+    words -= german.abbreviations() - other_forms
     words -= set(_german_bare_superlatives(words))
     words |= set(german.colloquial(words))
     return words.union(_german_imperatives(words))
