@@ -65,8 +65,10 @@ _PLACE = re.compile(
     "|(?<![bfrste])(?<!bl)(?<!sch)(?<!erh|erd)au)$"
 )
 # The last parts of the names of one street, church, railway or range ("Goethestraße", "Jakobikirche",
-# "Sülztalbahn", "Juragebirge"); with a common word before them, they are nouns ("Dorfstraße", "Pfarrkirche").
-_STREET = re.compile("(straße|gasse|allee|kirche|kapelle|talbahn|gebirge)$")
+# "Sülztalbahn", "Teckbahn", "Juragebirge"); with a common word before them, they are nouns ("Dorfstraße", "Pfarrkirche").
+_STREET = re.compile("(straße|gasse|allee|kirche|kapelle|bahn|gebirge)$")
+# A lake without a plural is one lake ("Gardasee", "Biggesee"); "Plissee" only ends alike.
+_LAKE = re.compile("(?<!s)see$")
 # The endings that link the first part of a compound to the next ("Landes-", "Hallen-").
 _LINKS = ("", "s", "n", "es", "en")
 # The shortest first part of a compound that is taken for a name ("Eifel" in "Eifeltor"); shorter ones are as
@@ -166,7 +168,7 @@ def names(dictionary, plain):
         street = _STREET.search(stem)
         if street:
             return not _is_word(stem[: street.start()], words)
-        if not _PLACE.search(stem):
+        if not (_PLACE.search(stem) or _LAKE.search(stem)):
             return False
         # A verb made a noun ("Teamspringen") ends in the verb.
         tails = (stem[start:].lower() for start in range(len(stem) - _SHORTEST_FIRST))
