@@ -3,8 +3,9 @@
 and presented 60 times a second, from tools/floor. The floor also runs in the ways that the game costs the least:
 drawing pictures of the sizes of what moves on one of the game's screens, 60 times a second, and showing only the
 rectangle that holds them, as the game shows a part of its frame: the map's arrow ("floor-arrow"), the same under the
-day's prize window ("floor-prize"), the first level's lesson ("floor-lesson"); and running the frame loop while
-presenting nothing ("floor-still").
+day's prize window ("floor-prize"), the first level's lesson ("floor-lesson"); the map and the lesson drawn from
+pictures of the sizes of the game's own there, at its places and sampled as it samples them ("floor-arrow-as-drawn",
+"floor-lesson-as-drawn"); and running the frame loop while presenting nothing ("floor-still").
 
     tools/bench/window_bench.py [--build DIR]... [--runs 5] [--seconds 5] >figures.json
 
@@ -51,6 +52,7 @@ SETTLING_SECONDS = 4
 
 # The ways of the floor, by their names in the figures, and the options that run them.
 FLOORS = {"floor": [], "floor-arrow": ["--arrow"], "floor-prize": ["--prize"], "floor-lesson": ["--lesson"],
+          "floor-arrow-as-drawn": ["--arrow-as-drawn"], "floor-lesson-as-drawn": ["--lesson-as-drawn"],
           "floor-still": ["--still"]}
 LAUNCH_TIMEOUT = 20
 

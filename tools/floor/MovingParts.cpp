@@ -44,11 +44,12 @@ MovingParts::MovingParts(SDL_Window* window, SDL_Renderer* renderer, Scene scene
         throw std::runtime_error(SDL_GetError());
     }
     scale_ = float(width_) / STAGE_WIDTH;
-    backdrop_ = makeTexture(float(width_), float(height_), true);
+    backdrop_ = scene_.backdrop.raster.width > 0 ? makePicture(scene_.backdrop, true)
+                                                 : makeTexture(float(width_), float(height_), true);
     under_ = makePictures(scene_.under);
     over_ = makePictures(scene_.over);
     for (const MovingPart& part : scene_.parts) {
-        parts_.push_back(makeTexture(part.width * scale_, part.height * scale_, false));
+        parts_.push_back(makePicture({.width = part.width, .height = part.height, .raster = part.raster}, false));
     }
 }
 
@@ -71,7 +72,17 @@ MovingParts::Texture MovingParts::makeTexture(float width, float height, bool is
     }
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), columns * 4);
     SDL_SetTextureBlendMode(texture.get(), isOpaque ? SDL_BLENDMODE_NONE : premultiplied());
+    SDL_SetTextureScaleMode(texture.get(), scene_.isSmoothed ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return texture;
+}
+
+// Of its raster's size where it has one, else of its size in the window.
+MovingParts::Texture MovingParts::makePicture(const Layer& layer, bool isOpaque) const
+{
+    if (layer.raster.width > 0) {
+        return makeTexture(float(layer.raster.width), float(layer.raster.height), isOpaque);
+    }
+    return makeTexture(layer.width * scale_, layer.height * scale_, isOpaque);
 }
 
 // A picture for each layer, none for a fill.
@@ -80,8 +91,7 @@ std::vector<MovingParts::Texture> MovingParts::makePictures(const std::vector<La
     std::vector<Texture> pictures;
     pictures.reserve(layers.size());
     for (const Layer& layer : layers) {
-        pictures.push_back(layer.isFill ? Texture(nullptr, SDL_DestroyTexture)
-                                        : makeTexture(layer.width * scale_, layer.height * scale_, false));
+        pictures.push_back(layer.isFill ? Texture(nullptr, SDL_DestroyTexture) : makePicture(layer, false));
     }
     return pictures;
 }
@@ -141,7 +151,10 @@ void MovingParts::draw(const SDL_Rect& region, const std::vector<Pose>& poses)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderSetClipRect(renderer_, &region);
     SDL_RenderFillRect(renderer_, &region);
-    SDL_RenderCopy(renderer_, backdrop_.get(), nullptr, nullptr);
+    // A backdrop without a raster of its own fills the window whole.
+    const Layer& backdrop = scene_.backdrop;
+    const SDL_FRect backdropPlace = inWindow(backdrop.x, backdrop.y, backdrop.width, backdrop.height);
+    SDL_RenderCopyF(renderer_, backdrop_.get(), nullptr, backdrop.raster.width > 0 ? &backdropPlace : nullptr);
     drawLayers(scene_.under, under_);
     for (size_t index = 0; index < poses.size(); ++index) {
         const Pose& pose = poses[index];

@@ -28,6 +28,7 @@ private:
     using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
     Texture makeTexture(float width, float height, bool isOpaque) const;
+    Texture makePicture(const Layer& layer, bool isOpaque) const;
     std::vector<Texture> makePictures(const std::vector<Layer>& layers) const;
     SDL_FRect inWindow(float x, float y, float width, float height) const;
     std::vector<SDL_Rect> changedRegions(const std::vector<Pose>& poses) const;

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,23 @@ constexpr Pose MASCOT_AT{.x = 5, .y = 83};
 constexpr double BLINK_EVERY_SECONDS = 3.5;
 constexpr double BLINK_SECONDS = 0.1;
 constexpr float BLINKING_ALPHA = 0.9F;
+
+// The same screens as the game draws them, from its own pictures. The map: the arrow over its section of the map, a
+// raster wider than the stage at a place between the stage's pixels, and the two level buttons that it reaches.
+constexpr Layer MAP_SECTION{.y = 322.352F, .width = 1026, .height = 203.502F, .raster = {1026, 203}};
+constexpr Raster LEVEL_BUTTON{92, 103};
+constexpr Layer LEVEL_BUTTON_BESIDE{.x = 93.15F, .y = 332.5F, .width = 92, .height = 103, .raster = LEVEL_BUTTON};
+constexpr Layer LEVEL_BUTTON_BELOW{.x = 162, .y = 458.05F, .width = 92, .height = 103, .raster = LEVEL_BUTTON};
+
+// The lesson: the level's backdrop, wider than the stage; the board, between the stage's rows; the word to spell, its
+// three tiles drawn at half the size of their rasters.
+constexpr Layer LESSON_BACKDROP{.x = -90, .width = 720, .height = 960, .raster = {720, 960}};
+constexpr Layer LESSON_BOARD_AS_DRAWN{.x = 66, .y = 248.571F, .width = 409, .height = 409, .raster = {409, 409}};
+constexpr int WORD_TILES = 3;
+constexpr Pose FIRST_TILE_AT{.x = 189.429F, .y = 426};
+constexpr float TILE_WIDTH = 54;
+constexpr float TILE_HEIGHT = 55.5F;
+constexpr Raster TILE{108, 108};
 
 // Down and up again, easing at both ends, as the arrow bobs.
 Pose bobbing(double seconds)
@@ -102,6 +120,22 @@ Pose mascotAt(double seconds)
     return pose;
 }
 
+// The word's tiles, which pulse together.
+std::vector<MovingPart> wordTiles()
+{
+    std::vector<MovingPart> tiles;
+    for (int index = 0; index < WORD_TILES; ++index) {
+        const auto tileAt = [index](double seconds) {
+            Pose pose = wordAt(seconds);
+            pose.x = FIRST_TILE_AT.x + float(index) * TILE_WIDTH;
+            pose.y = FIRST_TILE_AT.y;
+            return pose;
+        };
+        tiles.push_back({TILE_WIDTH, TILE_HEIGHT, tileAt, TILE});
+    }
+    return tiles;
+}
+
 } // namespace
 
 Scene sceneNamed(std::string_view name)
@@ -117,6 +151,21 @@ Scene sceneNamed(std::string_view name)
                 .parts = {{WORD_WIDTH, WORD_HEIGHT, wordAt},
                           {HAND_WIDTH, HAND_HEIGHT, handAt},
                           {MASCOT_WIDTH, MASCOT_HEIGHT, mascotAt}}};
+    }
+    if (name == "arrow-as-drawn") {
+        return {.backdrop = MAP_SECTION,
+                .under = {LEVEL_BUTTON_BESIDE, LEVEL_BUTTON_BELOW},
+                .parts = {arrow()},
+                .isSmoothed = true};
+    }
+    if (name == "lesson-as-drawn") {
+        std::vector<MovingPart> parts = wordTiles();
+        parts.push_back({HAND_WIDTH, HAND_HEIGHT, handAt});
+        parts.push_back({MASCOT_WIDTH, MASCOT_HEIGHT, mascotAt});
+        return {.backdrop = LESSON_BACKDROP,
+                .under = {LESSON_TRAY, LESSON_DIMMING, LESSON_BOARD_AS_DRAWN},
+                .parts = std::move(parts),
+                .isSmoothed = true};
     }
     throw std::invalid_argument("no scene is named " + std::string(name));
 }

@@ -4,9 +4,11 @@
 // --prize or --lesson it draws the small pictures that move on one of the game's screens over a backdrop, 60 times a
 // second, and shows only the rectangle that changed, as the game does: the arrow that bobs on the map; the same under
 // the dimming and the day's prize window; the word that pulses, the hand that shows the drag and the mascot's blink in
-// the first level's lesson.
+// the first level's lesson. Those are pictures of the sizes that they are drawn at, in whole pixels of the stage; with
+// --arrow-as-drawn or --lesson-as-drawn the map and the lesson are drawn from pictures of the sizes of the game's own
+// there, at its places and sampled as it samples them.
 //
-//   ormelin-floor [--size WxH] [--still | --arrow | --prize | --lesson]
+//   ormelin-floor [--size WxH] [--still | --arrow | --prize | --lesson | --arrow-as-drawn | --lesson-as-drawn]
 //
 // It writes the seconds since the process started when it first shows a picture, in the words of the game's own
 // window, so that a benchmark reads both alike.
@@ -42,7 +44,7 @@ volatile std::sig_atomic_t wasSignalled = 0;
 enum class Mode { clear, still, scene };
 
 // The options that draw one of the game's screens, by the scenes' names.
-constexpr const char* SCENE_OPTIONS[] = {"--arrow", "--prize", "--lesson"};
+constexpr const char* SCENE_OPTIONS[] = {"--arrow", "--prize", "--lesson", "--arrow-as-drawn", "--lesson-as-drawn"};
 
 // Since the kernel started the process, as the game's window counts it.
 double secondsSinceLaunch()
@@ -92,7 +94,10 @@ int main(int argc, char** argv)
             sceneName = argv[index] + 2;
             continue;
         }
-        std::fprintf(stderr, "Usage: %s [--size WxH] [--still | --arrow | --prize | --lesson]\n", argv[0]);
+        std::fprintf(stderr,
+                     "Usage: %s [--size WxH] [--still | --arrow | --prize | --lesson | --arrow-as-drawn | "
+                     "--lesson-as-drawn]\n",
+                     argv[0]);
         return 2;
     }
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
