@@ -44,7 +44,7 @@ _TOWN = re.compile(r"\|(?:\w+ )*(Stadt|Hauptstadt|Großstadt|Kreisstadt|Metropol
 # The endings of surnames made like compounds ("Silbermann", "Goldstein").
 _SURNAME = re.compile("(mann|stein|feld|kopf)$")
 # How often a noun occurs in a body of text to count as common.
-_COMMON_COUNT = 100
+COMMON_COUNT = 100
 # A noun declined only for the genitive, with no plural, is as often a name ("Syratal", "Juist").
 _GENITIVE_ONLY = set("STm")
 # The suffixes of feminine nouns, which take no -s of their own: with one and an -s, a word is the first part of a
@@ -67,6 +67,8 @@ _PLACE = re.compile(
 # The last parts of the names of one street, church, railway or range ("Goethestraße", "Jakobikirche",
 # "Sülztalbahn", "Teckbahn", "Juragebirge"); with a common word before them, they are nouns ("Dorfstraße", "Pfarrkirche").
 _STREET = re.compile("(straße|gasse|allee|kirche|kapelle|bahn|gebirge)$")
+# The endings of villages' names that end no common noun of the word frequencies ("Neudorf", "Querfurt").
+_VILLAGE = re.compile("(dorf|kirchen|furt|hain|stätten|münster|brücken)$")
 # A lake without a plural is one lake ("Gardasee", "Biggesee"); "Plissee" only ends alike.
 _LAKE = re.compile("(?<!s)see$")
 # The endings that link the first part of a compound to the next ("Landes-", "Hallen-").
@@ -204,11 +206,7 @@ def place_names(dictionary, plain, known_names):
         return word.lower() in every or word.lower() in lower_case or has_plural(word)
 
     names = {name for name in known_names if len(name) >= _SHORTEST_NAME and not is_ordinary(name)}
-    places, stops = set(), set()
-    for line in _PLACE_NAMES.read_text("utf-8").splitlines():
-        if line and not line.startswith("#"):
-            word, kind = line.split()
-            (places if kind == "place" else stops).add(word)
+    places, stops = _listed_places()
     names |= {place for place in places - plain - flags.keys() if len(place) >= _SHORTEST_NAME}
 
     def is_place(stem):
@@ -228,6 +226,17 @@ def place_names(dictionary, plain, known_names):
         if stem.endswith(_PEOPLE) and stem[: -len(_PEOPLE)] in names and stem not in plain and not is_ordinary(stem)
     }
     return found | people
+
+
+@functools.cache
+def _listed_places():
+    """The names of stations and towns, and the words of stops' own names, that the station data gives."""
+    places, stops = set(), set()
+    for line in _PLACE_NAMES.read_text("utf-8").splitlines():
+        if line and not line.startswith("#"):
+            word, kind = line.split()
+            (places if kind == "place" else stops).add(word)
+    return frozenset(places), frozenset(stops)
 
 
 def _first_parts(word, stems):
@@ -286,8 +295,13 @@ def compounds(dictionary, attested=None, names=frozenset()):
     common = {
         word
         for word, count in (attested or {}).items()
-        if count >= _COMMON_COUNT and word.istitle() and set(word) <= _LATIN and word.lower() not in lower_stems
+        if count >= COMMON_COUNT and word.istitle() and set(word) <= _LATIN and word.lower() not in lower_stems
     }
+    # A common noun that only the word frequencies write, that names a station or a town and ends like a
+    # village's name is that place ("Neudorf", "Holzkirchen"); "Stadtpark" or "Bürgerhaus" name stops as well,
+    # and "Pfarrkirchen" is the plural of a common noun too.
+    places = _listed_places()[0]
+    common -= {word for word in common if word in places and _VILLAGE.search(word) and word[:-1] not in attested}
     inflected = set()
     for word in _spelled_right(thesaurus | common):
         found = _head(word, stems)
