@@ -22,8 +22,10 @@ public:
     // 1.4.0 the German list without the fragments of compounds, wrong inflections of them and short imperatives;
     // 1.5.0 the German list without the names of stations, towns and stops; 1.6.0 without the names of meadows and
     // districts ("Wachau", "Emsgau"), lakes and railways ("Gardasee", "Teckbahn") and abbreviations ("Aufl"); 1.7.0
-    // without the villages' names among the common nouns ("Neudorf"), bound adjectives ("kanalig") and gods ("Loki").
-    static constexpr std::string_view DATABASE_VERSION = "1.7.0";
+    // without the villages' names among the common nouns ("Neudorf"), bound adjectives ("kanalig") and gods ("Loki");
+    // 1.8.0 without the towns, regions and brands among the common nouns of the word frequencies ("Neuhaus",
+    // "Sauerland", "Rollei").
+    static constexpr std::string_view DATABASE_VERSION = "1.8.0";
 
     // With "_" and a language code, the store's key of the version of that language's copy.
     static constexpr std::string_view DATABASE_STATE = "orm_database_version";
