@@ -26,13 +26,11 @@ constexpr int WIND_UP_FRAME_RATE = 60;
 // Pictures of several megabytes come and go as the map scrolls. Left to itself, the C library would keep such blocks
 // in its heap once the first had been freed, and the process would grow with every picture. It would also give each
 // of the threads that draw and decode beside the game a heap of its own, up to eight a core, each keeping what it
-// freed: two heaps are shared by all. Rasters of a quarter of a megabyte and more, such as the looks of the mascot
-// drawn ahead, come and go screen after screen too: kept in the heap once freed, their pages stayed resident between
-// the blocks still in use, about 8 MiB of them in a level at rest.
+// freed: two heaps are shared by all.
 void returnLargeBlocks()
 {
 #ifdef __GLIBC__
-    constexpr int LARGE_BLOCK = 1 << 18;
+    constexpr int LARGE_BLOCK = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     mallopt(M_ARENA_MAX, 2);
 #endif

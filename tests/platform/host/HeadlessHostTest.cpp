@@ -9,12 +9,6 @@
 
 #include <gmock/gmock.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
-#include <cstdlib>
-
 using namespace platform;
 using testing::ElementsAre;
 
@@ -88,21 +82,6 @@ TEST_F(HeadlessHostTest, TheGameHearsEachChangeOfItsLifeOnceAndHasTimeToWindUp)
 
     EXPECT_THAT(heard, ElementsAre("deactivated", "activated", "ormelin://redeem?id=A", "wound up"));
 }
-
-#ifdef __GLIBC__
-// A raster of 300 x 300 pixels, as the art drawn ahead of a screen holds, is let go of screen after screen: its pages
-// go back to the system when it is freed rather than stay resident in the heap.
-TEST_F(HeadlessHostTest, TheHostHandsMidSizedRastersBackToTheSystemOnceFreed)
-{
-    constexpr size_t RASTER_BYTES = size_t(300) * 300 * 4;
-    const size_t mappedBefore = mallinfo2().hblkhd;
-    void* raster = std::malloc(RASTER_BYTES);
-    ASSERT_NE(raster, nullptr);
-    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + RASTER_BYTES);
-    std::free(raster);
-    EXPECT_EQ(mallinfo2().hblkhd, mappedBefore);
-}
-#endif
 
 TEST(DataFolderTest, IsPrivateHeldByOneAndPassesLinksToItsHolder)
 {
