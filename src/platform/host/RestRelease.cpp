@@ -2,24 +2,30 @@
 
 namespace platform {
 
-bool RestRelease::afterFrame(bool hasMoved, int64_t restMicros)
+bool RestRelease::Stretch::lasts(int64_t untilNextMicros)
 {
-    if (hasMoved) {
-        rested_ = 0;
-        isReleased_ = false;
+    micros += untilNextMicros;
+    if (isOver || micros < STILL_MICROS) {
         return false;
     }
-    // Frames at the frame rate that show nothing, such as those under a window that hides what moves, are not still.
-    if (restMicros == 0) {
-        rested_ = 0;
-        return false;
-    }
-    rested_ += restMicros;
-    if (isReleased_ || rested_ < STILL_MICROS) {
-        return false;
-    }
-    isReleased_ = true;
+    isOver = true;
     return true;
+}
+
+bool RestRelease::afterFrame(bool tookInput, bool presented, int64_t untilNextMicros)
+{
+    if (tookInput) {
+        withoutInput_ = {};
+        withoutChange_ = {};
+        return false;
+    }
+    if (presented) {
+        // A change starts the still stretch again, but only once input has come may it end a second time.
+        withoutChange_.micros = 0;
+    }
+    const bool isQuiet = withoutInput_.lasts(untilNextMicros);
+    const bool isStill = !presented && withoutChange_.lasts(untilNextMicros);
+    return isQuiet || isStill;
 }
 
 } // namespace platform

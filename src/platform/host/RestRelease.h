@@ -4,23 +4,33 @@
 
 namespace platform {
 
-// When a window's loop hands the heap's free pages back to the system: once the screen has been still for a while,
-// off the frames that show or take anything. A still level, entered over a loading screen, leaves some megabytes of
-// free pages in the heap that would otherwise stay counted as the game's; handing them back takes a few
-// milliseconds, which a frame that drew something would wait for if they came between its allocations.
+// When a window's loop hands the heap's free pages back to the system: a second after the last input, and again once
+// the screen has been still for a second. A level or the map, entered over a loading screen, leaves some megabytes of
+// free pages in the heap that would otherwise stay counted as the game's, and a level that settles after its entrance
+// leaves more. Handing them back takes a few milliseconds on the thread that gives memory back; while nobody touches
+// the game, only its idle animations draw beside it, and those allocate next to nothing.
 class RestRelease {
 public:
-    // How long the loop must have rested, without a frame that took input or showed something, before the pages go.
+    // How long the game must have gone without input, or the screen without a change, before the pages go.
     static constexpr int64_t STILL_MICROS = 1'000'000;
 
-    // After each frame: whether it took input or showed something, and how long the loop is about to wait (0 when it
-    // runs the next frame at the frame rate). True once a still stretch has lasted STILL_MICROS, and then not again
-    // until a frame has taken input or shown something and the screen is still once more.
-    bool afterFrame(bool hasMoved, int64_t restMicros);
+    // After each frame: whether it took input, whether it showed something, and how long it is until the next frame.
+    // True once a stretch without input has lasted STILL_MICROS, and once a stretch in which nothing was shown has
+    // lasted as long; each of them not again until a frame has taken input.
+    bool afterFrame(bool tookInput, bool presented, int64_t untilNextMicros);
 
 private:
-    int64_t rested_ = 0;
-    bool isReleased_ = false;
+    // One stretch that ends the first time it has lasted STILL_MICROS.
+    struct Stretch {
+        int64_t micros = 0;
+        bool isOver = false;
+
+        // Whether the stretch has just come to its end.
+        bool lasts(int64_t untilNextMicros);
+    };
+
+    Stretch withoutInput_;
+    Stretch withoutChange_;
 };
 
 } // namespace platform

@@ -204,7 +204,8 @@ public:
         nextFrame_ = std::max(nextFrame_ + period, std::chrono::steady_clock::now());
         const FrameSeen seen = std::exchange(seen_, {});
         const int64_t rest = FrameRest::micros(seen);
-        if (restRelease_.afterFrame(seen.tookInput || seen.presented, rest)) {
+        const auto untilNext = rest > 0 ? rest : std::chrono::duration_cast<std::chrono::microseconds>(period).count();
+        if (restRelease_.afterFrame(seen.tookInput, seen.presented, untilNext)) {
             releaseFreeMemory();
         }
         if (rest > 0) {
