@@ -5,10 +5,12 @@
 #include "platform/core/Files.h"
 #include "platform/core/Frames.h"
 #include "platform/core/Log.h"
+#include "platform/core/Memory.h"
 #include "platform/gpu/ImageLibrary.h"
 #include "platform/host/Application.h"
 #include "platform/host/FrameRest.h"
 #include "platform/host/Host.h"
+#include "platform/host/RestRelease.h"
 #include "platform/host/ScreenContents.h"
 #include "platform/host/WindowRenderer.h"
 #include "platform/net/Http.h"
@@ -200,7 +202,13 @@ public:
 
         // After a slow frame, or one that waited for the display, the next follows at once.
         nextFrame_ = std::max(nextFrame_ + period, std::chrono::steady_clock::now());
-        if (const int64_t rest = FrameRest::micros(std::exchange(seen_, {}))) {
+        const FrameSeen seen = std::exchange(seen_, {});
+        const int64_t rest = FrameRest::micros(seen);
+        const auto untilNext = rest > 0 ? rest : std::chrono::duration_cast<std::chrono::microseconds>(period).count();
+        if (restRelease_.afterFrame(seen.tookInput, seen.presented, untilNext)) {
+            releaseFreeMemory();
+        }
+        if (rest > 0) {
             restFor(rest);
         } else {
             http::progressUntil(nextFrame_);
@@ -382,6 +390,7 @@ private:
     bool isShown_ = true;
     FrameSeen seen_;
     bool hasRested_ = false;
+    RestRelease restRelease_;
     std::optional<SDL_Event> wokenBy_;
     LaunchWatch launchWatch_;
 };
