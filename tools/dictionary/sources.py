@@ -157,7 +157,7 @@ def _bare_superlative(flag, affix):
 _GERMAN_ADVERBS = {
     "möglichst", "gefälligst", "herzlichst", "freundlichst", "höflichst", "ergebenst", "innigst", "tiefst",
     "baldigst", "tunlichst", "schleunigst", "eiligst", "dringendst", "untertänigst", "gnädigst", "äußerst",
-    "jüngst", "längst", "ehest",
+    "jüngst", "längst", "ehest", "übelst", "schwerst", "bitterst",
 }
 
 
@@ -171,8 +171,10 @@ def _german_bare_superlatives(words):
             continue
         for ending in ("est", "st"):
             base = word.removesuffix(ending)
-            # An adjective with a comparative, and no verb of which this is a form ("du wachst").
-            if word.endswith(ending) and base + "er" in words and base + "t" not in words:
+            # An adjective in -el or -er drops that e in its comparative ("heikel", "heikler").
+            comparatives = {base + "er", base[:-2] + base[-1] + "er"} if base.endswith(("el", "er")) else {base + "er"}
+            # An adjective with a comparative, and no verb of which this is a form ("du wachst", "du dunkelst").
+            if word.endswith(ending) and comparatives & words and base + "t" not in words:
                 yield word
                 break
 

@@ -24,7 +24,8 @@ public:
     // districts ("Wachau", "Emsgau"), lakes and railways ("Gardasee", "Teckbahn") and abbreviations ("Aufl"); 1.7.0
     // without the villages' names among the common nouns ("Neudorf"), bound adjectives ("kanalig") and gods ("Loki");
     // 1.8.0 without the towns, regions and brands among the common nouns of the word frequencies ("Neuhaus",
-    // "Sauerland", "Rollei") and the compounds of "raten" and "braten" without their t ("rumräst").
+    // "Sauerland", "Rollei"), the compounds of "raten" and "braten" without their t ("rumräst") and the bare
+    // superlatives of adjectives in -el and -er ("heikelst").
     static constexpr std::string_view DATABASE_VERSION = "1.8.0";
 
     // With "_" and a language code, the store's key of the version of that language's copy.
