@@ -71,6 +71,17 @@ _STREET = re.compile("(straße|gasse|allee|kirche|kapelle|bahn|gebirge)$")
 _VILLAGE = re.compile("(dorf|kirchen|furt|hain|stätten|münster|brücken)$")
 # A lake without a plural is one lake ("Gardasee", "Biggesee"); "Plissee" only ends alike.
 _LAKE = re.compile("(?<!s)see$")
+# The separable prefixes of verbs, which leave the verb's own forms as they are ("ansaufen", "soff an").
+_PARTICLES = (
+    "ab", "an", "auf", "aus", "bei", "da", "dar", "durch", "ein", "fort", "her", "herab", "hin", "los", "mit", "nach",
+    "vor", "weg", "zu", "zurück", "zusammen", "entgegen", "empor", "voll", "tot", "leer", "heim", "hoch", "fest",
+    "frei", "weiter", "wieder", "hinzu", "dazu", "davon", "daher", "dahin", "heran", "herauf", "heraus", "herein",
+    "herum", "herunter", "hervor", "herüber", "hinab", "hinauf", "hinaus", "hinein", "hinüber", "hinunter", "hinweg",
+    "vorbei", "vorüber", "vorweg", "umher",
+)
+# The spelling dictionary's classes of a verb's present ("saufe", "sauft") and of its weak past ("ansaufte").
+_PRESENT = "I"
+_WEAK_PAST = "Y"
 # The endings that link the first part of a compound to the next ("Landes-", "Hallen-").
 _LINKS = ("", "s", "n", "es", "en")
 # The shortest first part of a compound that is taken for a name ("Eifel" in "Eifeltor"); shorter ones are as
@@ -155,7 +166,11 @@ def names(dictionary, plain):
     lower_case = {stem for stem, _ in dictionary.stems() if stem.islower()}
 
     def is_name(stem):
-        if stem in words or not stem[1:].islower():
+        if not stem[1:].islower():
+            return False
+        # The thesaurus writes some lakes too, beside their dams ("Edersee", "Ederstausee"), and only as that lake.
+        is_lake = _LAKE.search(stem) and flags[stem] <= _GENITIVE_ONLY and stem not in plain
+        if stem in words and not is_lake:
             return False
         if stem.removesuffix("er") in towns:
             return True
@@ -335,6 +350,46 @@ def _is_compared(form, spelled):
         return False
     base, degree = found.group(1, 2)
     return base + "er" in spelled and (degree == "er" or (degree == "est") == bool(_EST_AFTER.search(base)))
+
+
+def weak_pasts_of_strong_verbs(dictionary, plain, spelled):
+    """The weak past forms that the spelling dictionary gives to a strong verb with a separable prefix ("ansaufte",
+    "nachreitete"), which the verb without the prefix never has ("soff", "ritt"), and that the plain list does not
+    spell.
+
+    A verb is strong when no entry gives it a weak past and no list (`spelled`) spells one or its weak participle
+    ("gesauft"); the prefixed verb is weak after all when its own weak participle is spelled ("ausgepreist" of
+    "auspreisen", which comes from "Preis", not from "preisen", "pries").
+    """
+    flags = {}
+    for stem, stem_flags in dictionary.stems():
+        flags.setdefault(stem, set()).update(stem_flags)
+    verbs = {
+        stem for stem, stem_flags in flags.items() if stem.islower() and stem.endswith("n") and _PRESENT in stem_flags
+    }
+
+    def weak_pasts(verb):
+        return set(dictionary.forms(verb, (_WEAK_PAST,))) - {verb}
+
+    def participle(prefix, verb):
+        stem = verb.removesuffix("n").removesuffix("e")
+        # After a d or a t, an e comes between ("geleitet").
+        return f"{prefix}ge{stem}{'e' if stem.endswith(('d', 't')) else ''}t"
+
+    def is_strong(verb):
+        has_weak = _WEAK_PAST in flags[verb] or not weak_pasts(verb).isdisjoint(spelled)
+        return not (verb.endswith("ieren") or has_weak or participle("", verb) in spelled)
+
+    for verb in verbs:
+        if _WEAK_PAST not in flags[verb]:
+            continue
+        prefixes = [particle for particle in _PARTICLES if verb.startswith(particle) and verb[len(particle) :] in verbs]
+        if not prefixes:
+            continue
+        prefix = max(prefixes, key=len)
+        base = verb[len(prefix) :]
+        if is_strong(base) and participle(prefix, base) not in spelled:
+            yield from weak_pasts(verb) - plain
 
 
 def colloquial(words):

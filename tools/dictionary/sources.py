@@ -187,9 +187,10 @@ def _german():
     dictionary = hunspell.Dictionary("de_DE_frami", "latin-1", unwanted_rule=_bare_superlative)
     stems = {stem for stem, _ in dictionary.entries}
     words = _word_list("ngerman")
+    plain = set(words)
     listed_names = {word for word in read_list("removals", "de") if word[0].isupper()}
-    names = german.names(dictionary, set(words))
-    places = german.place_names(dictionary, set(words), names | listed_names)
+    names = german.names(dictionary, plain)
+    places = german.place_names(dictionary, plain, names | listed_names)
     name_forms, other_forms = set(), set()
     for stem, flags in dictionary.stems():
         forms = set(dictionary.forms(stem, flags))
@@ -205,6 +206,7 @@ def _german():
     words = {word for word in words if word[1:].islower()} - (name_forms - other_forms)
     words -= german.abbreviations() - other_forms
     words -= set(_german_bare_superlatives(words))
+    words -= set(german.weak_pasts_of_strong_verbs(dictionary, plain, words))
     words |= set(german.colloquial(words))
     return words.union(_german_imperatives(words))
 

@@ -25,8 +25,10 @@ public:
     // without the villages' names among the common nouns ("Neudorf"), bound adjectives ("kanalig") and gods ("Loki");
     // 1.8.0 without the towns, regions and brands among the common nouns of the word frequencies ("Neuhaus",
     // "Sauerland", "Rollei"), the compounds of "raten" and "braten" without their t ("rumräst") and the bare
-    // superlatives of adjectives in -el and -er ("heikelst").
-    static constexpr std::string_view DATABASE_VERSION = "1.8.0";
+    // superlatives of adjectives in -el and -er ("heikelst"); 1.9.0 without the strong genitives of weak nouns
+    // ("Neophyts"), the -e of "Ion" ("Salzione"), weak pasts of strong verbs ("ansaufte"), and more names of lakes
+    // and places ("Edersee", "Ganymed").
+    static constexpr std::string_view DATABASE_VERSION = "1.9.0";
 
     // With "_" and a language code, the store's key of the version of that language's copy.
     static constexpr std::string_view DATABASE_STATE = "orm_database_version";
