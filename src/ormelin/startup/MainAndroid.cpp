@@ -108,13 +108,18 @@ void MainAndroid::initFiles()
     ResourceManager::getInstance().init();
     SharedObjectPersist::getInstance().init(STORE_NAME);
     UnsavedNotice::watch();
+    // The preloader's art takes longer to draw than the game's data to arrive after the wait. Drawn ahead once the
+    // backdrop that it lies on is decoded, it is ready when the preloader shows, and that frame only copies it.
+    callWhen(
+        [this] { return preloaderView_ || LoadingBackdrop::isReady(); },
+        {this, [] { PreloaderView::drawAhead(LanguageController::spokenCode(LanguageUtil::getPreferredLanguage())); }},
+        0);
     delayedCall(GAME_DATA_DELAY, {this, &MainAndroid::initGameData});
 }
 
 void MainAndroid::initGameData()
 {
     log::debug("[MainAndroid] init game data");
-    PreloaderView::drawAhead(LanguageController::spokenCode(LanguageUtil::getPreferredLanguage()));
     GameRequestController::getInstance().init(gateway(), rootUrl(), GAME_ID);
     if (DeviceNetController::hasInternet()) {
         FeatureController::init({this, &MainAndroid::onFeaturesLoaded});
@@ -142,8 +147,8 @@ void MainAndroid::onFeaturesLoaded()
 
 void MainAndroid::initGpu()
 {
-    DestroyUtil::destroy(velloqLogo_);
-    preloaderView_ = PreloaderView::create(*StageUtil::STAGE);
+    // The maker's logo stays until the preloader covers it.
+    preloaderView_ = PreloaderView::create(*StageUtil::STAGE, {this, [this] { DestroyUtil::destroy(velloqLogo_); }});
 
     gpu::Engine::setStageSize(StageUtil::STAGE_WIDTH, StageUtil::STAGE_HEIGHT);
     gpu::Engine::setRoot(GpuGame::create(), {this, &MainAndroid::onGpuReady});

@@ -105,7 +105,6 @@ MobileUserInterfaceView::MobileUserInterfaceView() : sprite(gpu::Sprite::create(
     gold->setX(middle + halfGap);
     lives->setX(middle - halfGap - gold->width());
 
-    settingsContainer_ = std::make_shared<MobileUserInterfaceSettingsView>();
     createSettingsButtons();
     checkInbox();
 }
@@ -237,6 +236,10 @@ void MobileUserInterfaceView::onTriggeredSettings()
 void MobileUserInterfaceView::openSettings()
 {
     mobileSettingsButton->removeFromParent();
+    // Made when first opened: made with the top bar, it would lengthen the launch's longest frame by half.
+    if (!settingsContainer_) {
+        settingsContainer_ = std::make_shared<MobileUserInterfaceSettingsView>();
+    }
     settingsContainer_->show();
     mobileSettingsSelectButton->setVisible(true);
     GpuGlobal::FRONT->addChild(mobileSettingsSelectButton);
@@ -248,7 +251,9 @@ void MobileUserInterfaceView::openSettings()
 
 void MobileUserInterfaceView::hideSettings()
 {
-    settingsContainer_->hide();
+    if (settingsContainer_) {
+        settingsContainer_->hide();
+    }
     if (isSettingsOpen()) {
         EventBroadcaster::removeEventListener(MobileButtonEvent::BACK, {this, &TopBar::hideSettings});
         mobileSettingsSelectButton->removeFromParent();

@@ -68,6 +68,7 @@ private:
     Callback<> clicking(void (MobileUserInterfaceView::*action)());
 
     double scale_;
+    // Null until the panel first opens.
     std::shared_ptr<MobileUserInterfaceSettingsView> settingsContainer_;
     Timer inboxRetry_;
 };

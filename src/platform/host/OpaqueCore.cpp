@@ -12,10 +12,8 @@ namespace {
 // The driver's rounding of a quad's edges may reach this many pixels further.
 constexpr int PIXEL_MARGIN = 1;
 
-bool isOpaquePixel(uint32_t pixel)
-{
-    return pixel >> 24 == 0xFF;
-}
+// A closure rather than a function, so that the scans of whole pictures on the frame that uploads them inline it.
+constexpr auto isOpaquePixel = [](uint32_t pixel) { return pixel >> 24 == 0xFF; };
 
 // The whole pixels between the shares of a side, from its first corner's place at start, that far along; none when
 // they do not hold a pixel. The side may run backwards.

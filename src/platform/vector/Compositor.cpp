@@ -183,11 +183,11 @@ std::shared_ptr<const Bitmap> Compositor::keptRasterOf(const Layer& layer)
     return kept == kept_.end() ? nullptr : kept->raster;
 }
 
-void Compositor::drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps)
+std::shared_ptr<const std::atomic<bool>> Compositor::drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps)
 {
     std::erase_if(ahead_, [](const Ahead& ahead) { return ahead.isDone->load(); });
     if (!picture_.hasPixels()) {
-        return;
+        return nullptr;
     }
     // What paint() would draw for each layer, with the same arithmetic, so that the leaves' rasters come out the same.
     struct Job {
@@ -208,7 +208,7 @@ void Compositor::drawAhead(std::shared_ptr<const DisplayObject> object, bool kee
         }
     }
     if (jobs.empty()) {
-        return;
+        return nullptr;
     }
     const auto draw = [jobs = std::move(jobs)] {
         for (const Job& job : jobs) {
@@ -217,7 +217,9 @@ void Compositor::drawAhead(std::shared_ptr<const DisplayObject> object, bool kee
             canvas.within(job.toRaster, [&] { job.object->draw(canvas); });
         }
     };
-    ahead_.push_back({std::move(object), Leaf::drawAhead(draw, keeps)});
+    auto isDone = Leaf::drawAhead(draw, keeps);
+    ahead_.push_back({std::move(object), isDone});
+    return isDone;
 }
 
 // Returns what the old and the new layers differ in.

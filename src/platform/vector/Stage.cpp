@@ -81,9 +81,9 @@ std::shared_ptr<DisplayObject> Stage::hitTest(Point point)
     return hit ? sharedFrom(hit) : nullptr;
 }
 
-void Stage::drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps)
+std::shared_ptr<const std::atomic<bool>> Stage::drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps)
 {
-    compositor_->drawAhead(std::move(object), keeps);
+    return compositor_->drawAhead(std::move(object), keeps);
 }
 
 void Stage::forgetDrawnAhead()

@@ -2,6 +2,8 @@
 
 #include "platform/vector/Container.h"
 
+#include <atomic>
+
 namespace platform::vec {
 
 class Compositor;
@@ -42,8 +44,8 @@ public:
     // Draws on another thread the static art of an object that is about to be put on the stage, with its scale and
     // turn (and its place, for art larger than the stage), so that the frame that shows it first only copies those
     // pixels. The object must not change meanwhile. With `keeps`, for art that shows often, every later showing copies
-    // them too.
-    void drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps = false);
+    // them too. Tells when they are drawn; null when there is nothing to draw ahead, as without pixels.
+    std::shared_ptr<const std::atomic<bool>> drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps = false);
 
     // Lets go of what drawAhead() drew for art that has not shown, but of what it keeps: for a screen that is left,
     // whose art would otherwise be held until it shows, if ever.

@@ -406,8 +406,10 @@ TEST_F(ClipTest, ArtDrawnAheadForAScreenThatIsLeftIsLetGoOf)
     const auto unshown = make(art);
     const auto kept = make(art);
     kept->setX(10);
-    stage->drawAhead(kept, true);
+    const auto isKeptDrawn = stage->drawAhead(kept, true);
     BackgroundWork::waitForAll();
+    ASSERT_TRUE(isKeptDrawn);
+    EXPECT_TRUE(isKeptDrawn->load());
     const size_t keptBytes = Leaf::drawnAheadBytes();
     stage->drawAhead(unshown);
     BackgroundWork::waitForAll();

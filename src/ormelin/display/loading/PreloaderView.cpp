@@ -4,6 +4,7 @@
 #include "ormelin/display/loading/LoadingBackdrop.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/media/SoundController.h"
+#include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
 #include "platform/vector/Stage.h"
 #include "velloqengine/core/ScreenManager.h"
@@ -35,22 +36,45 @@ void dress(vec::Clip& content, std::string_view language)
     placeBar(content, 0);
 }
 
+// Null while none has begun.
+std::shared_ptr<const std::atomic<bool>>& aheadDrawn()
+{
+    static std::shared_ptr<const std::atomic<bool>> isDone;
+    return isDone;
+}
+
 } // namespace
 
-std::shared_ptr<PreloaderView> PreloaderView::create(vec::Container& parent)
+std::shared_ptr<PreloaderView> PreloaderView::create(vec::Container& parent, Callback<> shown)
 {
     auto view = std::make_shared<PreloaderView>();
     view->show(CLIP, NAME, parent);
     dress(*view->content, LanguageData::LANGUAGE);
+    view->shown_ = std::move(shown);
+    drawAhead(LanguageData::LANGUAGE);
+    if (const auto isDone = aheadDrawn(); isDone && !isDone->load()) {
+        view->content->setVisible(false);
+        callWhen([isDone] { return isDone->load(); }, {view.get(), &PreloaderView::reveal}, 0);
+    } else {
+        view->reveal();
+    }
     return view;
 }
 
 void PreloaderView::drawAhead(std::string_view language)
 {
-    if (LoadingBackdrop::isReady()) {
+    if (!aheadDrawn() && LoadingBackdrop::isReady()) {
         const auto art = LoadingOverlay::make(CLIP, NAME);
         dress(*art, language);
-        vec::Stage::instance()->drawAhead(art);
+        aheadDrawn() = vec::Stage::instance()->drawAhead(art);
+    }
+}
+
+void PreloaderView::reveal()
+{
+    content->setVisible(true);
+    if (const Callback<> shown = std::exchange(shown_, {})) {
+        shown();
     }
 }
 
@@ -64,6 +88,9 @@ void PreloaderView::updateBar(double amount)
 
 void PreloaderView::onRemoved()
 {
+    if (const Callback<> shown = std::exchange(shown_, {})) {
+        shown();
+    }
     if (ScreenManager::getInstance().getCurrentScreenId() == Screen::MAP) {
         SoundController::getInstance().playMainmenu();
     }

@@ -1,0 +1,50 @@
+#include "platform/storage/Store.h"
+#include "platform/vector/Stage.h"
+#include "support/HostTest.h"
+
+using namespace platform;
+
+namespace {
+
+struct PreloaderTest : support::HostTest {
+    PreloaderTest() : HostTest(withPixels()) {}
+
+    // Anywhere on the stage.
+    static std::shared_ptr<vec::DisplayObject> find(const vec::Container& parent, std::string_view name)
+    {
+        for (const auto& child : parent.children()) {
+            if (child->name() == name) {
+                return child;
+            }
+            if (const auto* inner = dynamic_cast<const vec::Container*>(child.get())) {
+                if (auto found = find(*inner, name)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    static bool isShown(std::string_view name)
+    {
+        const auto view = find(*vec::Stage::instance(), name);
+        return view && view->visible();
+    }
+};
+
+// The loading screen waits for its art while that is drawn ahead on another thread; meanwhile the maker's logo stays,
+// so that no frame shows neither, and it goes once the loading screen covers it.
+TEST_F(PreloaderTest, TheMakersLogoStaysUntilTheLoadingScreenCoversIt)
+{
+    Store::open("ormelin_000")->set("ormelin_user_data_max_level", 24);
+    driver.start();
+    int frame = 0;
+    for (; frame < 600 && !isShown("PreloaderView"); ++frame) {
+        ASSERT_TRUE(isShown("VelloqLogoView")) << frame;
+        driver.runFrames();
+    }
+    ASSERT_TRUE(isShown("PreloaderView"));
+    EXPECT_FALSE(isShown("VelloqLogoView"));
+}
+
+} // namespace
