@@ -110,10 +110,14 @@ void MainAndroid::initFiles()
     UnsavedNotice::watch();
     // The preloader's art takes longer to draw than the game's data to arrive after the wait. Drawn ahead once the
     // backdrop that it lies on is decoded, it is ready when the preloader shows, and that frame only copies it.
-    callWhen(
-        [this] { return preloaderView_ || LoadingBackdrop::isReady(); },
-        {this, [] { PreloaderView::drawAhead(LanguageController::spokenCode(LanguageUtil::getPreferredLanguage())); }},
-        0);
+    callWhen([this] { return preloaderView_ || LoadingBackdrop::isReady(); },
+             {this,
+              [this] {
+                  if (!preloaderView_) {
+                      PreloaderView::drawAhead(LanguageController::spokenCode(LanguageUtil::getPreferredLanguage()));
+                  }
+              }},
+             0);
     delayedCall(GAME_DATA_DELAY, {this, &MainAndroid::initGameData});
 }
 

@@ -36,7 +36,7 @@ void dress(vec::Clip& content, std::string_view language)
     placeBar(content, 0);
 }
 
-// Null while none has begun.
+// Null while none has begun since the last loading screen was made.
 std::shared_ptr<const std::atomic<bool>>& aheadDrawn()
 {
     static std::shared_ptr<const std::atomic<bool>> isDone;
@@ -52,7 +52,8 @@ std::shared_ptr<PreloaderView> PreloaderView::create(vec::Container& parent, Cal
     dress(*view->content, LanguageData::LANGUAGE);
     view->shown_ = std::move(shown);
     drawAhead(LanguageData::LANGUAGE);
-    if (const auto isDone = aheadDrawn(); isDone && !isDone->load()) {
+    // Taken, so that the next start of the game draws its own.
+    if (const auto isDone = std::exchange(aheadDrawn(), nullptr); isDone && !isDone->load()) {
         view->content->setVisible(false);
         callWhen([isDone] { return isDone->load(); }, {view.get(), &PreloaderView::reveal}, 0);
     } else {

@@ -13,8 +13,8 @@ public:
     static std::shared_ptr<PreloaderView> create(vec::Container& parent, Callback<> shown);
 
     // Draws its art on another thread before the language is loaded, as it will show in that language, so that the
-    // frame that shows it only copies the art. Once, and not while the loading screens' picture is still being
-    // decoded.
+    // frame that shows it only copies the art. Once for each loading screen made, and not while the loading screens'
+    // picture is still being decoded.
     static void drawAhead(std::string_view language);
 
     // The bar is full at 3.
