@@ -49,8 +49,11 @@ COMMON_COUNT = 100
 _GENITIVE_ONLY = set("STm")
 # The suffixes of feminine nouns, which take no -s of their own: with one and an -s, a word is the first part of a
 # compound written apart ("Bildungs-", "Landschafts-"), and the masculine entry that only spells the suffix ("Dung",
-# "Schaft") gives them no -s ("Landschafts"). "Sprung", "Schwung" and "Scheit" only end alike.
+# "Schaft") gives them neither its -s nor the -e of its dative ("Landschafts", "Landschafte"). "Sprung", "Schwung"
+# and "Scheit" only end alike.
 _FEMININE = re.compile("((?<!spr|chw)ung|(?<!sc)heit|keit|schaft|tät|tion|sion)$")
+# The endings of that masculine entry which a feminine compound does not take ("Landschafts", "Landschafte").
+_MASCULINE_ENDINGS = ("s", "e")
 # The classes that the spelling dictionary gives wrongly to an entry that ends compounds: it gives "Rat" the plural of
 # "Rate" ("Stadtraten", "Vorraten" for "Stadträte", "Vorräten").
 _WRONG_LAST_PART_FLAGS = {"Rat": {"P"}}
@@ -71,6 +74,10 @@ _STREET = re.compile("(straße|gasse|allee|kirche|kapelle|bahn|gebirge)$")
 _VILLAGE = re.compile("(dorf|kirchen|furt|hain|stätten|münster|brücken)$")
 # A lake without a plural is one lake ("Gardasee", "Biggesee"); "Plissee" only ends alike.
 _LAKE = re.compile("(?<!s)see$")
+# The class of the present participle, which adds -d to the infinitive ("rudernd"), and the infinitives that it
+# fits: "tun" needs an e between ("wohltuend", not "nottund").
+_PRESENT_PARTICIPLE = "D"
+_ADDS_D = re.compile("(e|el|er)n$")
 # The separable prefixes of verbs, which leave the verb's own forms as they are ("ansaufen", "soff an").
 _PARTICLES = (
     "ab", "an", "auf", "aus", "bei", "da", "dar", "durch", "ein", "fort", "her", "herab", "hin", "los", "mit", "nach",
@@ -300,7 +307,8 @@ def compounds(dictionary, attested=None, names=frozenset()):
     those that end in a name ("Südschweden") or a place's or a surname's ending are left out, and the first
     parts of compounds written apart ("Landschafts- und Naturschutz"), which the compound rules allow too.
     The entry that ends a compound may only be spelt like its last part ("Abbildung" ends in "Dung"), so an
-    inflected form is taken only where the compound rules allow it as well ("Abbildungen", not "Abbildungs").
+    inflected form is taken only where the compound rules allow it as well ("Abbildungen", not "Abbildungs"),
+    and a feminine compound takes no -s or -e of a masculine last part ("Landschafte").
     """
     stems = {}
     for stem, flags in dictionary.stems():
@@ -330,7 +338,7 @@ def compounds(dictionary, attested=None, names=frozenset()):
         if found:
             start, head = found
             for form in dictionary.forms(head, set(stems[head]) - _WRONG_LAST_PART_FLAGS.get(head, set())):
-                if not (form.endswith("s") and _FEMININE.search(word)):
+                if not (form.endswith(_MASCULINE_ENDINGS) and _FEMININE.search(word)):
                     inflected.add(word[:start] + (form.lower() if word[0].isupper() else form))
     spelled = _spelled_right(inflected)
     yield from spelled
@@ -390,6 +398,14 @@ def weak_pasts_of_strong_verbs(dictionary, plain, spelled):
         base = verb[len(prefix) :]
         if is_strong(base) and participle(prefix, base) not in spelled:
             yield from weak_pasts(verb) - plain
+
+
+def wrong_present_participles(dictionary, plain):
+    """The present participles that the spelling dictionary makes by adding -d to an infinitive that needs an e
+    between ("nottund", "großtundes" of "nottun", "großtun", for "nottuend"), and that the plain list does not spell."""
+    for stem, flags in dictionary.stems():
+        if _PRESENT_PARTICIPLE in flags and stem.islower() and not _ADDS_D.search(stem):
+            yield from set(dictionary.forms(stem, (_PRESENT_PARTICIPLE,))) - {stem} - plain
 
 
 def colloquial(words):

@@ -27,8 +27,10 @@ public:
     // "Sauerland", "Rollei"), the compounds of "raten" and "braten" without their t ("rumräst") and the bare
     // superlatives of adjectives in -el and -er ("heikelst"); 1.9.0 without the strong genitives of weak nouns
     // ("Neophyts"), the -e of "Ion" ("Salzione"), weak pasts of strong verbs ("ansaufte"), and more names of lakes
-    // and places ("Edersee", "Ganymed").
-    static constexpr std::string_view DATABASE_VERSION = "1.9.0";
+    // and places ("Edersee", "Ganymed"); 1.10.0 without the participles of "nottun" and its kind in -tund, the -e of
+    // feminine compounds in -schaft ("Landschafte"), the spellings before the reform of "Gämse" ("Gemsbock") and
+    // more names of places and brands ("Kunduz", "Toskana", "Hofbräu").
+    static constexpr std::string_view DATABASE_VERSION = "1.10.0";
 
     // With "_" and a language code, the store's key of the version of that language's copy.
     static constexpr std::string_view DATABASE_STATE = "orm_database_version";
