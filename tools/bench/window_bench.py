@@ -18,7 +18,8 @@ at two window sizes: the stage's (540x960, on a display that holds it) and scale
   touch, CPU under the prize, which is then taken; CPU on the map, where the arrow over the next level bobs, and
   resident memory there; level 24 entered from its button and Play: CPU and memory in the level at rest;
   minimised: CPU in the background;
-- the worst frames that the window logged, at the launch (up to the first button) and over the rest of the tour.
+- the worst frames that the window logged: at the returning player's launch (up to the first button) and over the
+  rest of the tour, and over the fresh install's launch into its first level.
 
 The floor and the stand-in server come from the first build given, which must have them; each way of the floor takes
 its turn among the builds. CPU is the share of one
@@ -193,15 +194,19 @@ class Bench:
 
     def tour(self, build, display, name):
         figures = {}
-        log = os.path.join(self.work, f"{name}.log")
         fresh = os.path.join(self.work, f"{name}.fresh")
-        game = self.game(build, display, fresh, log)
+        fresh_log = os.path.join(self.work, f"{name}.fresh.log")
+        game = self.game(build, display, fresh, fresh_log)
         try:
-            figures["first_pixels_fresh_s"] = seconds_logged(log, "first picture shown")
+            figures["first_pixels_fresh_s"] = seconds_logged(fresh_log, "first picture shown")
             time.sleep(2 * SETTLING_SECONDS)
             figures["cpu_lesson"], figures["load_lesson"] = cpu_percent(game.pid, self.seconds)
         finally:
             game.stop()
+        # A fresh install starts in the first level, and its lesson: every frame up to then counts as its launch.
+        figures["worst_frame_fresh_launch_ms"] = max((frame for frame in frame_times(fresh_log) if frame), default=0)
+
+        log = os.path.join(self.work, f"{name}.log")
 
         data = os.path.join(self.work, f"{name}.player")
         shutil.copytree(self.players[build], data)
@@ -284,7 +289,7 @@ def summary(runs):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", dest="builds", action="append", help="a build folder; build/release by default")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--seconds", type=float, default=5, help="how long each CPU figure is taken over")

@@ -443,8 +443,6 @@ bool WindowRenderer::keepsFrames()
     return true;
 }
 
-// Draws the part of the frame within the region, and over it the part of the overlay within its rectangle. A whole
-
 // What lies under the stage, and in the bars.
 void WindowRenderer::useGroundColour()
 {
@@ -460,6 +458,7 @@ void WindowRenderer::clearWindow()
     SDL_RenderClear(renderer_.get());
 }
 
+// Draws the part of the frame within the region, and over it the part of the overlay within its rectangle. A whole
 // frame clears the bars too.
 void WindowRenderer::draw(const std::vector<DrawnQuad>& quads, const SDL_Rect& region, bool isWhole,
                           const SDL_Rect& overlay)
