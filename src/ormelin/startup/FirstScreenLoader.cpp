@@ -14,6 +14,7 @@
 #include "ormelin/game/booster/BoosterController.h"
 #include "ormelin/game/inventory/InventoryController.h"
 #include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/level/MobileLevelBackGround.h"
 #include "ormelin/gpu/BitmapDataUtil.h"
 #include "ormelin/map/MapController.h"
 #include "ormelin/map/MobileMapScreen.h"
@@ -106,9 +107,13 @@ void FirstScreenLoader::loadSections()
 {
     LevelData::adjust();
     sectionId_ = MapController::getInstance().model->currentSectionID();
+    // The pictures of the first screen take longer to decode than the section's file to read and its wait: the
+    // section's for the map, or the first level's backdrop, which the frame that builds the level would otherwise
+    // decode itself.
     if (startsOnMap()) {
-        // The section's pictures take longer to decode than the section's file to read and its wait before the map.
         SectionController::prepareVisit();
+    } else {
+        MobileLevelBackGround::prepare(LevelData::sectionOf(1));
     }
     BrokenFileView::guard(BrokenFileView::Kind::game, [this] {
         SectionController::getInstance().loadSection(sectionId_, {this, &FirstScreenLoader::onLoadSectionComplete});
