@@ -240,14 +240,19 @@ def place_names(dictionary, plain, known_names):
         return stem in places or (stem in stops and not first_parts.isdisjoint(names))
 
     found = {stem for stem in places | stops if is_place(stem)}
-    # The people of those places and of the other names ("Taunussteiner", "Memeler"), as "Minsker" above.
+    # The people of those places and of the other names ("Taunussteiner", "Memeler"), as "Minsker" above; where
+    # the entry has a plural, as most peoples have ("Oberauer"), the place must be no noun ("Planer" are not the
+    # people of Plan).
     names |= found | places
-    people = {
-        stem
-        for stem in flags
-        if stem.endswith(_PEOPLE) and stem[: -len(_PEOPLE)] in names and stem not in plain and not is_ordinary(stem)
-    }
-    return found | people
+
+    def is_people(stem):
+        place = stem[: -len(_PEOPLE)]
+        if place not in names or stem in plain:
+            return False
+        is_word = stem.lower() in every or stem.lower() in lower_case
+        return not is_ordinary(stem) or not (is_word or is_ordinary(place))
+
+    return found | {stem for stem in flags if stem.endswith(_PEOPLE) and is_people(stem)}
 
 
 @functools.cache
@@ -400,12 +405,12 @@ def weak_pasts_of_strong_verbs(dictionary, plain, spelled):
             yield from weak_pasts(verb) - plain
 
 
-def wrong_present_participles(dictionary, plain):
+def wrong_present_participles(dictionary):
     """The present participles that the spelling dictionary makes by adding -d to an infinitive that needs an e
-    between ("nottund", "großtundes" of "nottun", "großtun", for "nottuend"), and that the plain list does not spell."""
+    between ("nottund", "großtundes" of "nottun", "großtun", for "nottuend"), wherever else they are spelt."""
     for stem, flags in dictionary.stems():
         if _PRESENT_PARTICIPLE in flags and stem.islower() and not _ADDS_D.search(stem):
-            yield from set(dictionary.forms(stem, (_PRESENT_PARTICIPLE,))) - {stem} - plain
+            yield from set(dictionary.forms(stem, (_PRESENT_PARTICIPLE,))) - {stem}
 
 
 def colloquial(words):

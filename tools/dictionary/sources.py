@@ -207,7 +207,7 @@ def _german():
     words -= german.abbreviations() - other_forms
     words -= set(_german_bare_superlatives(words))
     words -= set(german.weak_pasts_of_strong_verbs(dictionary, plain, words))
-    words -= set(german.wrong_present_participles(dictionary, plain))
+    words -= set(german.wrong_present_participles(dictionary))
     words |= set(german.colloquial(words))
     return words.union(_german_imperatives(words))
 

@@ -29,8 +29,10 @@ public:
     // ("Neophyts"), the -e of "Ion" ("Salzione"), weak pasts of strong verbs ("ansaufte"), and more names of lakes
     // and places ("Edersee", "Ganymed"); 1.10.0 without the participles of "nottun" and its kind in -tund, the -e of
     // feminine compounds in -schaft ("Landschafte"), the spellings before the reform of "Gämse" ("Gemsbock") and
-    // more names of places and brands ("Kunduz", "Toskana", "Hofbräu").
-    static constexpr std::string_view DATABASE_VERSION = "1.10.0";
+    // more names of places and brands ("Kunduz", "Toskana", "Hofbräu"); 1.11.0 without the adjectives that only end
+    // a word ("fachem", "stellig"), the people of towns and villages ("Oberauer"), halves of hyphenated names
+    // ("Litowsk") and a few misspellings ("Botank", "guttend").
+    static constexpr std::string_view DATABASE_VERSION = "1.11.0";
 
     // With "_" and a language code, the store's key of the version of that language's copy.
     static constexpr std::string_view DATABASE_STATE = "orm_database_version";
