@@ -166,9 +166,7 @@ def names(dictionary, plain):
     does not write.
     """
     words, named, towns = _thesaurus()
-    flags = {}
-    for stem, stem_flags in dictionary.entries:
-        flags.setdefault(stem, set()).update(stem_flags)
+    flags = _flags_by_stem(dictionary.entries)
     # Verbs and other words of their own, not the lower-case twins that only end compounds.
     lower_case = {stem for stem, _ in dictionary.stems() if stem.islower()}
 
@@ -209,9 +207,7 @@ def place_names(dictionary, plain, known_names):
     a word of a stop's own name only where it begins with a name (`known_names`, "Karl", "Eifel") and with no
     ordinary word ("Nackenkissen" of "Nacken" and "Kissen", though a town is called Nacken).
     """
-    flags = {}
-    for stem, stem_flags in dictionary.entries:
-        flags.setdefault(stem, set()).update(stem_flags)
+    flags = _flags_by_stem(dictionary.entries)
     lower_case = {stem for stem, _ in dictionary.stems() if stem.islower()}
     every = _every_thesaurus_word()
 
@@ -253,6 +249,14 @@ def place_names(dictionary, plain, known_names):
         return not is_ordinary(stem) or not (is_word or is_ordinary(place))
 
     return found | {stem for stem in flags if stem.endswith(_PEOPLE) and is_people(stem)}
+
+
+def _flags_by_stem(entries):
+    """Every flag of each stem, over all its (stem, flags) entries: a stem may have several."""
+    flags = {}
+    for stem, stem_flags in entries:
+        flags.setdefault(stem, set()).update(stem_flags)
+    return flags
 
 
 @functools.cache
@@ -374,9 +378,7 @@ def weak_pasts_of_strong_verbs(dictionary, plain, spelled):
     ("gesauft"); the prefixed verb is weak after all when its own weak participle is spelled ("ausgepreist" of
     "auspreisen", which comes from "Preis", not from "preisen", "pries").
     """
-    flags = {}
-    for stem, stem_flags in dictionary.stems():
-        flags.setdefault(stem, set()).update(stem_flags)
+    flags = _flags_by_stem(dictionary.stems())
     verbs = {
         stem for stem, stem_flags in flags.items() if stem.islower() and stem.endswith("n") and _PRESENT in stem_flags
     }
