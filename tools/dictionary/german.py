@@ -60,6 +60,14 @@ _WRONG_LAST_PART_FLAGS = {"Rat": {"P"}}
 # An inflected comparative or superlative of an adjective, and the endings after which the superlative is -est.
 _COMPARED = re.compile("([a-zäöüß]+?)(er|e?st)(e|em|en|er|es)")
 _EST_AFTER = re.compile("(d|t|s|ß|x|z|sch)$")
+# The spelling dictionary's class of the comparative and the superlative, and the endings of an inflected
+# superlative. The class gives a stem in -d the superlative in -st beside that in -est ("mildste", "mildeste"), and a
+# stem in -k only that in -est ("schlankeste"), where German says "mildeste", "wildeste", "blödeste" and
+# "schlankste", "keckste"; after -nd the -st is right ("bedeutendste"), and after -sk the -est ("groteskeste").
+_COMPARISON = "C"
+_INFLECTED_SUPERLATIVE = ("e", "em", "en", "er", "es")
+_EST_ONLY = re.compile("[^n]d$")
+_ST_ONLY = re.compile("[^s]k$")
 # The endings of the names of places: valleys, brooks, villages and castles ("Syratal").
 # "-au" and "-gau" name meadows and districts ("Wachau", "Emsgau"), but not in "Bau", "Frau", "Sau", "Tau", "Schau",
 # "Pfau", "Blau", "Verhau", "Verdau" or "Rondeau".
@@ -367,6 +375,24 @@ def _is_compared(form, spelled):
         return False
     base, degree = found.group(1, 2)
     return base + "er" in spelled and (degree == "er" or (degree == "est") == bool(_EST_AFTER.search(base)))
+
+
+def superlatives(dictionary):
+    """The inflected superlatives of the adjectives in -d and -k that the class of the comparison gets wrong
+    ("mildste", "schlankeste"), wherever else they are spelt, and the right ones that it lacks ("schlankste"), as
+    (wrong, right)."""
+    wrong, right = set(), set()
+    for stem, flags in dictionary.stems():
+        if _COMPARISON not in flags or not stem.islower():
+            continue
+        with_st = {f"{stem}st{ending}" for ending in _INFLECTED_SUPERLATIVE}
+        with_est = {f"{stem}est{ending}" for ending in _INFLECTED_SUPERLATIVE}
+        if _EST_ONLY.search(stem):
+            wrong |= with_st
+        elif _ST_ONLY.search(stem):
+            wrong |= with_est
+            right |= with_st
+    return wrong, right
 
 
 def weak_pasts_of_strong_verbs(dictionary, plain, spelled):

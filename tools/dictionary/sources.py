@@ -208,6 +208,8 @@ def _german():
     words -= set(_german_bare_superlatives(words))
     words -= set(german.weak_pasts_of_strong_verbs(dictionary, plain, words))
     words -= set(german.wrong_present_participles(dictionary))
+    wrong, right = german.superlatives(dictionary)
+    words = (words - wrong) | right
     words |= set(german.colloquial(words))
     return words.union(_german_imperatives(words))
 
