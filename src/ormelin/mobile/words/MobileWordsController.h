@@ -32,9 +32,9 @@ public:
     // more names of places and brands ("Kunduz", "Toskana", "Hofbräu"); 1.11.0 without the adjectives that only end
     // a word ("fachem", "stellig"), the people of towns and villages ("Oberauer"), halves of hyphenated names
     // ("Litowsk") and a few misspellings ("Botank", "guttend"); 1.12.0 without the comparatives of "ober" and "unter"
-    // ("oberere") and a few wrong forms, symbols and a town ("zutritst", "mmol", "Fürth"); 1.13.0 with the superlatives
-    // of the adjectives in -d and -k mended ("mildeste", "schlankste"), and without canals ("Nilkanal"), halves of
-    // fixed phrases ("Plethi", "vitro") and a few wrong forms ("Baribale", "prangert").
+    // ("oberere") and a few wrong forms, symbols and a town ("zutritst", "mmol", "Fürth"); 1.13.0 with the
+    // superlatives of the adjectives in -d and -k mended ("mildeste", "schlankste"), and without canals ("Nilkanal"),
+    // halves of fixed phrases ("Plethi", "vitro") and a few wrong forms ("Baribale", "prangert").
     static constexpr std::string_view DATABASE_VERSION = "1.13.0";
 
     // With "_" and a language code, the store's key of the version of that language's copy.
