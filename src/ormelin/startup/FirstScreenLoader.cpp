@@ -15,6 +15,7 @@
 #include "ormelin/game/inventory/InventoryController.h"
 #include "ormelin/game/level/LevelController.h"
 #include "ormelin/game/level/MobileLevelBackGround.h"
+#include "ormelin/game/tutorial/level/MobileTutorialLevel.h"
 #include "ormelin/gpu/BitmapDataUtil.h"
 #include "ormelin/map/MapController.h"
 #include "ormelin/map/MobileMapScreen.h"
@@ -130,6 +131,11 @@ void FirstScreenLoader::onLoadSectionComplete()
                               [&] { SectionController::check(key, section, toInt(sectionId_)); })) {
         LevelController::getInstance().setData(section["levels"]);
         SectionController::getInstance().setData(section);
+        // The frame after the first level's build shows the mascot of its lesson, whose frames take longer to draw
+        // than a frame's time: they are drawn ahead, begun on a frame of their own while the screen waits.
+        if (!startsOnMap()) {
+            delayedCall(STEP_DELAY / 2, {this, [] { MobileTutorialLevel::drawAhead(0); }});
+        }
         delayedCall(STEP_DELAY, {this, &FirstScreenLoader::initScreen});
     }
 }
