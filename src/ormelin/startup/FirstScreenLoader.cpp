@@ -14,6 +14,7 @@
 #include "ormelin/game/booster/BoosterController.h"
 #include "ormelin/game/inventory/InventoryController.h"
 #include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/level/LevelView.h"
 #include "ormelin/game/level/MobileLevelBackGround.h"
 #include "ormelin/game/tutorial/level/MobileTutorialLevel.h"
 #include "ormelin/gpu/BitmapDataUtil.h"
@@ -160,11 +161,14 @@ void FirstScreenLoader::initScreen()
 
 void FirstScreenLoader::onLoadLevelComplete()
 {
-    if (!LevelController::getInstance().addDetailsToCurrentLevel()) {
+    const auto level = LevelController::getInstance().addDetailsToCurrentLevel();
+    if (!level) {
         showMap();
         return;
     }
     AppsFlyerController::getInstance().trackEvent(AppsFlyerEventData::LEVEL_001_START, "", true);
+    // What the build draws is drawn on the frames of the wait, so that its frame takes it.
+    LevelView::prepareBuild(level, STEP_DELAY);
     delayedCall(STEP_DELAY, {this, &FirstScreenLoader::showFirstLevel});
 }
 
