@@ -14,7 +14,9 @@
 #include "ormelin/game/booster/BoosterController.h"
 #include "ormelin/game/inventory/InventoryController.h"
 #include "ormelin/game/level/LevelController.h"
+#include "ormelin/game/level/LevelView.h"
 #include "ormelin/game/level/MobileLevelBackGround.h"
+#include "ormelin/game/tutorial/level/MobileTutorialLevel.h"
 #include "ormelin/gpu/BitmapDataUtil.h"
 #include "ormelin/map/MapController.h"
 #include "ormelin/map/MobileMapScreen.h"
@@ -130,6 +132,11 @@ void FirstScreenLoader::onLoadSectionComplete()
                               [&] { SectionController::check(key, section, toInt(sectionId_)); })) {
         LevelController::getInstance().setData(section["levels"]);
         SectionController::getInstance().setData(section);
+        // The frame after the first level's build shows the mascot of its lesson, whose frames take longer to draw
+        // than a frame's time: they are drawn ahead, begun on a frame of their own while the screen waits.
+        if (!startsOnMap()) {
+            delayedCall(STEP_DELAY / 2, {this, [] { MobileTutorialLevel::drawAhead(0); }});
+        }
         delayedCall(STEP_DELAY, {this, &FirstScreenLoader::initScreen});
     }
 }
@@ -154,11 +161,14 @@ void FirstScreenLoader::initScreen()
 
 void FirstScreenLoader::onLoadLevelComplete()
 {
-    if (!LevelController::getInstance().addDetailsToCurrentLevel()) {
+    const auto level = LevelController::getInstance().addDetailsToCurrentLevel();
+    if (!level) {
         showMap();
         return;
     }
     AppsFlyerController::getInstance().trackEvent(AppsFlyerEventData::LEVEL_001_START, "", true);
+    // What the build draws is drawn on the frames of the wait, so that its frame takes it.
+    LevelView::prepareBuild(level, STEP_DELAY);
     delayedCall(STEP_DELAY, {this, &FirstScreenLoader::showFirstLevel});
 }
 

@@ -80,6 +80,15 @@ void LevelView::prepare(const std::shared_ptr<LevelModel>& level)
     delayedCall(3.25 * PREPARE_STEP, {programOwner(), [level] { LevelGridView::prepare(*level); }});
 }
 
+void LevelView::prepareBuild(const std::shared_ptr<LevelModel>& level, double seconds)
+{
+    const double step = seconds / 5;
+    delayedCall(step, {programOwner(), [level] { BoardPicture::prepare(*level); }});
+    delayedCall(2 * step, {programOwner(), [level] { MobileLevelActionsView::prepare(*level, false); }});
+    delayedCall(3 * step, {programOwner(), [level] { MobileLevelActionsView::prepare(*level, true); }});
+    delayedCall(4 * step, {programOwner(), [level] { MobileLevelDataView::prepare(level); }});
+}
+
 LevelView::LevelView(std::shared_ptr<LevelModel> level)
     : levelModel(std::move(level)), dealer_(std::make_unique<HandDealer>(*this)),
       drop_(std::make_unique<TileDrop>(*this)), turns_(std::make_unique<LevelTurn>(*this)),

@@ -31,6 +31,9 @@ public:
     // While the loading screen shows, draws ahead what the level's build would draw, one part a frame, so that the
     // frame of the build only takes it.
     static void prepare(const std::shared_ptr<LevelModel>& level);
+    // For a build that comes sooner, within `seconds`, as the first level's at a fresh install: only what the build
+    // takes (the board, the action bar and the panel of goals), each on a frame of its own.
+    static void prepareBuild(const std::shared_ptr<LevelModel>& level, double seconds);
     explicit LevelView(std::shared_ptr<LevelModel> level);
     ~LevelView() override;
     // Slides out, keeping itself alive, and then destroys itself.

@@ -10,8 +10,8 @@
 #include "ormelin/game/level/view/MobileLevelGridView.h"
 #include "ormelin/game/level/view/MobilePieceSpot.h"
 #include "ormelin/game/tutorial/TutorialController.h"
+#include "ormelin/game/tutorial/level/LessonMascot.h"
 #include "ormelin/game/tutorial/level/MobileTutorialAnimationUtil.h"
-#include "ormelin/gpu/GpuClipUtil.h"
 #include "ormelin/gpu/GpuGlobal.h"
 #include "ormelin/gpu/ImageUtil.h"
 #include "ormelin/language/LanguageData.h"
@@ -20,6 +20,8 @@
 #include "ormelin/util/DestroyUtil.h"
 #include "ormelin/util/StageUtil.h"
 #include "platform/gpu/Button.h"
+#include "platform/gpu/MovieClip.h"
+#include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
 #include "platform/vector/TextField.h"
 
@@ -35,6 +37,13 @@ constexpr double DARKNESS = 0.6;
 constexpr double PANEL_SCALE = 1.1;
 constexpr Point MASCOT_POSITION{2, 3};
 constexpr double MASCOT_FRAME_RATE = 30;
+// Once the step's panel has slid in.
+constexpr double NEXT_MASCOT_DELAY = 1;
+
+double panelScale()
+{
+    return LevelData::SCALE * PANEL_SCALE;
+}
 
 void showSettingsButton(bool isShown)
 {
@@ -111,6 +120,14 @@ void MobileTutorialLevel::create()
     step->kind == Kind::button ? liftAllTiles(*view) : liftWantedTiles(*view, *step);
     arrange(*view);
     createMico(step->text);
+    if (const LessonStep* next = script_.step(current + 1); next && next->kind != Kind::end) {
+        delayedCall(NEXT_MASCOT_DELAY, {&step_, [step = current + 1] { drawAhead(step); }});
+    }
+}
+
+void MobileTutorialLevel::drawAhead(int step)
+{
+    LessonMascot::drawAhead(step, panelScale());
 }
 
 void MobileTutorialLevel::reset()
@@ -132,6 +149,7 @@ void MobileTutorialLevel::destroy()
 {
     dropCallbacks();
     takeDown();
+    LessonMascot::forget();
 }
 
 void MobileTutorialLevel::takeDown()
@@ -211,13 +229,10 @@ void MobileTutorialLevel::createTargets(LevelView& view, const LessonStep& step)
 
 void MobileTutorialLevel::createMico(LessonStep::Text text)
 {
-    const double scale = LevelData::SCALE * PANEL_SCALE;
-    const auto art = vec::Clip::create("mcTutorialMobile");
+    const double scale = panelScale();
+    const auto art = vec::Clip::create(LessonMascot::ART);
     art->text("$text")->setHtmlText(LanguageData::DATA->getTutorial(text.tutorial, text.step));
-    const ClipPtr poses = art->clip("$mico");
-    art->removeChild(poses);
-    poses->gotoAndStop(current + 1);
-    const auto mascot = GpuClipUtil::getGpuClip(*poses->clip("$mico"), scale, MASCOT_FRAME_RATE);
+    const auto mascot = LessonMascot::create(*art, current, scale, MASCOT_FRAME_RATE);
     mascot->stop();
     mascot->setPosition(MASCOT_POSITION);
 

@@ -16,6 +16,10 @@ class MobileTutorialLevel : public ITutorialLevel {
 public:
     explicit MobileTutorialLevel(const LessonScript& script) : script_(script) {}
 
+    // Draws ahead the mascot of a step's panel, which is the same in every lesson: for the first step of a lesson that
+    // begins with its level, and, once a step shows, for the next.
+    static void drawAhead(int step);
+
     // Does nothing while a step is shown.
     void create() override;
     void reset() override;
