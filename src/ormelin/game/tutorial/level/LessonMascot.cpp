@@ -18,7 +18,7 @@ constexpr std::string_view POSES = "$mico";
 
 ClipPtr takePoses(vec::Clip& art, int step)
 {
-    const ClipPtr poses = art.clip(POSES);
+    ClipPtr poses = art.clip(POSES);
     art.removeChild(poses);
     poses->gotoAndStop(step + 1);
     return poses;
