@@ -5,13 +5,14 @@ find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-    sdl2 librsvg-2.0 cairo pangocairo pangoft2 fontconfig glib-2.0 pugixml sqlite3 libsecret-1
-    libnotify)
+    sdl2 librsvg-2.0 cairo pangocairo pangoft2 fontconfig glib-2.0 gio-2.0 pugixml sqlite3)
 # Only the headers: the libraries are opened at run time (platform/net/CurlLibrary.h, platform/audio/MixerLibrary.h,
-# platform/gpu/ImageLibrary.h).
+# platform/gpu/ImageLibrary.h, platform/storage/SecretLibrary.h, platform/services/sandbox/NotifyLibrary.h).
 pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Image REQUIRED SDL2_image)
 pkg_check_modules(Curl REQUIRED libcurl)
+pkg_check_modules(Secret REQUIRED libsecret-1)
+pkg_check_modules(Notify REQUIRED libnotify)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # The asset makers use Debian's Python packages, so its interpreter comes before any other on the path.

@@ -3,10 +3,10 @@
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
-
-#include <libsecret/secret.h>
+#include "platform/storage/SecretLibrary.h"
 
 #include <future>
+#include <utility>
 
 namespace platform {
 
@@ -42,13 +42,30 @@ private:
     });
 };
 
+// None when its library cannot be opened, which is then as a keyring that does not answer.
+const SecretLibrary* keyring()
+{
+    try {
+        return &SecretLibrary::get();
+    } catch (const std::runtime_error& error) {
+        static bool isWarned = false;
+        if (!std::exchange(isWarned, true)) {
+            log::warning("[SecretStore] the secrets stay in the data folder: {}", error.what());
+        }
+        return nullptr;
+    }
+}
+
 std::optional<std::string> readKeyring(const std::string& name)
 {
+    const SecretLibrary* library = keyring();
+    if (!library) {
+        return std::nullopt;
+    }
     if (!keyringAnswers.contains(name)) {
-        gchar* secret =
-            secret_password_lookup_sync(&SCHEMA, Deadline().cancellable, nullptr, "name", name.c_str(), nullptr);
+        gchar* secret = library->lookupSync(&SCHEMA, Deadline().cancellable, nullptr, "name", name.c_str(), nullptr);
         keyringAnswers[name] = secret ? std::optional<std::string>(secret) : std::nullopt;
-        secret_password_free(secret);
+        library->free(secret);
     }
     return keyringAnswers[name];
 }
@@ -56,8 +73,16 @@ std::optional<std::string> readKeyring(const std::string& name)
 bool writeKeyring(const std::string& name, const std::string& secret)
 {
     keyringAnswers.erase(name);
-    return secret_password_store_sync(&SCHEMA, SECRET_COLLECTION_DEFAULT, "Ormelin", secret.c_str(),
-                                      Deadline().cancellable, nullptr, "name", name.c_str(), nullptr);
+    const SecretLibrary* library = keyring();
+    return library && library->storeSync(&SCHEMA, SECRET_COLLECTION_DEFAULT, "Ormelin", secret.c_str(),
+                                         Deadline().cancellable, nullptr, "name", name.c_str(), nullptr);
+}
+
+void clearKeyring(const std::string& name)
+{
+    if (const SecretLibrary* library = keyring()) {
+        library->clearSync(&SCHEMA, Deadline().cancellable, nullptr, "name", name.c_str(), nullptr);
+    }
 }
 
 // The file holds each secret, or true for one that is in the keyring. So the keyring, which may ask to be unlocked,
@@ -119,8 +144,7 @@ void SecretStore::remove(std::string_view name)
 {
     Value entries = readEntries();
     if (isInKeyring(entries[name])) {
-        secret_password_clear_sync(&SCHEMA, Deadline().cancellable, nullptr, "name", std::string(name).c_str(),
-                                   nullptr);
+        clearKeyring(std::string(name));
     }
     if (entries.has(name)) {
         entries.remove(name);

@@ -18,8 +18,11 @@ struct DeviceTest : testing::Test, Owner {
 
     void schedule(int id, int seconds, const char* code)
     {
-        services.core->scheduleNotification(
-            {.id = id, .due = Date(Date::now().millis() + seconds * int64_t{1000}), .extra = code});
+        services.core->scheduleNotification({.id = id,
+                                             .due = Date(Date::now().millis() + seconds * int64_t{1000}),
+                                             .title = "Lives",
+                                             .body = "Full <again> & ready",
+                                             .extra = code});
     }
 
     support::DataFolder folder;
@@ -65,6 +68,25 @@ TEST_F(DeviceTest, NotificationsOutliveTheDeviceAndArriveByWhereTheGameIs)
     support::runFrames();
     EXPECT_EQ(heard, (List{"front", "background"}));
     EXPECT_THROW(runSandboxCommand({"core", "open", "3"}), std::invalid_argument);
+}
+
+TEST_F(DeviceTest, ADesktopThatDoesNotAnswerLeavesNotificationsToTheSandbox)
+{
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+    stopDevice();
+    startDevice({.hasDesktop = true});
+    setDeviceInBackground(true);
+    schedule(1, 1, "due");
+    schedule(2, 2, "later");
+    support::runSeconds(3);
+    EXPECT_EQ(runSandboxCommand({"core", "notifications"})["shown"].size(), 2u);
+
+    List heard;
+    services.core->resumedFromNotification.add(
+        {this, [&](const LocalNotification& notification) { heard.push_back(notification.extra); }});
+    runSandboxCommand({"core", "open", "2"});
+    support::runFrames();
+    EXPECT_EQ(heard, List{"later"});
 }
 
 TEST_F(DeviceTest, UnlocksAreKeptOnceAndCanBeRefused)

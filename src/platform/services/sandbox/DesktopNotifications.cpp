@@ -3,10 +3,29 @@
 #include "platform/core/Frames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
+#include "platform/services/sandbox/NotifyLibrary.h"
 
-#include <libnotify/notify.h>
+#include <utility>
 
 namespace platform {
+
+namespace {
+
+// None when its library cannot be opened: the notifications are then not shown on the desktop.
+const NotifyLibrary* library()
+{
+    try {
+        return &NotifyLibrary::get();
+    } catch (const std::runtime_error& error) {
+        static bool isWarned = false;
+        if (!std::exchange(isWarned, true)) {
+            log::warning("[DesktopNotifications] the desktop shows no notifications: {}", error.what());
+        }
+        return nullptr;
+    }
+}
+
+} // namespace
 
 DesktopNotifications::DesktopNotifications(Callback<int> onClick) : onClick_(std::move(onClick))
 {
@@ -17,20 +36,24 @@ DesktopNotifications::DesktopNotifications(Callback<int> onClick) : onClick_(std
 
 void DesktopNotifications::show(const LocalNotification& notification)
 {
-    notify_init("Ormelin");
+    const NotifyLibrary* notify = library();
+    if (!notify) {
+        return;
+    }
+    notify->init("Ormelin");
     const std::string body = text::escapeHtml(notification.body);
-    NotifyNotification* note = notify_notification_new(notification.title.c_str(), body.c_str(), nullptr);
-    notify_notification_add_action(
+    NotifyNotification* note = notify->notificationNew(notification.title.c_str(), body.c_str(), nullptr);
+    notify->addAction(
         note, "default", notification.title.c_str(),
         [](NotifyNotification*, char*, void* click) { post(*static_cast<Callback<>*>(click)); },
         new Callback<>(onClick_.with(notification.id)), [](void* click) { delete static_cast<Callback<>*>(click); });
-    if (!notify_notification_show(note, nullptr)) {
+    if (!notify->show(note, nullptr)) {
         log::warning("[DesktopNotifications] the desktop shows no notifications");
         g_object_unref(note);
         return;
     }
-    shown_[notification.id].reset(note, [](NotifyNotification* old) {
-        notify_notification_close(old, nullptr);
+    shown_[notification.id].reset(note, [close = notify->close](NotifyNotification* old) {
+        close(old, nullptr);
         g_object_unref(old);
     });
 }

@@ -40,9 +40,6 @@ Choice cancelChoice(Callback<> onChosen)
 
 SocialSandbox::SocialSandbox() : Sandbox("social")
 {
-    if (!state("user").isNone()) {
-        token_ = SecretStore::get(TOKEN_SECRET).value_or("");
-    }
     addCommand("signin", [this](const Words& words) {
         if (words.empty() || (words.size() > 1 && words[1] != "nofriends")) {
             throw std::invalid_argument("expected USER [nofriends]");
@@ -64,14 +61,22 @@ SocialSandbox::SocialSandbox() : Sandbox("social")
     });
 }
 
+const std::string& SocialSandbox::token() const
+{
+    if (!token_) {
+        token_ = state("user").isNone() ? "" : SecretStore::get(TOKEN_SECRET).value_or("");
+    }
+    return *token_;
+}
+
 void SocialSandbox::initialize(const std::string& /*applicationId*/)
 {
     if (!isSignedIn()) {
         return;
     }
-    SocialDirectory::fetch({this, [this, token = token_](const SocialDirectory& directory) {
+    SocialDirectory::fetch({this, [this, token = token()](const SocialDirectory& directory) {
                                 if (const User* self = directory.find(state("user").toText());
-                                    self && token == token_ && self->token != token_) {
+                                    self && token == this->token() && self->token != token) {
                                     signOut();
                                 }
                             }});
@@ -128,14 +133,14 @@ void SocialSandbox::signIn(const User& user, const std::string& permissions, boo
         std::erase(granted, Value(FRIENDS_PERMISSION));
     }
     token_ = user.token;
-    SecretStore::set(TOKEN_SECRET, token_);
+    SecretStore::set(TOKEN_SECRET, user.token);
     keep("permissions", std::move(granted));
     keep("user", user.id);
 }
 
 void SocialSandbox::signOut()
 {
-    token_.clear();
+    token_.emplace();
     SecretStore::remove(TOKEN_SECRET);
     keep("user", {});
 }

@@ -17,8 +17,8 @@ public:
     // A session whose token has been revoked ends a moment later.
     void initialize(const std::string& applicationId) override;
 
-    bool isSignedIn() const override { return !token_.empty(); }
-    std::string accessToken() const override { return token_; }
+    bool isSignedIn() const override { return !token().empty(); }
+    std::string accessToken() const override { return token(); }
     bool hasPermission(std::string_view permission) const override;
 
     void logIn(const std::string& permissions, Callback<const Result&> callback) override;
@@ -50,7 +50,11 @@ private:
     // Calls back with the directory and the signed-in user, or else `onFailure`.
     void lookUpSelf(Callback<const SocialDirectory&, const User&> callback, Callback<> onFailure);
 
-    std::string token_;
+    // Read when first asked for, not as the device starts before the window's first picture: from the desktop's
+    // keyring, it may take a while.
+    const std::string& token() const;
+
+    mutable std::optional<std::string> token_;
 };
 
 } // namespace platform
