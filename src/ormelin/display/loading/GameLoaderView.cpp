@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
+#include "platform/vector/Stage.h"
 #include "velloqengine/core/ScreenManager.h"
 
 namespace ormelin {
@@ -46,11 +47,19 @@ void GameLoaderView::drawAhead()
 {
     for (int look = 0; !isDrawnAhead_ && look < int(std::size(GLOW_COLORS)); ++look) {
         if (!LoadingOverlay::drawAhead(
-                CLIP, [look](vec::Clip& art) { dress(art, look); }, false)) {
+                CLIP, &isDrawnAhead_, [look](vec::Clip& art) { dress(art, look); }, false)) {
             return;
         }
     }
     isDrawnAhead_ = true;
+}
+
+void GameLoaderView::onRemoved()
+{
+    isOn = false;
+    // Only one look showed; the next loading screen is a level window or a level's end away, which draw them again.
+    vec::Stage::instance()->forgetKept(&isDrawnAhead_);
+    isDrawnAhead_ = false;
 }
 
 } // namespace ormelin
