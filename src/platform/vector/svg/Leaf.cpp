@@ -2,6 +2,7 @@
 
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Memory.h"
 #include "platform/core/Numbers.h"
 #include "platform/vector/Canvas.h"
 #include "platform/vector/Stage.h"
@@ -130,11 +131,21 @@ public:
 
     void forgetKept(const void* keeper)
     {
-        const std::scoped_lock lock(mutex_);
-        for (auto entry = ahead_.begin(); entry != ahead_.end();) {
-            std::vector<const void*>& keepers = entry->second.keepers;
-            entry = std::erase(keepers, keeper) > 0 && keepers.empty() ? ahead_.erase(entry) : std::next(entry);
+        auto forgotten = std::make_shared<std::vector<std::shared_ptr<cairo_surface_t>>>();
+        {
+            const std::scoped_lock lock(mutex_);
+            for (auto entry = ahead_.begin(); entry != ahead_.end();) {
+                std::vector<const void*>& keepers = entry->second.keepers;
+                if (std::erase(keepers, keeper) > 0 && keepers.empty()) {
+                    forgotten->push_back(std::move(entry->second.raster));
+                    entry = ahead_.erase(entry);
+                } else {
+                    ++entry;
+                }
+            }
         }
+        // Megabytes, whose pages would go back to the system in the frame that leaves the art.
+        releaseAside(std::move(forgotten));
     }
 
     size_t aheadBytes()
