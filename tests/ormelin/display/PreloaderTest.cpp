@@ -69,7 +69,7 @@ TEST_F(PreloaderTest, TheLoadingScreensLooksGoWithTheLoadingScreen)
     driver.runFrames();
     EXPECT_EQ(vec::Leaf::drawnAheadBytes(), withTheLooks);
     loading->destroy();
-    driver.runFrames();
+    driver.wait(5);
     EXPECT_EQ(vec::Leaf::drawnAheadBytes(), onTheMap);
 }
 

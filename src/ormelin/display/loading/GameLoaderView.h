@@ -18,6 +18,9 @@ public:
 
 private:
     static inline bool isDrawnAhead_ = false;
+    // Loading screens up, and calls of drawAhead(), to tell whether the looks may go.
+    static inline int shown_ = 0;
+    static inline int asked_ = 0;
     void onRemoved() override;
 };
 
