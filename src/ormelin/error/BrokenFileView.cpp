@@ -67,6 +67,8 @@ void BrokenFileView::show(Kind kind)
     DataLoaderEvent::lower();
 
     const bool hasMap = hasMapScreen();
+    // Leaving a level for the map shows the loading screen.
+    GameLoaderView::drawAhead();
     open(CLIP, "BrokenFileView", Dimmer::USUAL_DARKNESS);
     content->text("$title")->setText(LanguageData::localize(LanguageKey::DAMAGED_FILE_ORM));
     content->text("$description")

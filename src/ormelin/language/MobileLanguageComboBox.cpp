@@ -68,6 +68,8 @@ void MobileLanguageComboBox::toggleList()
 
 void MobileLanguageComboBox::createItems()
 {
+    // A choice shows the loading screen.
+    GameLoaderView::drawAhead();
     for (const Item& item : ITEMS) {
         const std::string_view code = item.name.substr(0, 2);
         const auto clip = vec::Clip::create("mcLanguageItem");

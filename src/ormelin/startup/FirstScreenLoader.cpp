@@ -5,7 +5,6 @@
 #include "ormelin/data/Screen.h"
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/display/loading/DataLoaderView.h"
-#include "ormelin/display/loading/GameLoaderView.h"
 #include "ormelin/display/loading/PreloaderView.h"
 #include "ormelin/error/BrokenFileView.h"
 #include "ormelin/file/AssetController.h"
@@ -196,7 +195,6 @@ void FirstScreenLoader::onFirstScreenShown()
     delayedCall(BUSY_VIEW_GRACE, {this, [this] {
                                       dataLoaderView_->destroy();
                                       DataLoaderView::drawAhead();
-                                      GameLoaderView::drawAhead();
                                   }});
     MobileActionController::getInstance().execute();
 }

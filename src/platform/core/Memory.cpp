@@ -95,4 +95,11 @@ void freeAside(void* memory)
     giveAside([memory] { std::free(memory); });
 }
 
+void releaseAside(std::shared_ptr<const void> held)
+{
+    // Held by the work alone, so that no copy of it can be the last to go here.
+    auto* owned = new std::shared_ptr<const void>(std::move(held));
+    giveAside([owned] { delete owned; });
+}
+
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace platform {
 
 // Hands the heap's free pages back to the system, after a large part of the game has gone. That takes a few
@@ -8,5 +10,8 @@ void releaseFreeMemory();
 
 // Frees memory from malloc() on that thread: giving a large block back to the system takes milliseconds too.
 void freeAside(void* memory);
+
+// Lets go of what is held, on that thread, for the same reason.
+void releaseAside(std::shared_ptr<const void> held);
 
 } // namespace platform

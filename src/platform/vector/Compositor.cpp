@@ -183,7 +183,8 @@ std::shared_ptr<const Bitmap> Compositor::keptRasterOf(const Layer& layer)
     return kept == kept_.end() ? nullptr : kept->raster;
 }
 
-std::shared_ptr<const std::atomic<bool>> Compositor::drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps)
+std::shared_ptr<const std::atomic<bool>> Compositor::drawAhead(std::shared_ptr<const DisplayObject> object,
+                                                               const void* keeper)
 {
     std::erase_if(ahead_, [](const Ahead& ahead) { return ahead.isDone->load(); });
     if (!picture_.hasPixels()) {
@@ -217,7 +218,7 @@ std::shared_ptr<const std::atomic<bool>> Compositor::drawAhead(std::shared_ptr<c
             canvas.within(job.toRaster, [&] { job.object->draw(canvas); });
         }
     };
-    auto isDone = Leaf::drawAhead(draw, keeps);
+    auto isDone = Leaf::drawAhead(draw, keeper);
     ahead_.push_back({std::move(object), isDone});
     return isDone;
 }

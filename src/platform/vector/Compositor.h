@@ -25,9 +25,10 @@ public:
     // Draws on another thread the static art of an object that is about to be shown on the root, with the scale and
     // the turn that it has (and where it stands, for art larger than the screen), so that the frame that first shows it
     // copies those pixels rather than draw them. The object must not change until then; the caller keeps nothing of it.
-    // With `keeps`, the art's rasters are kept for every later showing. Tells when they are drawn; null when there is
-    // nothing to draw ahead.
-    std::shared_ptr<const std::atomic<bool>> drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps = false);
+    // With a `keeper`, the art's rasters are kept for every later showing until it is forgotten (Leaf::forgetKept()).
+    // Tells when they are drawn; null when there is nothing to draw ahead.
+    std::shared_ptr<const std::atomic<bool>> drawAhead(std::shared_ptr<const DisplayObject> object,
+                                                       const void* keeper = nullptr);
 
     // Makes, a few parts a frame on the frames to come, the raster that the object gives as a single layer, as it does
     // while it fades, with the scale, the turn and the place that it has; and keeps it for every later showing of that

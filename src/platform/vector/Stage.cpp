@@ -81,14 +81,20 @@ std::shared_ptr<DisplayObject> Stage::hitTest(Point point)
     return hit ? sharedFrom(hit) : nullptr;
 }
 
-std::shared_ptr<const std::atomic<bool>> Stage::drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps)
+std::shared_ptr<const std::atomic<bool>> Stage::drawAhead(std::shared_ptr<const DisplayObject> object,
+                                                          const void* keeper)
 {
-    return compositor_->drawAhead(std::move(object), keeps);
+    return compositor_->drawAhead(std::move(object), keeper);
 }
 
 void Stage::forgetDrawnAhead()
 {
     Leaf::forgetDrawnAhead();
+}
+
+void Stage::forgetKept(const void* keeper)
+{
+    Leaf::forgetKept(keeper);
 }
 
 void Stage::prepareLayer(std::shared_ptr<const DisplayObject> object)

@@ -43,13 +43,19 @@ public:
 
     // Draws on another thread the static art of an object that is about to be put on the stage, with its scale and
     // turn (and its place, for art larger than the stage), so that the frame that shows it first only copies those
-    // pixels. The object must not change meanwhile. With `keeps`, for art that shows often, every later showing copies
-    // them too. Tells when they are drawn; null when there is nothing to draw ahead, as without pixels.
-    std::shared_ptr<const std::atomic<bool>> drawAhead(std::shared_ptr<const DisplayObject> object, bool keeps = false);
+    // pixels. The object must not change meanwhile. With a `keeper`, for art that shows often, every later showing
+    // copies them too, until forgetKept(keeper); a keeper is any address that names who shows the art. Tells when they
+    // are drawn; null when there is nothing to draw ahead, as without pixels.
+    std::shared_ptr<const std::atomic<bool>> drawAhead(std::shared_ptr<const DisplayObject> object,
+                                                       const void* keeper = nullptr);
 
-    // Lets go of what drawAhead() drew for art that has not shown, but of what it keeps: for a screen that is left,
-    // whose art would otherwise be held until it shows, if ever.
+    // Lets go of what drawAhead() drew for art that has not shown, but of what keepers hold: for a screen that is
+    // left, whose art would otherwise be held until it shows, if ever.
     void forgetDrawnAhead();
+
+    // Lets go of what the keeper holds, but of what other keepers hold too: for art that will not show again soon,
+    // and is drawn as usual if it does. Not while that art is on the stage.
+    void forgetKept(const void* keeper);
 
     // Makes up over the next frames the picture of an object that will often be put on the stage and faded in, with
     // its scale, turn and place, and keeps it for every later showing of that very object while it does not change.

@@ -1,5 +1,8 @@
+#include "ormelin/display/loading/GameLoaderView.h"
+#include "ormelin/util/StageUtil.h"
 #include "platform/storage/Store.h"
 #include "platform/vector/Stage.h"
+#include "platform/vector/svg/Leaf.h"
 #include "support/HostTest.h"
 
 using namespace platform;
@@ -45,6 +48,29 @@ TEST_F(PreloaderTest, TheMakersLogoStaysUntilTheLoadingScreenCoversIt)
     }
     ASSERT_TRUE(isShown("PreloaderView"));
     EXPECT_FALSE(isShown("VelloqLogoView"));
+}
+
+// The loading screen's looks, one of which shows each time, are drawn ahead for the screens from which it comes, and
+// let go of once it has gone: the map and the level do not hold all six.
+TEST_F(PreloaderTest, TheLoadingScreensLooksGoWithTheLoadingScreen)
+{
+    Store::open("ormelin_000")->set("ormelin_user_data_max_level", 24);
+    driver.start();
+    driver.tapWhenReady("$button");
+    driver.wait(2);
+    const size_t onTheMap = vec::Leaf::drawnAheadBytes();
+
+    ormelin::GameLoaderView::drawAhead();
+    driver.runFrames();
+    const size_t withTheLooks = vec::Leaf::drawnAheadBytes();
+    EXPECT_GT(withTheLooks, onTheMap + 6 * 300 * 300 * sizeof(uint32_t));
+
+    const auto loading = ormelin::GameLoaderView::create(*ormelin::StageUtil::STAGE);
+    driver.runFrames();
+    EXPECT_EQ(vec::Leaf::drawnAheadBytes(), withTheLooks);
+    loading->destroy();
+    driver.wait(5);
+    EXPECT_EQ(vec::Leaf::drawnAheadBytes(), onTheMap);
 }
 
 } // namespace

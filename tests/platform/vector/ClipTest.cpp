@@ -395,31 +395,49 @@ TEST_F(ClipTest, ArtDrawnAheadComesOutAsIfDrawnInTheFrame)
     }
 }
 
-// The art drawn ahead for a screen that is left is let go of, but for what is kept for good; if it shows after all, it
-// is drawn as usual.
-TEST_F(ClipTest, ArtDrawnAheadForAScreenThatIsLeftIsLetGoOf)
+// The art drawn ahead for a screen that is left is let go of, but for what a keeper holds, which stays after it shows
+// and goes once no keeper holds it; if it shows after all, it is drawn as usual.
+TEST_F(ClipTest, ArtDrawnAheadIsLetGoOfOnceNoKeeperHoldsIt)
 {
     const std::string art = "<circle cx='20' cy='15' r='12' fill='#36c' opacity='.7'/><rect width='30' height='8' "
                             "fill='#c63'/>";
     const auto stage = std::make_shared<Stage>();
     stage->setStageSize(50, 40);
+    const int busyView = 0;
+    const int loadingScreen = 0;
     const auto unshown = make(art);
-    const auto kept = make(art);
-    kept->setX(10);
-    const auto isKeptDrawn = stage->drawAhead(kept, true);
+    const auto heldByOne = make(art);
+    const auto heldByTwo = make(art);
+    const auto isKeptDrawn = stage->drawAhead(heldByOne, &loadingScreen);
+    stage->drawAhead(heldByTwo, &busyView);
+    stage->drawAhead(heldByTwo, &loadingScreen);
+    stage->drawAhead(unshown);
     BackgroundWork::waitForAll();
     ASSERT_TRUE(isKeptDrawn);
     EXPECT_TRUE(isKeptDrawn->load());
-    const size_t keptBytes = Leaf::drawnAheadBytes();
-    stage->drawAhead(unshown);
-    BackgroundWork::waitForAll();
-    ASSERT_GT(Leaf::drawnAheadBytes(), keptBytes);
+    const size_t allBytes = Leaf::drawnAheadBytes();
 
     stage->forgetDrawnAhead();
-    EXPECT_EQ(Leaf::drawnAheadBytes(), keptBytes);
-    stage->addChild(unshown);
+    const size_t keptBytes = Leaf::drawnAheadBytes();
+    stage->addChild(heldByTwo);
     stage->render();
-    EXPECT_THAT(pixelsOf(stage->picture()), testing::ElementsAreArray(pixelsOf(*rasterize(*make(art), 50, 40))));
+    stage->removeChild(heldByTwo);
+    EXPECT_EQ(Leaf::drawnAheadBytes(), keptBytes);
+
+    stage->forgetKept(&loadingScreen);
+    const size_t oneBytes = Leaf::drawnAheadBytes();
+    EXPECT_GT(oneBytes, 0);
+    EXPECT_EQ(keptBytes, 2 * oneBytes);
+    EXPECT_EQ(allBytes, 3 * oneBytes);
+    stage->forgetKept(&busyView);
+    EXPECT_EQ(Leaf::drawnAheadBytes(), 0);
+
+    for (const auto& shown : {unshown, heldByOne}) {
+        stage->addChild(shown);
+        stage->render();
+        EXPECT_THAT(pixelsOf(stage->picture()), testing::ElementsAreArray(pixelsOf(*rasterize(*make(art), 50, 40))));
+        stage->removeChild(shown);
+    }
 }
 
 } // namespace

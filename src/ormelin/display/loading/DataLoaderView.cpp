@@ -46,9 +46,9 @@ void DataLoaderView::destroy()
 
 void DataLoaderView::drawAhead()
 {
-    // It shows again and again, and is too large for the rasters of recent art.
+    // It shows again and again, at any time, and is too large for the rasters of recent art: it is kept for good.
     if (!isDrawnAhead_) {
-        isDrawnAhead_ = LoadingOverlay::drawAhead(CLIP);
+        isDrawnAhead_ = LoadingOverlay::drawAhead(CLIP, &isDrawnAhead_);
         if (isDrawnAhead_) {
             kept_ = LoadingOverlay::make(CLIP, NAME);
             vec::Stage::instance()->prepareLayer(kept_);

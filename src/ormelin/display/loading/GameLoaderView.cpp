@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
+#include "platform/vector/Stage.h"
 #include "velloqengine/core/ScreenManager.h"
 
 namespace ormelin {
@@ -16,6 +17,9 @@ constexpr Color GLOW_COLORS[] = {0xE62235, 0xFF3C82, 0x2EAFE7, 0x632E87, 0x6A9A0
 constexpr double GLOW_WIDTH = 3;
 constexpr double POOL_CLEAN_DELAY = 0.1;
 constexpr std::string_view CLIP = "mcGameLoader";
+// Seconds after a loading screen has gone, once the screen that it covered has settled: let go of in the frame that
+// builds that screen, megabytes would lengthen it.
+constexpr double FORGET_DELAY = 3;
 
 void dress(vec::Clip& art, int look)
 {
@@ -34,6 +38,7 @@ std::shared_ptr<GameLoaderView> GameLoaderView::create(vec::Container& parent)
     }
     auto view = std::make_shared<GameLoaderView>();
     view->show(CLIP, "GameLoaderView", parent);
+    ++shown_;
 
     const int look = Random::shared().below(std::size(GLOW_COLORS));
     dress(*view->content, look);
@@ -44,13 +49,28 @@ std::shared_ptr<GameLoaderView> GameLoaderView::create(vec::Container& parent)
 
 void GameLoaderView::drawAhead()
 {
+    ++asked_;
     for (int look = 0; !isDrawnAhead_ && look < int(std::size(GLOW_COLORS)); ++look) {
         if (!LoadingOverlay::drawAhead(
-                CLIP, [look](vec::Clip& art) { dress(art, look); }, false)) {
+                CLIP, &isDrawnAhead_, [look](vec::Clip& art) { dress(art, look); }, false)) {
             return;
         }
     }
     isDrawnAhead_ = true;
+}
+
+void GameLoaderView::onRemoved()
+{
+    isOn = false;
+    --shown_;
+    // One look showed. The next loading screen is a level's window, a level's result, the language list or a damaged
+    // file's window away, which draw them again; unless one of them has asked for them meanwhile.
+    delayedCall(FORGET_DELAY, {programOwner(), [asked = asked_] {
+                                   if (shown_ == 0 && asked_ == asked) {
+                                       vec::Stage::instance()->forgetKept(&isDrawnAhead_);
+                                       isDrawnAhead_ = false;
+                                   }
+                               }});
 }
 
 } // namespace ormelin

@@ -47,7 +47,8 @@ ClipPtr LoadingOverlay::make(std::string_view clipName, std::string_view viewNam
     return clip;
 }
 
-bool LoadingOverlay::drawAhead(std::string_view clipName, const std::function<void(vec::Clip&)>& dress, bool fades)
+bool LoadingOverlay::drawAhead(std::string_view clipName, const void* keeper,
+                               const std::function<void(vec::Clip&)>& dress, bool fades)
 {
     // Not while the loading screens' picture is still being decoded, which the main thread would wait for.
     if (!LoadingBackdrop::isReady()) {
@@ -61,14 +62,14 @@ bool LoadingOverlay::drawAhead(std::string_view clipName, const std::function<vo
         }
         fading->setAlpha(0.5);
         StageUtil::centerXY(*fading);
-        vec::Stage::instance()->drawAhead(fading, true);
+        vec::Stage::instance()->drawAhead(fading, keeper);
     }
     const auto opaque = createArt(clipName, "");
     if (dress) {
         dress(*opaque);
     }
     StageUtil::centerXY(*opaque);
-    vec::Stage::instance()->drawAhead(opaque, true);
+    vec::Stage::instance()->drawAhead(opaque, keeper);
     return true;
 }
 

@@ -18,10 +18,11 @@ public:
     static ClipPtr make(std::string_view clipName, std::string_view viewName);
     // What such a clip says.
     static std::string text();
-    // Draws the art of such a clip on the stage on another thread, and keeps it, so that showing it later copies it.
-    // Tells whether it began. `dress` makes it up as it will show; `fades` draws it for a fade in, too.
-    static bool drawAhead(std::string_view clipName, const std::function<void(vec::Clip&)>& dress = {},
-                          bool fades = true);
+    // Draws the art of such a clip on the stage on another thread, and keeps it for the keeper (see
+    // vec::Stage::drawAhead()), so that showing it later copies it. Tells whether it began. `dress` makes it up as it
+    // will show; `fades` draws it for a fade in, too.
+    static bool drawAhead(std::string_view clipName, const void* keeper,
+                          const std::function<void(vec::Clip&)>& dress = {}, bool fades = true);
 
     void destroy() final;
 

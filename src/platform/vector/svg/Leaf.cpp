@@ -2,6 +2,7 @@
 
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Memory.h"
 #include "platform/core/Numbers.h"
 #include "platform/vector/Canvas.h"
 #include "platform/vector/Stage.h"
@@ -102,29 +103,49 @@ public:
     }
 
     // Draws the raster of the key now, for find() to give later. It is held outside the budget until then, as the
-    // art that it is drawn ahead for may show only after other art has been drawn, or for good when it `isKept`.
-    void drawAhead(const Key& key, bool isKept, const std::function<void(cairo_t*)>& draw)
+    // art that it is drawn ahead for may show only after other art has been drawn, or for as long as a keeper holds
+    // it.
+    void drawAhead(const Key& key, const void* keeper, const std::function<void(cairo_t*)>& draw)
     {
         {
             const std::scoped_lock lock(mutex_);
             if (const auto found = ahead_.find(key); found != ahead_.end()) {
-                found->second.isKept = found->second.isKept || isKept;
+                found->second.hold(keeper);
                 return;
             }
-            if (!isKept && entries_.contains(key)) {
+            if (!keeper && entries_.contains(key)) {
                 return;
             }
         }
         const auto raster = drawRaster(key, draw);
         const std::scoped_lock lock(mutex_);
-        ahead_.try_emplace(key, Ahead{raster, isKept});
+        ahead_.try_emplace(key, Ahead{raster, {}}).first->second.hold(keeper);
     }
 
     // For art that will not show: it is drawn again if it does.
     void forgetUnshownAhead()
     {
         const std::scoped_lock lock(mutex_);
-        std::erase_if(ahead_, [](const auto& entry) { return !entry.second.isKept; });
+        std::erase_if(ahead_, [](const auto& entry) { return entry.second.keepers.empty(); });
+    }
+
+    void forgetKept(const void* keeper)
+    {
+        auto forgotten = std::make_shared<std::vector<std::shared_ptr<cairo_surface_t>>>();
+        {
+            const std::scoped_lock lock(mutex_);
+            for (auto entry = ahead_.begin(); entry != ahead_.end();) {
+                std::vector<const void*>& keepers = entry->second.keepers;
+                if (std::erase(keepers, keeper) > 0 && keepers.empty()) {
+                    forgotten->push_back(std::move(entry->second.raster));
+                    entry = ahead_.erase(entry);
+                } else {
+                    ++entry;
+                }
+            }
+        }
+        // Megabytes, whose pages would go back to the system in the frame that leaves the art.
+        releaseAside(std::move(forgotten));
     }
 
     size_t aheadBytes()
@@ -163,7 +184,7 @@ private:
         }
         if (const auto found = ahead_.find(key); found != ahead_.end()) {
             auto raster = found->second.raster;
-            if (!found->second.isKept) {
+            if (found->second.keepers.empty()) {
                 ahead_.erase(found);
                 keep(key, raster);
             }
@@ -224,7 +245,15 @@ private:
     std::map<Key, Entry> entries_;
     struct Ahead {
         std::shared_ptr<cairo_surface_t> raster;
-        bool isKept = false;
+        // Those who hold it for every later showing: none for art drawn ahead of a single showing.
+        std::vector<const void*> keepers;
+
+        void hold(const void* keeper)
+        {
+            if (keeper && !std::ranges::count(keepers, keeper)) {
+                keepers.push_back(keeper);
+            }
+        }
     };
     std::map<Key, Ahead> ahead_;
     std::list<Key> recent_;
@@ -327,10 +356,14 @@ Documents& documents()
     return *kept;
 }
 
-// How this thread draws leaves. None of the values is zero, so that it lies with the program's initialised data: thread
-// storage that is all zeroes can be laid just below the data, where the loader may fail to protect it.
-enum class Drawing : unsigned char { shown = 1, ahead, aheadAndKept };
-thread_local Drawing drawing = Drawing::shown;
+// How this thread draws leaves, and for whom it keeps what it draws ahead. The mode is never zero, so that it lies with
+// the program's initialised data: thread storage that is all zeroes can be laid just below the data, where the loader
+// may fail to protect it.
+struct Drawing {
+    enum class Mode : unsigned char { shown = 1, ahead } mode = Mode::shown;
+    const void* keeper = nullptr;
+};
+thread_local Drawing drawing;
 
 RasterCache& rasterCache()
 {
@@ -343,27 +376,27 @@ RasterCache& rasterCache()
 
 bool Leaf::isDrawingAhead()
 {
-    return drawing != Drawing::shown;
+    return drawing.mode != Drawing::Mode::shown;
 }
 
-Leaf::AheadScope::AheadScope(bool keeps)
+Leaf::AheadScope::AheadScope(const void* keeper)
 {
-    drawing = keeps ? Drawing::aheadAndKept : Drawing::ahead;
+    drawing = {Drawing::Mode::ahead, keeper};
 }
 
 Leaf::AheadScope::~AheadScope()
 {
-    drawing = Drawing::shown;
+    drawing = {};
 }
 
-std::shared_ptr<std::atomic<bool>> Leaf::drawAhead(std::function<void()> draw, bool keeps)
+std::shared_ptr<std::atomic<bool>> Leaf::drawAhead(std::function<void()> draw, const void* keeper)
 {
     auto isDone = std::make_shared<std::atomic<bool>>(false);
     BackgroundWork::begin();
     try {
-        std::thread([draw = std::move(draw), isDone, keeps] {
+        std::thread([draw = std::move(draw), isDone, keeper] {
             {
-                const AheadScope scope(keeps);
+                const AheadScope scope(keeper);
                 try {
                     draw();
                 } catch (const std::exception&) {
@@ -394,6 +427,11 @@ size_t Leaf::keptDocumentBytes()
 void Leaf::forgetDrawnAhead()
 {
     rasterCache().forgetUnshownAhead();
+}
+
+void Leaf::forgetKept(const void* keeper)
+{
+    rasterCache().forgetKept(keeper);
 }
 
 size_t Leaf::drawnAheadBytes()
@@ -485,7 +523,7 @@ void Leaf::draw(Canvas& canvas) const
                 renderInSpace(handle(), aside, viewBox_);
             };
             if (drawsAhead) {
-                rasterCache().drawAhead(key, drawing == Drawing::aheadAndKept, drawAside);
+                rasterCache().drawAhead(key, drawing.keeper, drawAside);
             } else {
                 const auto raster = rasterCache().find(key, drawAside);
                 cairo_set_source_surface(cairo, raster.get(), covered.x, covered.y);

@@ -42,12 +42,13 @@ public:
 
     // While one is held on a thread, the leaves that are drawn there only make the rasters that a later draw() in the
     // same placement copies, and touch nothing that other threads use; nothing else is drawn there (see
-    // DisplayObject::drawsAhead()). A raster is given up once it is copied, or kept for good with `keeps`, for art too
-    // large for the rasters of recent art. For another thread than the main one.
+    // DisplayObject::drawsAhead()). A raster is given up once it is copied, or kept for every later showing while a
+    // `keeper` holds it, for art too large for the rasters of recent art: a keeper is any address that names who
+    // shows the art, and holds it until forgetKept(). For another thread than the main one.
     static bool isDrawingAhead();
     class AheadScope {
     public:
-        explicit AheadScope(bool keeps = false);
+        explicit AheadScope(const void* keeper = nullptr);
         ~AheadScope();
         AheadScope(const AheadScope&) = delete;
         AheadScope& operator=(const AheadScope&) = delete;
@@ -56,16 +57,21 @@ public:
     // The bytes of the sources whose documents librsvg keeps for the main thread, bounded by a few screens' art.
     static size_t keptDocumentBytes();
 
-    // Lets go of the rasters drawn ahead for art that has not shown, but for those kept for good: the art of a screen
-    // that is left will not show now, and is drawn as usual if it does. What is being drawn ahead meanwhile is kept.
+    // Lets go of the rasters drawn ahead for art that has not shown, but for those that a keeper holds: the art of a
+    // screen that is left will not show now, and is drawn as usual if it does. What is being drawn ahead meanwhile is
+    // kept.
     static void forgetDrawnAhead();
 
-    // The bytes of the rasters drawn ahead and not yet shown, and of those kept for good.
+    // Lets go of the rasters that the keeper holds and no other keeper does, for art that will not show again soon:
+    // it is drawn as usual if it does. Not while that art is on the stage.
+    static void forgetKept(const void* keeper);
+
+    // The bytes of the rasters drawn ahead and not yet shown, and of those that keepers hold.
     static size_t drawnAheadBytes();
 
     // Runs the drawing on another thread within such a scope, counted as background work, and gives what turns true
     // when it is over. A drawing that fails is left, and done again as usual on the main thread, where it fails too.
-    static std::shared_ptr<std::atomic<bool>> drawAhead(std::function<void()> draw, bool keeps = false);
+    static std::shared_ptr<std::atomic<bool>> drawAhead(std::function<void()> draw, const void* keeper = nullptr);
 
 private:
     std::vector<Rect> boxes_;

@@ -106,8 +106,9 @@ std::shared_ptr<LevelResultView> LevelResultView::create(std::shared_ptr<LevelMo
         window->createLose();
     }
     window->show();
-    // The window stays up for a while, and is mostly left for the map.
+    // The window stays up for a while, and is left through a loading screen, mostly for the map.
     SectionController::prepareVisit();
+    GameLoaderView::drawAhead();
     return window;
 }
 
