@@ -63,7 +63,7 @@ TEST_F(PreloaderTest, TheLoadingScreensLooksGoWithTheLoadingScreen)
     ormelin::GameLoaderView::drawAhead();
     driver.runFrames();
     const size_t withTheLooks = vec::Leaf::drawnAheadBytes();
-    EXPECT_GT(withTheLooks, onTheMap + 6 * 300 * 300 * sizeof(uint32_t));
+    EXPECT_GT(withTheLooks, onTheMap + size_t{6} * 300 * 300 * sizeof(uint32_t));
 
     const auto loading = ormelin::GameLoaderView::create(*ormelin::StageUtil::STAGE);
     driver.runFrames();
