@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/core/Log.h"
+
+#include <mutex>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -24,5 +29,19 @@ private:
     void* handle_;
     std::string what_;
 };
+
+// The library that Library::get() opens, or none when it cannot be opened. The log is told so once, with what that
+// means for the player (`consequence`).
+template <class Library>
+const Library* openedOrNone(std::string_view consequence)
+{
+    try {
+        return &Library::get();
+    } catch (const std::runtime_error& error) {
+        static std::once_flag isWarned;
+        std::call_once(isWarned, [&] { log::warning("{}: {}", consequence, error.what()); });
+        return nullptr;
+    }
+}
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/SharedLibrary.h"
 #include "platform/storage/SecretLibrary.h"
 
 #include <future>
@@ -45,15 +46,7 @@ private:
 // None when its library cannot be opened, which is then as a keyring that does not answer.
 const SecretLibrary* keyring()
 {
-    try {
-        return &SecretLibrary::get();
-    } catch (const std::runtime_error& error) {
-        static bool isWarned = false;
-        if (!std::exchange(isWarned, true)) {
-            log::warning("[SecretStore] the secrets stay in the data folder: {}", error.what());
-        }
-        return nullptr;
-    }
+    return openedOrNone<SecretLibrary>("[SecretStore] the secrets stay in the data folder");
 }
 
 std::optional<std::string> readKeyring(const std::string& name)

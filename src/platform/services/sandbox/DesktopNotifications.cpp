@@ -2,6 +2,7 @@
 
 #include "platform/core/Frames.h"
 #include "platform/core/Log.h"
+#include "platform/core/SharedLibrary.h"
 #include "platform/core/Text.h"
 #include "platform/services/sandbox/NotifyLibrary.h"
 
@@ -14,15 +15,7 @@ namespace {
 // None when its library cannot be opened: the notifications are then not shown on the desktop.
 const NotifyLibrary* library()
 {
-    try {
-        return &NotifyLibrary::get();
-    } catch (const std::runtime_error& error) {
-        static bool isWarned = false;
-        if (!std::exchange(isWarned, true)) {
-            log::warning("[DesktopNotifications] the desktop shows no notifications: {}", error.what());
-        }
-        return nullptr;
-    }
+    return openedOrNone<NotifyLibrary>("[DesktopNotifications] the desktop shows no notifications");
 }
 
 } // namespace
