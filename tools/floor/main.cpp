@@ -25,7 +25,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <optional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -116,10 +116,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", argv[0], SDL_GetError());
         return 1;
     }
-    std::optional<MovingParts> picture;
+    // A pointer rather than an optional: the optional-access check's solver takes a minute over this loop.
+    std::unique_ptr<MovingParts> picture;
     if (mode == Mode::scene) {
         try {
-            picture.emplace(window, renderer, sceneNamed(sceneName));
+            picture = std::make_unique<MovingParts>(window, renderer, sceneNamed(sceneName));
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
             return 1;
