@@ -2,16 +2,20 @@
 # some thirty test programs carried its own, with the sanitizers' tables, at some 250 MB apiece.
 if(ORMELIN_SANITIZE OR ORMELIN_THREAD_SANITIZE)
     set(ORMELIN_LIBRARY_KIND SHARED)
-    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 else()
     set(ORMELIN_LIBRARY_KIND STATIC)
 endif()
 
-# A library of every .cpp file below a folder, but for a main.cpp: static, but for the sanitised builds.
+# A library of every .cpp file below a folder, but for a main.cpp: static, but for the sanitised builds, unless a
+# third argument says STATIC.
 function(ormelin_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    add_library(${name} ${ORMELIN_LIBRARY_KIND} ${sources})
+    set(kind ${ORMELIN_LIBRARY_KIND})
+    if(ARGC GREATER 2)
+        set(kind ${ARGV2})
+    endif()
+    add_library(${name} ${kind} ${sources})
     target_precompile_headers(${name} PRIVATE
         <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <set> <span>
         <stdexcept> <string> <unordered_map> <variant> <vector> <fmt/core.h>)
