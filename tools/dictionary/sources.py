@@ -224,7 +224,20 @@ def _french():
         for stem, flags in dictionary.entries
         if len(stem) <= _FRENCH_SHORT and flags and set(flags) <= _FRENCH_ELISIONS
     } - set(plain)
-    return _lower_case([*plain, *(word for word in _inflected(dictionary) if word not in abbreviations)])
+    inflected = {word for word in _inflected(dictionary) if word not in abbreviations}
+    return _lower_case([*_agreeing_invariable_participles(plain, inflected), *inflected])
+
+
+def _agreeing_invariable_participles(plain, inflected):
+    """The plain list's words less the feminine and plural of past participles that never agree: the spelling
+    dictionary gives the verb's participle ("larmoyé", "hésité") but not "larmoyée" or "hésités", which only
+    an object before "avoir" could make, and intransitive verbs have none."""
+    for word in plain:
+        if word not in inflected:
+            stem = word.removesuffix("s").removesuffix("e")
+            if stem != word and stem.endswith("é") and stem in inflected:
+                continue
+        yield word
 
 
 SOURCES = {"en": _english, "pt": _portuguese, "es": _spanish, "de": _german, "fr": _french}
