@@ -1,5 +1,6 @@
 """The words of each language, as Debian's packages spell them."""
 
+import re
 import subprocess
 from collections import defaultdict
 from pathlib import Path
@@ -225,7 +226,24 @@ def _french():
         if len(stem) <= _FRENCH_SHORT and flags and set(flags) <= _FRENCH_ELISIONS
     } - set(plain)
     inflected = {word for word in _inflected(dictionary) if word not in abbreviations}
-    return _lower_case([*_agreeing_invariable_participles(plain, inflected), *inflected])
+    words = _lower_case([*_agreeing_invariable_participles(plain, inflected), *inflected])
+    return words - _unknown_verbs_forms(dictionary)
+
+
+def _unknown_verbs_forms(dictionary):
+    """The forms of the spelling dictionary's verbs that no desk dictionary holds ("abomber", "piter"), less those
+    that another entry makes too: "verger" the orchard stays when the verb goes."""
+    unknown = read_list("unknown_verbs", "fr")
+    verbs = set()
+    for line in (hunspell.FOLDER / "fr_FR.dic").read_text("utf-8").splitlines():
+        stem, _, rest = line.partition("/")
+        if stem in unknown and re.search(r"\spo:v", rest):
+            verbs.add((stem, rest.split()[0]))
+    gone, kept = set(), set()
+    for stem, flags in dictionary.stems():
+        forms = gone if (stem, "".join(flags)) in verbs else kept
+        forms.update(dictionary.forms(stem, flags))
+    return gone - kept
 
 
 def _agreeing_invariable_participles(plain, inflected):
