@@ -94,6 +94,7 @@ void Stage::forgetDrawnAhead()
 
 void Stage::forgetKept(const void* keeper)
 {
+    compositor_->letGoOfDrawnAhead();
     Leaf::forgetKept(keeper);
 }
 

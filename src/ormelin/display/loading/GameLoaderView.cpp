@@ -1,7 +1,9 @@
 #include "ormelin/display/loading/GameLoaderView.h"
 
 #include "ormelin/data/Screen.h"
+#include "ormelin/display/loading/LoadingBackdrop.h"
 #include "ormelin/pool/PoolController.h"
+#include "platform/core/Frames.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
@@ -50,13 +52,28 @@ std::shared_ptr<GameLoaderView> GameLoaderView::create(vec::Container& parent)
 void GameLoaderView::drawAhead()
 {
     ++asked_;
-    for (int look = 0; !isDrawnAhead_ && look < int(std::size(GLOW_COLORS)); ++look) {
-        if (!LoadingOverlay::drawAhead(
-                CLIP, &isDrawnAhead_, [look](vec::Clip& art) { dress(art, look); }, false)) {
-            return;
-        }
+    if (isDrawnAhead_ || isDrawing_) {
+        return;
     }
-    isDrawnAhead_ = true;
+    LoadingBackdrop::prepare();
+    isDrawing_ = true;
+    callWhen(&LoadingBackdrop::isReady, {programOwner(), [] { drawLook(0); }}, 0);
+}
+
+void GameLoaderView::drawLook(int look)
+{
+    if (!LoadingOverlay::drawAhead(
+            CLIP, &isDrawnAhead_, [look](vec::Clip& art) { dress(art, look); }, false)) {
+        isDrawing_ = false;
+        return;
+    }
+    // One a frame, beside the work of the frames in which the screen that asked for them opens.
+    if (look + 1 < int(std::size(GLOW_COLORS))) {
+        post({programOwner(), [look] { drawLook(look + 1); }});
+    } else {
+        isDrawing_ = false;
+        isDrawnAhead_ = true;
+    }
 }
 
 void GameLoaderView::onRemoved()
@@ -64,11 +81,13 @@ void GameLoaderView::onRemoved()
     isOn = false;
     --shown_;
     // One look showed. The next loading screen is a level's window, a level's result, the language list or a damaged
-    // file's window away, which draw them again; unless one of them has asked for them meanwhile.
+    // file's window away, which draw them again, and decode the backdrop again for them; unless one of them has asked
+    // for them meanwhile.
     delayedCall(FORGET_DELAY, {programOwner(), [asked = asked_] {
-                                   if (shown_ == 0 && asked_ == asked) {
+                                   if (shown_ == 0 && asked_ == asked && !isDrawing_) {
                                        vec::Stage::instance()->forgetKept(&isDrawnAhead_);
                                        isDrawnAhead_ = false;
+                                       LoadingBackdrop::forget();
                                    }
                                }});
 }
