@@ -53,6 +53,7 @@ public:
         std::shared_ptr<const DisplayObject> object;
         Layer layer;
         PartwiseRaster raster;
+        Callback<> whole;
     };
 
     explicit Preparation(Compositor& compositor) : compositor_(compositor)
@@ -62,13 +63,14 @@ public:
         Frames::resting().add({this, [this](int64_t& quiet) { quiet = jobs_.empty() ? quiet : 0; }});
     }
 
-    void add(std::shared_ptr<const DisplayObject> object, Layer layer)
+    void add(std::shared_ptr<const DisplayObject> object, Layer layer, Callback<> whole)
     {
         const Rect area = layer.area();
         const Matrix toRaster = layer.matrix.then(Matrix::translation(-area.x, -area.y));
         const DisplayObject& shown = *object;
         jobs_.push_back({std::move(object), std::move(layer),
-                         PartwiseRaster(shown, std::make_shared<Bitmap>(int(area.width), int(area.height)), toRaster)});
+                         PartwiseRaster(shown, std::make_shared<Bitmap>(int(area.width), int(area.height)), toRaster),
+                         std::move(whole)});
     }
 
 private:
@@ -89,7 +91,9 @@ private:
         if (job.raster.isDone()) {
             job.layer.raster = job.raster.bitmap();
             compositor_.kept_.push_back(std::move(job.layer));
+            const Callback<> whole = std::move(job.whole);
             jobs_.pop_front();
+            whole();
         }
     }
 
@@ -163,7 +167,7 @@ void Compositor::collectLayer(const DisplayObject& child, const Matrix& matrix, 
     }
 }
 
-void Compositor::prepareLayer(std::shared_ptr<const DisplayObject> object)
+void Compositor::prepareLayer(std::shared_ptr<const DisplayObject> object, Callback<> whole)
 {
     Layer layer = layerOf(*object, {});
     if (!picture_.hasPixels() || layer.extent.isEmpty()) {
@@ -172,7 +176,7 @@ void Compositor::prepareLayer(std::shared_ptr<const DisplayObject> object)
     if (!preparation_) {
         preparation_ = std::make_unique<Preparation>(*this);
     }
-    preparation_->add(std::move(object), std::move(layer));
+    preparation_->add(std::move(object), std::move(layer), std::move(whole));
 }
 
 std::shared_ptr<const Bitmap> Compositor::keptRasterOf(const Layer& layer)

@@ -98,9 +98,9 @@ void Stage::forgetKept(const void* keeper)
     Leaf::forgetKept(keeper);
 }
 
-void Stage::prepareLayer(std::shared_ptr<const DisplayObject> object)
+void Stage::prepareLayer(std::shared_ptr<const DisplayObject> object, Callback<> whole)
 {
-    compositor_->prepareLayer(std::move(object));
+    compositor_->prepareLayer(std::move(object), std::move(whole));
 }
 
 Rect Stage::render()
