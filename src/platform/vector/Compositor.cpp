@@ -53,7 +53,6 @@ public:
         std::shared_ptr<const DisplayObject> object;
         Layer layer;
         PartwiseRaster raster;
-        Callback<> whole;
     };
 
     explicit Preparation(Compositor& compositor) : compositor_(compositor)
@@ -63,14 +62,13 @@ public:
         Frames::resting().add({this, [this](int64_t& quiet) { quiet = jobs_.empty() ? quiet : 0; }});
     }
 
-    void add(std::shared_ptr<const DisplayObject> object, Layer layer, Callback<> whole)
+    void add(std::shared_ptr<const DisplayObject> object, Layer layer)
     {
         const Rect area = layer.area();
         const Matrix toRaster = layer.matrix.then(Matrix::translation(-area.x, -area.y));
         const DisplayObject& shown = *object;
         jobs_.push_back({std::move(object), std::move(layer),
-                         PartwiseRaster(shown, std::make_shared<Bitmap>(int(area.width), int(area.height)), toRaster),
-                         std::move(whole)});
+                         PartwiseRaster(shown, std::make_shared<Bitmap>(int(area.width), int(area.height)), toRaster)});
     }
 
 private:
@@ -91,9 +89,7 @@ private:
         if (job.raster.isDone()) {
             job.layer.raster = job.raster.bitmap();
             compositor_.kept_.push_back(std::move(job.layer));
-            const Callback<> whole = std::move(job.whole);
             jobs_.pop_front();
-            whole();
         }
     }
 
@@ -167,7 +163,7 @@ void Compositor::collectLayer(const DisplayObject& child, const Matrix& matrix, 
     }
 }
 
-void Compositor::prepareLayer(std::shared_ptr<const DisplayObject> object, Callback<> whole)
+void Compositor::prepareLayer(std::shared_ptr<const DisplayObject> object)
 {
     Layer layer = layerOf(*object, {});
     if (!picture_.hasPixels() || layer.extent.isEmpty()) {
@@ -176,7 +172,7 @@ void Compositor::prepareLayer(std::shared_ptr<const DisplayObject> object, Callb
     if (!preparation_) {
         preparation_ = std::make_unique<Preparation>(*this);
     }
-    preparation_->add(std::move(object), std::move(layer), std::move(whole));
+    preparation_->add(std::move(object), std::move(layer));
 }
 
 std::shared_ptr<const Bitmap> Compositor::keptRasterOf(const Layer& layer)

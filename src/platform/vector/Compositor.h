@@ -36,9 +36,9 @@ public:
 
     // Makes, a few parts a frame on the frames to come, the raster that the object gives as a single layer, as it does
     // while it fades, with the scale, the turn and the place that it has; and keeps it for every later showing of that
-    // very object while it does not change; `whole` is called once it is made. For art that shows often and takes more
-    // than a frame's time to make up even from rasters drawn ahead. Its leaves are best drawn ahead first.
-    void prepareLayer(std::shared_ptr<const DisplayObject> object, Callback<> whole = {});
+    // very object while it does not change. For art that shows often and takes more than a frame's time to make up
+    // even from rasters drawn ahead. Its leaves are best drawn ahead first.
+    void prepareLayer(std::shared_ptr<const DisplayObject> object);
 
 private:
     struct Layer {

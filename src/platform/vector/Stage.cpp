@@ -98,9 +98,9 @@ void Stage::forgetKept(const void* keeper)
     Leaf::forgetKept(keeper);
 }
 
-void Stage::prepareLayer(std::shared_ptr<const DisplayObject> object, Callback<> whole)
+void Stage::prepareLayer(std::shared_ptr<const DisplayObject> object)
 {
-    compositor_->prepareLayer(std::move(object), std::move(whole));
+    compositor_->prepareLayer(std::move(object));
 }
 
 Rect Stage::render()

@@ -58,9 +58,8 @@ public:
     void forgetKept(const void* keeper);
 
     // Makes up over the next frames the picture of an object that will often be put on the stage and faded in, with
-    // its scale, turn and place, and keeps it for every later showing of that very object while it does not change;
-    // `whole` is called once it is made.
-    void prepareLayer(std::shared_ptr<const DisplayObject> object, Callback<> whole = {});
+    // its scale, turn and place, and keeps it for every later showing of that very object while it does not change.
+    void prepareLayer(std::shared_ptr<const DisplayObject> object);
 
     // The whole list on a transparent ground, of the stage's size, as of the last render().
     const Bitmap& picture() const;

@@ -5,7 +5,6 @@
 #include "platform/vector/Stage.h"
 #include "platform/vector/svg/Leaf.h"
 #include "support/HostTest.h"
-#include "velloqengine/net/loader/DataLoaderEvent.h"
 
 #include <thread>
 
@@ -92,30 +91,6 @@ TEST_F(PreloaderTest, TheLoadingScreensLooksAndBackdropGoWithTheLoadingScreen)
     driver.wait(5);
     EXPECT_EQ(vec::Leaf::drawnAheadBytes(), onTheMap);
     EXPECT_TRUE(decoded.expired()) << "the backdrop is held after the loading screen has gone";
-}
-
-// The busy view shows its fading picture, made up once and kept, in the frame that asks for it; the art that the
-// picture is made from is held only while it shows, drawn again on another thread for the frames after the fade.
-TEST_F(PreloaderTest, TheBusyViewsArtIsHeldOnlyWhileItShows)
-{
-    Store::open("ormelin_000")->set("ormelin_user_data_max_level", 24);
-    driver.start();
-    driver.tapWhenReady("$button");
-    driver.wait(5);
-    const size_t onTheMap = vec::Leaf::drawnAheadBytes();
-    const size_t veil =
-        size_t{1} * ormelin::StageUtil::STAGE_WIDTH * ormelin::StageUtil::STAGE_HEIGHT * sizeof(uint32_t);
-
-    for (int showing = 0; showing < 2; ++showing) {
-        velloqengine::DataLoaderEvent::raise();
-        driver.runFrames();
-        EXPECT_TRUE(driver.isBusy());
-        EXPECT_GE(vec::Leaf::drawnAheadBytes(), onTheMap + veil) << showing;
-        velloqengine::DataLoaderEvent::lower();
-        driver.wait(1);
-        EXPECT_FALSE(driver.isBusy());
-        EXPECT_EQ(vec::Leaf::drawnAheadBytes(), onTheMap) << showing;
-    }
 }
 
 } // namespace

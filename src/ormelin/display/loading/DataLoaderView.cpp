@@ -33,10 +33,6 @@ void DataLoaderView::create(const ContainerPtr& parent)
     } else {
         content_ = LoadingOverlay::make(CLIP, NAME);
     }
-    // Its fading picture shows first; its art, let go of while it does not show, is drawn again on another thread for
-    // the frames after the fade.
-    ++shown_;
-    vec::Stage::instance()->drawAhead(content_, &shown_);
     parent->addChild(content_);
     if (tween) {
         Tween::from(this, content_, FADE_SECONDS).alpha(0).ease(ease::quintOut);
@@ -46,36 +42,18 @@ void DataLoaderView::create(const ContainerPtr& parent)
 void DataLoaderView::destroy()
 {
     dropCallbacks();
-    if (content_) {
-        DestroyUtil::remove(content_);
-        --shown_;
-        forgetArt();
-    }
+    DestroyUtil::remove(content_);
     drawAhead();
-}
-
-void DataLoaderView::forgetArt()
-{
-    if (shown_ == 0) {
-        vec::Stage::instance()->forgetKept(&shown_);
-        if (isMadeUp_) {
-            vec::Stage::instance()->forgetKept(&isDrawnAhead_);
-        }
-    }
 }
 
 void DataLoaderView::drawAhead()
 {
-    // It shows again and again, at any time, and its fading picture is too large for the rasters of recent art: that
-    // is kept for good. The art that it is made from goes once it is made.
+    // It shows again and again, at any time, and is too large for the rasters of recent art: it is kept for good.
     if (!isDrawnAhead_) {
         isDrawnAhead_ = LoadingOverlay::drawAhead(CLIP, &isDrawnAhead_);
         if (isDrawnAhead_) {
             kept_ = LoadingOverlay::make(CLIP, NAME);
-            vec::Stage::instance()->prepareLayer(kept_, {programOwner(), [] {
-                                                             isMadeUp_ = true;
-                                                             forgetArt();
-                                                         }});
+            vec::Stage::instance()->prepareLayer(kept_);
             // It has no backdrop: the loading screens' backdrop, decoded for the launch, is not needed on the screen
             // that the launch led to unless a loading screen may come next; it is decoded again when one may.
             if (!GameLoaderView::needsBackdrop()) {
