@@ -55,7 +55,8 @@ TEST_F(PreloaderTest, TheMakersLogoStaysUntilTheLoadingScreenCoversIt)
 
 // The loading screen's looks, one of which shows each time, and the loading screens' backdrop are held for the
 // screens from which a loading screen comes, and let go of once it has gone: the map and the level hold neither. The
-// backdrop is decoded again for those screens, and the looks are drawn once it is.
+// backdrop is decoded again for those screens, and the looks are drawn once it is, and not in the frames in which the
+// window that asks for them is first drawn.
 TEST_F(PreloaderTest, TheLoadingScreensLooksAndBackdropGoWithTheLoadingScreen)
 {
     Store::open("ormelin_000")->set("ormelin_user_data_max_level", 24);
@@ -73,6 +74,8 @@ TEST_F(PreloaderTest, TheLoadingScreensLooksAndBackdropGoWithTheLoadingScreen)
 
     // Decoded on another thread, which the frames do not wait for.
     ormelin::GameLoaderView::drawAhead();
+    driver.wait(0.25);
+    EXPECT_EQ(vec::Leaf::drawnAheadBytes(), onTheMap) << "drawn while the window that asks is first drawn";
     std::weak_ptr<const Bitmap> decoded;
     for (int frame = 0; frame < 200 && decoded.expired(); ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -80,7 +83,7 @@ TEST_F(PreloaderTest, TheLoadingScreensLooksAndBackdropGoWithTheLoadingScreen)
         decoded = ormelin::LoadingBackdrop::held();
     }
     ASSERT_FALSE(decoded.expired());
-    driver.wait(0.2);
+    driver.wait(0.1);
     const size_t withTheLooks = vec::Leaf::drawnAheadBytes();
     EXPECT_GT(withTheLooks, onTheMap + size_t{6} * 300 * 300 * sizeof(uint32_t));
 

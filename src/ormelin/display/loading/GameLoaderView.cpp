@@ -19,6 +19,11 @@ constexpr Color GLOW_COLORS[] = {0xE62235, 0xFF3C82, 0x2EAFE7, 0x632E87, 0x6A9A0
 constexpr double GLOW_WIDTH = 3;
 constexpr double POOL_CLEAN_DELAY = 0.1;
 constexpr std::string_view CLIP = "mcGameLoader";
+// Seconds after the ask before the looks are drawn, once the backdrop is decoded: the screens that ask are windows that
+// slide in, and from which the loading screen comes after a touch once they are at rest. The decoding ends among the
+// frames in which the window is first drawn, the heaviest of its opening, which laying the backdrop into the looks
+// and beginning their drawing there lengthened by milliseconds; those of its slide have room for them.
+constexpr double DRAW_DELAY = 0.3;
 // Seconds after a loading screen has gone, once the screen that it covered has settled: let go of in the frame that
 // builds that screen, megabytes would lengthen it.
 constexpr double FORGET_DELAY = 3;
@@ -57,23 +62,26 @@ void GameLoaderView::drawAhead()
     }
     LoadingBackdrop::prepare();
     isDrawing_ = true;
-    callWhen(&LoadingBackdrop::isReady, {programOwner(), [] { drawLook(0); }}, 0);
+    // Made from their file now, with the touch that opens the screen that asks, as where the backdrop is held.
+    auto looks = std::make_shared<std::vector<ClipPtr>>();
+    for (size_t look = 0; look < std::size(GLOW_COLORS); ++look) {
+        looks->push_back(LoadingOverlay::makeToDrawAhead(CLIP));
+    }
+    delayedCall(DRAW_DELAY,
+                {programOwner(), [looks] {
+                     callWhen(&LoadingBackdrop::isReady, {programOwner(), [looks] { drawLooks(*looks); }}, 0);
+                 }});
 }
 
-void GameLoaderView::drawLook(int look)
+void GameLoaderView::drawLooks(const std::vector<ClipPtr>& looks)
 {
-    if (!LoadingOverlay::drawAhead(
-            CLIP, &isDrawnAhead_, [look](vec::Clip& art) { dress(art, look); }, false)) {
-        isDrawing_ = false;
-        return;
+    bool isDrawn = true;
+    for (size_t look = 0; isDrawn && look < looks.size(); ++look) {
+        isDrawn = LoadingOverlay::drawAhead(looks[look], &isDrawnAhead_,
+                                            [look](vec::Clip& art) { dress(art, static_cast<int>(look)); });
     }
-    // One a frame, beside the work of the frames in which the screen that asked for them opens.
-    if (look + 1 < int(std::size(GLOW_COLORS))) {
-        post({programOwner(), [look] { drawLook(look + 1); }});
-    } else {
-        isDrawing_ = false;
-        isDrawnAhead_ = true;
-    }
+    isDrawing_ = false;
+    isDrawnAhead_ = isDrawn;
 }
 
 void GameLoaderView::onRemoved()
