@@ -116,7 +116,6 @@ bool Compositor::Layer::canUseRasterOf(const Layer& other) const
 
 Rect Compositor::update(const Container& root)
 {
-    letGoOfDrawnAhead();
     if (!picture_.hasPixels() || std::exchange(revision_, root.revision()) == root.revision()) {
         return {};
     }
@@ -184,15 +183,10 @@ std::shared_ptr<const Bitmap> Compositor::keptRasterOf(const Layer& layer)
     return kept == kept_.end() ? nullptr : kept->raster;
 }
 
-void Compositor::letGoOfDrawnAhead()
-{
-    std::erase_if(ahead_, [](const Ahead& ahead) { return ahead.isDone->load(); });
-}
-
 std::shared_ptr<const std::atomic<bool>> Compositor::drawAhead(std::shared_ptr<const DisplayObject> object,
                                                                const void* keeper)
 {
-    letGoOfDrawnAhead();
+    std::erase_if(ahead_, [](const Ahead& ahead) { return ahead.isDone->load(); });
     if (!picture_.hasPixels()) {
         return nullptr;
     }

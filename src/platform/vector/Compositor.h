@@ -30,10 +30,6 @@ public:
     std::shared_ptr<const std::atomic<bool>> drawAhead(std::shared_ptr<const DisplayObject> object,
                                                        const void* keeper = nullptr);
 
-    // Lets go of the objects whose art was drawn ahead, once it is: they are held until then, and may hold megabytes.
-    // update() and drawAhead() do so too.
-    void letGoOfDrawnAhead();
-
     // Makes, a few parts a frame on the frames to come, the raster that the object gives as a single layer, as it does
     // while it fades, with the scale, the turn and the place that it has; and keeps it for every later showing of that
     // very object while it does not change. For art that shows often and takes more than a frame's time to make up

@@ -94,7 +94,6 @@ void Stage::forgetDrawnAhead()
 
 void Stage::forgetKept(const void* keeper)
 {
-    compositor_->letGoOfDrawnAhead();
     Leaf::forgetKept(keeper);
 }
 

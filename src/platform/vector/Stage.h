@@ -54,7 +54,7 @@ public:
     void forgetDrawnAhead();
 
     // Lets go of what the keeper holds, but of what other keepers hold too: for art that will not show again soon,
-    // and is drawn as usual if it does. Not while that art is on the stage. The objects drawn ahead go too, once done.
+    // and is drawn as usual if it does. Not while that art is on the stage.
     void forgetKept(const void* keeper);
 
     // Makes up over the next frames the picture of an object that will often be put on the stage and faded in, with

@@ -1,12 +1,9 @@
 #include "ormelin/display/loading/GameLoaderView.h"
-#include "ormelin/display/loading/LoadingBackdrop.h"
 #include "ormelin/util/StageUtil.h"
 #include "platform/storage/Store.h"
 #include "platform/vector/Stage.h"
 #include "platform/vector/svg/Leaf.h"
 #include "support/HostTest.h"
-
-#include <thread>
 
 using namespace platform;
 
@@ -53,37 +50,18 @@ TEST_F(PreloaderTest, TheMakersLogoStaysUntilTheLoadingScreenCoversIt)
     EXPECT_FALSE(isShown("VelloqLogoView"));
 }
 
-// The loading screen's looks, one of which shows each time, and the loading screens' backdrop are held for the
-// screens from which a loading screen comes, and let go of once it has gone: the map and the level hold neither. The
-// backdrop is decoded again for those screens, and the looks are drawn once it is, and not in the frames in which the
-// window that asks for them is first drawn.
-TEST_F(PreloaderTest, TheLoadingScreensLooksAndBackdropGoWithTheLoadingScreen)
+// The loading screen's looks, one of which shows each time, are drawn ahead for the screens from which it comes, and
+// let go of once it has gone: the map and the level do not hold all six.
+TEST_F(PreloaderTest, TheLoadingScreensLooksGoWithTheLoadingScreen)
 {
     Store::open("ormelin_000")->set("ormelin_user_data_max_level", 24);
     driver.start();
-    std::weak_ptr<const Bitmap> launched;
-    for (int frame = 0; frame < 600 && launched.expired(); ++frame) {
-        launched = ormelin::LoadingBackdrop::held();
-        driver.runFrames();
-    }
-    ASSERT_FALSE(launched.expired());
     driver.tapWhenReady("$button");
-    driver.wait(5);
-    EXPECT_TRUE(launched.expired()) << "the map holds the backdrop of the launch's loading screen";
+    driver.wait(2);
     const size_t onTheMap = vec::Leaf::drawnAheadBytes();
 
-    // Decoded on another thread, which the frames do not wait for.
     ormelin::GameLoaderView::drawAhead();
-    driver.wait(0.25);
-    EXPECT_EQ(vec::Leaf::drawnAheadBytes(), onTheMap) << "drawn while the window that asks is first drawn";
-    std::weak_ptr<const Bitmap> decoded;
-    for (int frame = 0; frame < 200 && decoded.expired(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        driver.runFrames();
-        decoded = ormelin::LoadingBackdrop::held();
-    }
-    ASSERT_FALSE(decoded.expired());
-    driver.wait(0.1);
+    driver.runFrames();
     const size_t withTheLooks = vec::Leaf::drawnAheadBytes();
     EXPECT_GT(withTheLooks, onTheMap + size_t{6} * 300 * 300 * sizeof(uint32_t));
 
@@ -93,7 +71,6 @@ TEST_F(PreloaderTest, TheLoadingScreensLooksAndBackdropGoWithTheLoadingScreen)
     loading->destroy();
     driver.wait(5);
     EXPECT_EQ(vec::Leaf::drawnAheadBytes(), onTheMap);
-    EXPECT_TRUE(decoded.expired()) << "the backdrop is held after the loading screen has gone";
 }
 
 } // namespace

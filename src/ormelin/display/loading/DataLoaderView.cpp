@@ -1,7 +1,5 @@
 #include "ormelin/display/loading/DataLoaderView.h"
 
-#include "ormelin/display/loading/GameLoaderView.h"
-#include "ormelin/display/loading/LoadingBackdrop.h"
 #include "ormelin/display/loading/LoadingOverlay.h"
 #include "ormelin/util/DestroyUtil.h"
 #include "ormelin/util/StageUtil.h"
@@ -54,14 +52,6 @@ void DataLoaderView::drawAhead()
         if (isDrawnAhead_) {
             kept_ = LoadingOverlay::make(CLIP, NAME);
             vec::Stage::instance()->prepareLayer(kept_);
-            // It has no backdrop: the loading screens' backdrop, decoded for the launch, is not needed on the screen
-            // that the launch led to unless a loading screen may come next; it is decoded again when one may.
-            if (!GameLoaderView::needsBackdrop()) {
-                LoadingBackdrop::forget();
-            }
-        } else {
-            // For the next call: LoadingOverlay::drawAhead() waits for it.
-            LoadingBackdrop::prepare();
         }
     }
 }

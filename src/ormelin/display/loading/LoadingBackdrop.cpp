@@ -71,19 +71,6 @@ void LoadingBackdrop::prepare()
                             }).share()};
 }
 
-void LoadingBackdrop::forget()
-{
-    Prepared& state = prepared();
-    if (state.fitted.valid() && state.fitted.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        state = {};
-    }
-}
-
-std::shared_ptr<const Bitmap> LoadingBackdrop::held()
-{
-    return isReady() ? prepared().fitted.get().picture : nullptr;
-}
-
 bool LoadingBackdrop::isReady()
 {
     const Prepared& state = prepared();

@@ -24,13 +24,8 @@ public:
     // Shrinks the painted picture for a smaller stage, and keeps only the columns that the stage shows.
     static Fitted fit(std::shared_ptr<const Bitmap> painted, int stageWidth, int stageHeight);
 
-    // Starts decoding the picture for the stage's size. Later calls for the same size do nothing, until forget().
+    // Starts decoding the picture for the stage's size. Later calls for the same size do nothing.
     static void prepare();
-    // Lets go of the decoded picture, for screens from which no loading screen comes: prepare() decodes it again.
-    // Screens that show it keep their own. Not while it is being decoded, which letting go of would wait for.
-    static void forget();
-    // The decoded picture while it is held for loading screens to come; null while it is decoded or once let go of.
-    static std::shared_ptr<const Bitmap> held();
 
     // Lays the picture into `holder`, a child of a loading screen at its origin; waits for the decoding if need be.
     // Whether showIn() would not wait for the picture.

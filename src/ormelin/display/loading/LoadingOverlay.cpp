@@ -14,27 +14,15 @@ namespace ormelin {
 
 namespace {
 
-ClipPtr startArt(std::string_view clipName, std::string_view viewName)
+ClipPtr createArt(std::string_view clipName, std::string_view viewName)
 {
     auto clip = vec::Clip::create(clipName);
     clip->setName(viewName);
     clip->text("$text")->setText(LoadingOverlay::text());
-    return clip;
-}
-
-// Lays the backdrop in, waiting for its decoding if need be, and scales the clip to the stage's height.
-void finishArt(vec::Clip& clip)
-{
-    if (const auto backdrop = clip.findClip("$bg")) {
+    if (const auto backdrop = clip->findClip("$bg")) {
         LoadingBackdrop::showIn(*backdrop);
     }
-    clip.scaleBy(StageUtil::STAGE_HEIGHT / clip.height());
-}
-
-ClipPtr createArt(std::string_view clipName, std::string_view viewName)
-{
-    auto clip = startArt(clipName, viewName);
-    finishArt(*clip);
+    clip->scaleBy(StageUtil::STAGE_HEIGHT / clip->height());
     return clip;
 }
 
@@ -82,25 +70,6 @@ bool LoadingOverlay::drawAhead(std::string_view clipName, const void* keeper,
     }
     StageUtil::centerXY(*opaque);
     vec::Stage::instance()->drawAhead(opaque, keeper);
-    return true;
-}
-
-ClipPtr LoadingOverlay::makeToDrawAhead(std::string_view clipName)
-{
-    return startArt(clipName, "");
-}
-
-bool LoadingOverlay::drawAhead(const ClipPtr& made, const void* keeper, const std::function<void(vec::Clip&)>& dress)
-{
-    if (!LoadingBackdrop::isReady()) {
-        return false;
-    }
-    finishArt(*made);
-    if (dress) {
-        dress(*made);
-    }
-    StageUtil::centerXY(*made);
-    vec::Stage::instance()->drawAhead(made, keeper);
     return true;
 }
 

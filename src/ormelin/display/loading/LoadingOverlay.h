@@ -23,11 +23,6 @@ public:
     // will show; `fades` draws it for a fade in, too.
     static bool drawAhead(std::string_view clipName, const void* keeper,
                           const std::function<void(vec::Clip&)>& dress = {}, bool fades = true);
-    // The same in two steps, for art asked for before the loading screens' picture is decoded: making the clip from its
-    // file, which takes milliseconds, now, in the frame that asks; then, once the picture is decoded, laying it in and
-    // drawing the clip ahead as it shows, not fading, which take a fraction of one.
-    static ClipPtr makeToDrawAhead(std::string_view clipName);
-    static bool drawAhead(const ClipPtr& made, const void* keeper, const std::function<void(vec::Clip&)>& dress = {});
 
     void destroy() final;
 
