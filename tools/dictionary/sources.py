@@ -226,7 +226,7 @@ def _french():
         if len(stem) <= _FRENCH_SHORT and flags and set(flags) <= _FRENCH_ELISIONS
     } - set(plain)
     inflected = {word for word in _inflected(dictionary) if word not in abbreviations}
-    words = _lower_case([*_agreeing_invariable_participles(plain, inflected), *inflected])
+    words = _lower_case([*_without_agreed_invariable_participles(plain, inflected), *inflected])
     return words - _unknown_verbs_forms(dictionary)
 
 
@@ -239,6 +239,9 @@ def _unknown_verbs_forms(dictionary):
         stem, _, rest = line.partition("/")
         if stem in unknown and re.search(r"\spo:v", rest):
             verbs.add((stem, rest.split()[0]))
+    # A line that names no verb of the dictionary would leave out nothing, unseen.
+    if strays := unknown - {stem for stem, _ in verbs}:
+        raise ValueError(f"unknown_verbs_fr.txt: not verbs of the spelling dictionary: {', '.join(sorted(strays))}")
     gone, kept = set(), set()
     for stem, flags in dictionary.stems():
         forms = gone if (stem, "".join(flags)) in verbs else kept
@@ -246,7 +249,7 @@ def _unknown_verbs_forms(dictionary):
     return gone - kept
 
 
-def _agreeing_invariable_participles(plain, inflected):
+def _without_agreed_invariable_participles(plain, inflected):
     """The plain list's words less the feminine and plural of past participles that never agree: the spelling
     dictionary gives the verb's participle ("larmoyé", "hésité") but not "larmoyée" or "hésités", which only
     an object before "avoir" could make, and intransitive verbs have none."""
