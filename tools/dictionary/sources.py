@@ -35,6 +35,9 @@ _FRENCH_SHORT = 3
 # The classes of the Spanish dictionary that make a plural and a feminine.
 _SPANISH_PLURAL = "S"
 _SPANISH_FEMININE = "G"
+# The classes of the verbs' conjugations: Hunspell's, and aspell's.
+_SPANISH_HUNSPELL_VERB = "R"
+_SPANISH_ASPELL_VERB = set("VWX")
 
 def _word_list(name):
     return (_LISTS / name).read_text("utf-8").split()
@@ -109,10 +112,46 @@ def _spanish():
         command = ["aspell", "--lang=es", "--encoding=utf-8", *arguments]
         return subprocess.run(command, input=text, stdout=subprocess.PIPE, encoding="utf-8", check=True).stdout
 
-    expanded = aspell("expand", text=aspell("dump", "master")).split()
+    entries = aspell("dump", "master").splitlines()
+    # One line of forms for each entry, in the entries' order.
+    expanded = dict(zip(entries, aspell("expand", text="\n".join(entries)).splitlines()))
     dictionary = hunspell.Dictionary("es_ES")
-    words = _lower_case([*expanded, *_inflected(dictionary, prefixed=True)])
-    return words | _spanish_diminutives(dictionary)
+    words = _lower_case([*" ".join(expanded.values()).split(), *_inflected(dictionary, prefixed=True)])
+    return (words | _spanish_diminutives(dictionary)) - _unknown_spanish_verbs_forms(expanded, dictionary)
+
+
+def _unknown_spanish_verbs_forms(expanded, dictionary):
+    """The forms of the verbs that both spelling dictionaries conjugate and no desk dictionary holds ("devisar",
+    "leñatear"), with the entries that join a pronoun to one of them ("devísalo"), less the forms that another
+    entry makes too."""
+    unknown = read_list("unknown_verbs", "es")
+    gone, kept = set(), set()
+    found = set()
+    for stem, flags in dictionary.stems(prefixed=True):
+        # An entry of the bare infinitive is the verb's too.
+        is_unknown = stem in unknown and (_SPANISH_HUNSPELL_VERB in flags or not flags)
+        found |= {stem} if is_unknown else set()
+        (gone if is_unknown else kept).update(dictionary.forms(stem, flags))
+    joined = {}
+    for entry, forms in expanded.items():
+        stem, _, flags = entry.partition("/")
+        if stem in unknown and not _SPANISH_ASPELL_VERB.isdisjoint(flags):
+            found.add(stem)
+            gone.update(forms.split())
+        else:
+            joined[entry] = forms.split()
+    # A line that names no verb of either dictionary would leave out nothing, unseen.
+    if strays := unknown - found:
+        raise ValueError(f"unknown_verbs_es.txt: not verbs of the spelling dictionaries: {', '.join(sorted(strays))}")
+    # An entry that joins a pronoun to a form ("devísalo", "devisándonos") is that verb's.
+    bare_gone = {spanish.without_stress(form) for form in gone}
+    for entry, forms in joined.items():
+        stem = spanish.without_stress(entry.partition("/")[0])
+        if any(stem.removesuffix(pronoun) in bare_gone for pronoun in spanish.JOINED_PRONOUNS if stem.endswith(pronoun)):
+            gone.update(forms)
+        else:
+            kept.update(forms)
+    return gone - kept
 
 
 def _spanish_diminutives(dictionary):
@@ -227,26 +266,41 @@ def _french():
     } - set(plain)
     inflected = {word for word in _inflected(dictionary) if word not in abbreviations}
     words = _lower_case([*_without_agreed_invariable_participles(plain, inflected), *inflected])
-    return words - _unknown_verbs_forms(dictionary)
+    return words - _unknown_verbs_forms(dictionary, set(plain))
 
 
-def _unknown_verbs_forms(dictionary):
-    """The forms of the spelling dictionary's verbs that no desk dictionary holds ("abomber", "piter"), less those
-    that another entry makes too: "verger" the orchard stays when the verb goes."""
+def _unknown_verbs_forms(dictionary, plain):
+    """The forms of the verbs that no desk dictionary holds ("abomber", "piter", "vacher"), less those that another
+    entry of the spelling dictionary makes too: "verger" the orchard stays when the verb goes. A verb of the plain
+    list alone is conjugated as the spelling dictionary's verb with the longest ending in common ("vacher" as
+    "cacher")."""
     unknown = read_list("unknown_verbs", "fr")
-    verbs = set()
+    verbs = {}
     for line in (hunspell.FOLDER / "fr_FR.dic").read_text("utf-8").splitlines():
         stem, _, rest = line.partition("/")
-        if stem in unknown and re.search(r"\spo:v", rest):
-            verbs.add((stem, rest.split()[0]))
-    # A line that names no verb of the dictionary would leave out nothing, unseen.
-    if strays := unknown - {stem for stem, _ in verbs}:
-        raise ValueError(f"unknown_verbs_fr.txt: not verbs of the spelling dictionary: {', '.join(sorted(strays))}")
+        if re.search(r"\spo:v", rest):
+            verbs.setdefault(stem, rest.split()[0])
+    plain_verbs = {verb for verb in unknown - verbs.keys() if verb in plain}
+    # A line that names no verb would leave out nothing, unseen.
+    if strays := unknown - verbs.keys() - plain_verbs:
+        raise ValueError(f"unknown_verbs_fr.txt: not verbs of the spelling dictionary or the list: {', '.join(sorted(strays))}")
+    listed = {(stem, verbs[stem]) for stem in unknown & verbs.keys()}
     gone, kept = set(), set()
     for stem, flags in dictionary.stems():
-        forms = gone if (stem, "".join(flags)) in verbs else kept
+        forms = gone if (stem, "".join(flags)) in listed else kept
         forms.update(dictionary.forms(stem, flags))
+    flags_by_stem = dict(dictionary.stems())
+    for verb in plain_verbs:
+        model = max((stem for stem in verbs if stem in flags_by_stem), key=lambda stem: _common_ending(stem, verb))
+        gone.update(form for form in dictionary.forms(verb, flags_by_stem[model]) if form in plain)
     return gone - kept
+
+
+def _common_ending(first, second):
+    length = 0
+    while length < min(len(first), len(second)) and first[-1 - length] == second[-1 - length]:
+        length += 1
+    return length
 
 
 def _without_agreed_invariable_participles(plain, inflected):

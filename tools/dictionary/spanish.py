@@ -24,7 +24,12 @@ _STRESSED = "áéíóú"
 _VOWEL_GROUPS = re.compile("[aeiouáéíóú]+")
 
 
-def _plain(word):
+# The pronouns that the verb's forms take joined, alone and in pairs ("dámelo").
+_PRONOUNS = ("me", "te", "se", "nos", "os", "lo", "la", "le", "los", "las", "les")
+JOINED_PRONOUNS = sorted({*_PRONOUNS, *(a + b for a in _PRONOUNS[:5] for b in _PRONOUNS[5:])}, key=len, reverse=True)
+
+
+def without_stress(word):
     """The word without its stress mark, which moves to the ending; ñ and ü stay."""
     return "".join(unicodedata.normalize("NFD", letter)[0] if letter in _STRESSED else letter for letter in word)
 
@@ -40,7 +45,7 @@ def diminutives(word, has_feminine=False):
     """The diminutives of a noun or adjective in -o or -a ("perro", "casa", "poco"), and their plurals; with
     `has_feminine` ("amigo", "amiga"), those of the feminine too. Of the other endings the diminutive is
     less regular ("cafecito", "pancito", "panecillo"): the few in use are additions."""
-    plain = _plain(word)
+    plain = without_stress(word)
     if len(word) < 3 or plain[-1] not in "oa" or plain.endswith(_WITHOUT_DIMINUTIVE) or word in _DETERMINERS:
         return []
     if _is_proparoxytone(word):
