@@ -18,9 +18,9 @@ class Rule(NamedTuple):
 
 
 class Dictionary:
-    """`unwanted_rule` (flag, affix) tells the rules that are left out."""
+    """`unwanted_rule` (flag, affix, strip) tells the rules that are left out."""
 
-    def __init__(self, name, encoding="utf-8-sig", unwanted_rule=lambda flag, affix: False):
+    def __init__(self, name, encoding="utf-8-sig", unwanted_rule=lambda flag, affix, strip: False):
         self._unwanted_rule = unwanted_rule
         self._marks = {}
         self._rules = {"PFX": defaultdict(dict), "SFX": defaultdict(dict)}
@@ -43,7 +43,7 @@ class Dictionary:
         elif len(fields) >= 5 and fields[0] in self._rules:
             kind, flag, strip, affix, condition = fields[:5]
             add, _, flags = affix.partition("/")
-            if (add == "0" or add.isalpha()) and not self._unwanted_rule(flag, add):
+            if (add == "0" or add.isalpha()) and not self._unwanted_rule(flag, add, strip.strip("0")):
                 rule = Rule(strip.strip("0"), add.strip("0"), self._split_flags(flags))
                 pattern = re.compile(f"^{condition}" if kind == "PFX" else f"{condition}$")
                 self._rules[kind][flag].setdefault(pattern, []).append(rule)

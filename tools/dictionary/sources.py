@@ -29,6 +29,8 @@ _PORTUGUESE_GENDER = set("DF")
 _PORTUGUESE_PERSONAL_ENDINGS = ("ônomo", "ólogo", "ógrafo", "íssimo", "ico", "ivo", "oso")
 # The class of the verb forms, of which some are cut before a hyphenated pronoun ("afundemo-nos").
 _PORTUGUESE_CLITIC = "a"
+# The infinitive without its r, which a hyphenated pronoun follows ("amá-lo", "vendê-lo", "pô-lo").
+_PORTUGUESE_CUT_INFINITIVES = {("ar", "á"), ("er", "ê"), ("or", "ô")}
 # The classes of the French dictionary that only elide an article or a pronoun before the entry.
 _FRENCH_ELISIONS = {"L'", "D'", "Q'", "Qj"}
 _FRENCH_SHORT = 3
@@ -79,11 +81,13 @@ def _english():
     return scowl(("english", "american", "british", "variant_1", "variant_2")).keys()
 
 
-def _hyphenated_fragment(flag, affix):
-    """A verb form cut before a hyphenated pronoun ("afundemo" of "afundemo-nos"), which is no word alone,
-    or a misspelt superlative ("-idíssmo"). Other classes make whole words in -mo ("durmo", "anarquismo")."""
+def _hyphenated_fragment(flag, affix, strip):
+    """A verb form cut before a hyphenated pronoun ("afundemo" of "afundemo-nos", "rabequeá" of "rabequeá-lo"),
+    which is no word alone, or a misspelt superlative ("-idíssmo"). Other classes make whole words in -mo
+    ("durmo", "anarquismo"), and the cut infinitive of most verbs is spelt as another form ("ama", "vende")."""
     is_cut = flag == _PORTUGUESE_CLITIC and affix.endswith("mo") and not affix.endswith("íssimo")
-    return is_cut or affix.endswith("íssmo")
+    is_cut_infinitive = (strip, affix) in _PORTUGUESE_CUT_INFINITIVES
+    return is_cut or is_cut_infinitive or affix.endswith("íssmo")
 
 
 def _portuguese():
@@ -188,7 +192,7 @@ def _german_imperatives(words):
                 yield stem
 
 
-def _bare_superlative(flag, affix):
+def _bare_superlative(flag, affix, strip):
     """The superlative stem without an ending ("stupidst"), which only its inflected forms use."""
     return flag == "C" and affix in ("st", "est")
 
@@ -292,7 +296,10 @@ def _unknown_verbs_forms(dictionary, plain):
     flags_by_stem = dict(dictionary.stems())
     for verb in plain_verbs:
         model = max((stem for stem in verbs if stem in flags_by_stem), key=lambda stem: _common_ending(stem, verb))
-        gone.update(form for form in dictionary.forms(verb, flags_by_stem[model]) if form in plain)
+        forms = set(dictionary.forms(verb, flags_by_stem[model]))
+        # The plain list agrees the participles of every verb, also where the model's never agree.
+        forms |= {form + ending for form in forms if form.endswith(("é", "i", "u")) for ending in ("e", "s", "es")}
+        gone.update(forms & plain)
     return gone - kept
 
 
