@@ -35,7 +35,7 @@ constexpr int DEAR_HEART_PRICE = 300;
 constexpr int CHEAP_HEART_FROM = 4;
 
 struct Order {
-    const TransactionOptionModel* entry;
+    std::optional<TransactionOptionModel> entry;
     std::string productId;
 };
 
@@ -43,19 +43,22 @@ struct Order {
 Order findOrder(const TransactionOptionsModel& catalogue, std::string_view kind, int bars)
 {
     if (kind == Transaction::SEVENTH_PIECE) {
-        return {catalogue.getProduct(kind), std::string(Transaction::SEVENTH_PIECE_PRODUCT)};
+        return {TransactionOptionsModel::getProduct(kind), std::string(Transaction::SEVENTH_PIECE_PRODUCT)};
     }
     if (kind == Transaction::STARTER_PACK) {
-        return {catalogue.getProduct(kind), std::string(Transaction::STARTER_PACK_PRODUCT)};
+        return {TransactionOptionsModel::getProduct(kind), std::string(Transaction::STARTER_PACK_PRODUCT)};
     }
     if (kind == Transaction::SUPER_PACK) {
-        return {catalogue.getProduct(kind), "gen_2"};
+        return {TransactionOptionsModel::getProduct(kind), "gen_2"};
     }
     if (kind == Transaction::CHAMPIONS_PACK) {
-        return {catalogue.getProduct(kind), "gen_3"};
+        return {TransactionOptionsModel::getProduct(kind), "gen_3"};
     }
     const TransactionOptionModel* package = catalogue.getBestOptionForCost(bars);
-    return {package, package ? TransactionOptionsModel::productIdOf(*package) : ""};
+    if (!package) {
+        return {};
+    }
+    return {*package, TransactionOptionsModel::productIdOf(*package)};
 }
 
 bool isForHearts(std::string_view kind)

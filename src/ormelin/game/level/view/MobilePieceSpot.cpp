@@ -12,7 +12,7 @@
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/store/StoreCurrencyUtil.h"
 #include "ormelin/transaction/Transaction.h"
-#include "ormelin/transaction/TransactionController.h"
+#include "ormelin/transaction/TransactionOptionsModel.h"
 #include "ormelin/util/DestroyUtil.h"
 #include "ormelin/util/StageUtil.h"
 #include "platform/gpu/Button.h"
@@ -30,8 +30,8 @@ ClipPtr createOfferArt()
     const std::string unlock = LanguageData::localize(LanguageKey::UNLOCKS_ON_LEVEL__ORM);
     art->text("$text")->setText(text::replaceFirst(unlock, "<br>", " ") + std::to_string(SeventhSlot::UNLOCK_LEVEL));
     art->clip("$or")->text("$text")->setText(LanguageData::localize(LanguageKey::OR_NOW_));
-    art->clip("$button")->text("$text")->setText(StoreCurrencyUtil::format(
-        *TransactionController::getInstance().loadStoreData().getProduct(Transaction::SEVENTH_PIECE)));
+    art->clip("$button")->text("$text")->setText(
+        StoreCurrencyUtil::format(*TransactionOptionsModel::getProduct(Transaction::SEVENTH_PIECE)));
     return art;
 }
 
