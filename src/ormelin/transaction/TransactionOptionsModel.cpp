@@ -75,11 +75,13 @@ TransactionOptionsModel::TransactionOptionsModel()
     }
 }
 
-std::optional<TransactionOptionModel> TransactionOptionsModel::getProduct(std::string_view kind)
+TransactionOptionModel TransactionOptionsModel::getProduct(std::string_view kind)
 {
     const auto product = std::ranges::find(PRODUCTS, kind, &Product::kind);
-    return product == std::end(PRODUCTS) ? std::nullopt
-                                         : std::optional(optionOf(*product, StoreCurrencyUtil::isReais()));
+    if (product == std::end(PRODUCTS)) {
+        throw std::invalid_argument(fmt::format("{} is no product", kind));
+    }
+    return optionOf(*product, StoreCurrencyUtil::isReais());
 }
 
 const TransactionOptionModel* TransactionOptionsModel::getBestOptionForCost(int bars) const

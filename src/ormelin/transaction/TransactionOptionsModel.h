@@ -34,8 +34,8 @@ public:
     static std::string productIdOf(const TransactionOptionModel& package);
 
     // A product (Transaction::SEVENTH_PIECE, STARTER_PACK, SUPER_PACK or CHAMPIONS_PACK) in the device's currency, as
-    // its offer shows it and the billing layer records it; none for another kind.
-    static std::optional<TransactionOptionModel> getProduct(std::string_view kind);
+    // its offer shows it and the billing layer records it. Throws std::invalid_argument for another kind.
+    static TransactionOptionModel getProduct(std::string_view kind);
 
     // The gold package sold under the product id, or null.
     const TransactionOptionModel* getPackageByProductId(std::string_view productId) const;

@@ -67,7 +67,7 @@ struct StorePrices : support::HostTest, testing::WithParamInterface<Device> {
         driver.wait(2);
         EXPECT_THAT(driver.overflowingTexts(), IsEmpty());
 
-        const std::vector<std::string> texts = driver.texts();
+        std::vector<std::string> texts = driver.texts();
         const std::regex price(std::string(GetParam().pricePattern));
         int prices = 0;
         for (const std::string& text : texts) {

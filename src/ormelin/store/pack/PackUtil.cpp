@@ -17,7 +17,7 @@ constexpr int STARTER_GOLD = 660;
 // What the catalogue asks for the pack, which is what the player pays.
 std::string priceOf(std::string_view kind)
 {
-    return StoreCurrencyUtil::format(*TransactionOptionsModel::getProduct(kind));
+    return StoreCurrencyUtil::format(TransactionOptionsModel::getProduct(kind));
 }
 
 void tick(const Owner* owner, int seconds, const std::function<void(const std::string&)>& showTime,

@@ -31,7 +31,7 @@ ClipPtr createOfferArt()
     art->text("$text")->setText(text::replaceFirst(unlock, "<br>", " ") + std::to_string(SeventhSlot::UNLOCK_LEVEL));
     art->clip("$or")->text("$text")->setText(LanguageData::localize(LanguageKey::OR_NOW_));
     art->clip("$button")->text("$text")->setText(
-        StoreCurrencyUtil::format(*TransactionOptionsModel::getProduct(Transaction::SEVENTH_PIECE)));
+        StoreCurrencyUtil::format(TransactionOptionsModel::getProduct(Transaction::SEVENTH_PIECE)));
     return art;
 }
 
