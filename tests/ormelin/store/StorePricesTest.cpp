@@ -92,7 +92,8 @@ struct StorePrices : support::HostTest, testing::WithParamInterface<Device> {
     static std::vector<std::pair<std::string, double>> purchases()
     {
         std::vector<std::pair<std::string, double>> found;
-        for (const Value& call : platform::runSandboxCommand({"social", "calls"})["calls"].list()) {
+        const Value answer = platform::runSandboxCommand({"social", "calls"});
+        for (const Value& call : answer["calls"].list()) {
             if (call["call"] == "logPurchase") {
                 found.emplace_back(call["currency"].toText(), call["price"].toReal());
             }
