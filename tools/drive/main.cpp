@@ -13,6 +13,8 @@ int main(int argc, char** argv)
         if (const auto status = options.parse({argv + 1, argv + argc})) {
             return *status;
         }
+        // As the window does, the drive writes money as the locale of its environment says.
+        options.money = platform::readMoneyFormat(platform::moneyLocaleName());
         std::ifstream file(options.script);
         if (!options.script.empty() && (!file || std::filesystem::is_directory(options.script))) {
             throw std::runtime_error("cannot read " + options.script);

@@ -16,7 +16,7 @@ struct LanguageData {
 
     // The current texts; null until the first language is loaded.
     static inline std::shared_ptr<const LanguageModel> DATA;
-    // One of AVAILABLE_LANGUAGES. It also picks the dictionary, the letter bag and the prices.
+    // One of AVAILABLE_LANGUAGES. It also picks the dictionary and the letter bag; the prices follow the device.
     static inline std::string LANGUAGE{DEFAULT_LANGUAGE};
     // The code as the device or the picker gave it, such as "pt_BR".
     static inline std::string FULL_LANGUAGE{DEFAULT_LANGUAGE};

@@ -3,6 +3,7 @@
 #include "ormelin/data/LevelData.h"
 #include "ormelin/gpu/ButtonObject.h"
 #include "ormelin/gpu/GpuObject.h"
+#include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/store/StoreCurrencyUtil.h"
 #include "ormelin/store/StoreData.h"
@@ -39,7 +40,7 @@ StoreItemView::StoreItemView(const TransactionOptionModel& package, int number)
 {
     clip_->clip("$icon")->gotoAndStop(number);
     clip_->text("$amount")->setText(NumberUtil::round(package.amount()));
-    clip_->clip("$buy")->text("$text")->setText(StoreCurrencyUtil::format(package.price));
+    clip_->clip("$buy")->text("$text")->setText(StoreCurrencyUtil::format(package));
     showBadge(*clip_->clip("$popular"), number == POPULAR_TILE, LanguageKey::MORE_POPULAR);
     showBadge(*clip_->clip("$best_value"), number == BEST_VALUE_TILE, LanguageKey::BEST_VALUE);
 }

@@ -1,5 +1,6 @@
 #include "ormelin/store/StorePromotionView.h"
 
+#include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/store/StoreCurrencyUtil.h"
 #include "ormelin/transaction/Transaction.h"
@@ -31,8 +32,8 @@ void StorePromotionView::show()
     clip->text("$gold")->setHtmlText(LanguageData::localize(LanguageKey::GOLDEN_BARS_ORM));
     clip->text("$amount")->setText(NumberUtil::round(package.amount()));
     clip->clip("$icon")->gotoAndStop(package.quantity >= BIG_HEAP_FROM ? 1 : 2);
-    clip->text("$cost")->setText(StoreCurrencyUtil::getOfferPrice(package.price, package.price));
-    clip->text("$cost_old")->setText(StoreCurrencyUtil::getOfferPrice(formerPrice, formerPrice));
+    clip->text("$cost")->setText(StoreCurrencyUtil::format(package));
+    clip->text("$cost_old")->setText(StoreCurrencyUtil::format(formerPrice));
     clip->clip("$buy")->text("$text")->setText(LanguageData::localize(LanguageKey::BUY));
 
     // The transaction flow closes the store once the gold is credited.

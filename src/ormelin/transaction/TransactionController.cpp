@@ -2,7 +2,6 @@
 
 #include "ormelin/data/user/UserDataController.h"
 #include "ormelin/game/level/LevelController.h"
-#include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageEvent.h"
 #include "ormelin/media/SoundController.h"
 #include "ormelin/mobile/android/AndroidMarketController.h"
@@ -36,27 +35,30 @@ constexpr int DEAR_HEART_PRICE = 300;
 constexpr int CHEAP_HEART_FROM = 4;
 
 struct Order {
-    const TransactionOptionModel* entry;
+    std::optional<TransactionOptionModel> entry;
     std::string productId;
 };
 
+// A product is bought in the currency that its offer shows, under its app store id.
 Order findOrder(const TransactionOptionsModel& catalogue, std::string_view kind, int bars)
 {
-    const bool isBrazilian = LanguageData::LANGUAGE == "pt";
     if (kind == Transaction::SEVENTH_PIECE) {
-        return {catalogue.getOptionById("PCEN_1"), std::string(Transaction::SEVENTH_PIECE_PRODUCT)};
+        return {TransactionOptionsModel::getProduct(kind), std::string(Transaction::SEVENTH_PIECE_PRODUCT)};
     }
     if (kind == Transaction::STARTER_PACK) {
-        return {catalogue.getOptionById("SPEN_1"), std::string(Transaction::STARTER_PACK_PRODUCT)};
+        return {TransactionOptionsModel::getProduct(kind), std::string(Transaction::STARTER_PACK_PRODUCT)};
     }
     if (kind == Transaction::SUPER_PACK) {
-        return {catalogue.getOptionById(isBrazilian ? "SPBR_2" : "SPEN_2"), "gen_2"};
+        return {TransactionOptionsModel::getProduct(kind), "gen_2"};
     }
     if (kind == Transaction::CHAMPIONS_PACK) {
-        return {catalogue.getOptionById(isBrazilian ? "SPBR_3" : "SPEN_3"), "gen_3"};
+        return {TransactionOptionsModel::getProduct(kind), "gen_3"};
     }
     const TransactionOptionModel* package = catalogue.getBestOptionForCost(bars);
-    return {package, package ? TransactionOptionsModel::productIdOf(*package) : ""};
+    if (!package) {
+        return {};
+    }
+    return {*package, TransactionOptionsModel::productIdOf(*package)};
 }
 
 bool isForHearts(std::string_view kind)

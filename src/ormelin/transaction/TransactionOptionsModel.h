@@ -18,7 +18,8 @@ struct TransactionOptionModel {
     int amount() const { return quantity + free; }
 };
 
-// What money buys: the products, and the gold packages of the language that is current when it is made.
+// What money buys: the products in both currencies, and the gold packages in the device's currency (see
+// StoreCurrencyUtil), named in the language that is current when it is made.
 class TransactionOptionsModel {
 public:
     TransactionOptionsModel();
@@ -31,6 +32,10 @@ public:
 
     // The app store's product id of a gold package.
     static std::string productIdOf(const TransactionOptionModel& package);
+
+    // A product (Transaction::SEVENTH_PIECE, STARTER_PACK, SUPER_PACK or CHAMPIONS_PACK) in the device's currency, as
+    // its offer shows it and the billing layer records it. Throws std::invalid_argument for another kind.
+    static TransactionOptionModel getProduct(std::string_view kind);
 
     // The gold package sold under the product id, or null.
     const TransactionOptionModel* getPackageByProductId(std::string_view productId) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Signal.h"
+#include "platform/host/DeviceLocale.h"
 
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ public:
     // The device's language, such as "en" or "pt_BR".
     const std::string& language() const { return language_; }
 
+    // How the device writes money: its currency, its marks and where the sign goes.
+    const MoneyFormat& money() const { return money_; }
+
     static std::string version();
 
     bool isActive() const { return isActive_; }
@@ -58,6 +62,7 @@ private:
     int screenWidth_ = 480;
     int screenHeight_ = 800;
     std::string language_ = "en";
+    MoneyFormat money_;
     bool isActive_ = true;
     int frameRate_ = 60;
     bool keepsAwake_ = false;

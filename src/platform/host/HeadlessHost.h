@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// By default: 480 x 800, a fresh temporary data folder, no server, English.
+// By default: 480 x 800, a fresh temporary data folder, no server, English, and money written as in the C locale.
 struct HeadlessOptions : HostOptions {
     uint64_t seed = 1;
     Date now = Date::fromLocal(2026, 2, 1, 12);

@@ -61,6 +61,7 @@ void Host::setUp(std::unique_ptr<DataFolder> folder, const HostOptions& options,
     application.screenWidth_ = width;
     application.screenHeight_ = height;
     application.language_ = options.language;
+    application.money_ = options.money.value_or(MoneyFormat());
     gpu::Engine::setStageSize(width, height);
     vec::Stage::instance()->setStageSize(width, height);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host/DeviceLocale.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@ struct HostOptions {
     std::filesystem::path dataDir;
     std::optional<StageSize> size;
     std::string language;
+    // How the device writes money. No option sets it.
+    std::optional<MoneyFormat> money;
     std::string serverUrl;
     bool verbose = false;
 

@@ -8,6 +8,7 @@
 #include "platform/core/Memory.h"
 #include "platform/gpu/ImageLibrary.h"
 #include "platform/host/Application.h"
+#include "platform/host/DeviceLocale.h"
 #include "platform/host/FrameRest.h"
 #include "platform/host/Host.h"
 #include "platform/host/RestRelease.h"
@@ -40,18 +41,6 @@ void catchSignals()
         std::signal(number, [](int) { wasSignalled = 1; });
     }
     std::signal(SIGPIPE, SIG_IGN);
-}
-
-// "pt_BR.UTF-8" gives "pt_BR".
-std::string localeLanguage()
-{
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = std::getenv(variable); value && *value) {
-            const std::string code(value, std::strcspn(value, ".@"));
-            return code == "C" || code == "POSIX" ? "en" : code;
-        }
-    }
-    return "en";
 }
 
 // Since the kernel started the process, before any library was loaded; to a hundredth of a second.
@@ -139,7 +128,10 @@ public:
     {
         options.size = stage_;
         if (options.language.empty()) {
-            options.language = localeLanguage();
+            options.language = deviceLanguage();
+        }
+        if (!options.money) {
+            options.money = readMoneyFormat(moneyLocaleName());
         }
         setUp(std::move(folder), options,
               {.serverUrl = options.serverUrl, .hasDesktop = true, .usesKeyring = options.dataDir.empty()});

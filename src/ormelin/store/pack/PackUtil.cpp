@@ -4,6 +4,7 @@
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/store/StoreCurrencyUtil.h"
 #include "ormelin/transaction/Transaction.h"
+#include "ormelin/transaction/TransactionOptionsModel.h"
 #include "ormelin/util/TimeUtil.h"
 #include "platform/tween/Tween.h"
 
@@ -12,6 +13,12 @@ namespace ormelin {
 namespace {
 
 constexpr int STARTER_GOLD = 660;
+
+// What the catalogue asks for the pack, which is what the player pays.
+std::string priceOf(std::string_view kind)
+{
+    return StoreCurrencyUtil::format(TransactionOptionsModel::getProduct(kind));
+}
 
 void tick(const Owner* owner, int seconds, const std::function<void(const std::string&)>& showTime,
           const std::function<void()>& onOver)
@@ -40,41 +47,34 @@ Pack PackUtil::currentPack()
 
 Pack PackUtil::packOf(std::string_view kind)
 {
-    const auto price = StoreCurrencyUtil::getOfferPrice;
+    const auto formerPrice = StoreCurrencyUtil::getOfferPrice;
     if (kind == Transaction::CHAMPIONS_PACK) {
-        return {Transaction::CHAMPIONS_PACK,
-                "mcChampionsPackButton",
-                LanguageKey::CHAMPIONS_PACK_LOWER,
-                "champions_pack",
-                getGoldAmount(GOLD_FROM_STORE[1]),
-                {{PowerNames::TRICK, 2}, {PowerNames::BAG, 3}, {PowerNames::SWAP, 2}},
-                price(19.99, 9.99),
-                price(29.99, 19.99)};
+        return {
+            Transaction::CHAMPIONS_PACK,          "mcChampionsPackButton",
+            LanguageKey::CHAMPIONS_PACK_LOWER,    "champions_pack",
+            getGoldAmount(GOLD_FROM_STORE[1]),    {{PowerNames::TRICK, 2}, {PowerNames::BAG, 3}, {PowerNames::SWAP, 2}},
+            priceOf(Transaction::CHAMPIONS_PACK), formerPrice(29.99, 19.99)};
     }
     if (kind == Transaction::SUPER_PACK) {
-        return {Transaction::SUPER_PACK,
-                "mcSuperPackButton",
-                LanguageKey::SUPER_PACK_LOWER,
-                "super_pack",
-                getGoldAmount(GOLD_FROM_STORE[0]),
-                {{PowerNames::TRICK, 1}, {PowerNames::BAG, 3}, {PowerNames::SWAP, 2}},
-                price(9.99, 4.99),
-                price(19.99, 9.99)};
+        return {
+            Transaction::SUPER_PACK,           "mcSuperPackButton",
+            LanguageKey::SUPER_PACK_LOWER,     "super_pack",
+            getGoldAmount(GOLD_FROM_STORE[0]), {{PowerNames::TRICK, 1}, {PowerNames::BAG, 3}, {PowerNames::SWAP, 2}},
+            priceOf(Transaction::SUPER_PACK),  formerPrice(19.99, 9.99)};
     }
     return starterPack();
 }
 
 Pack PackUtil::starterPack()
 {
-    const auto price = StoreCurrencyUtil::getOfferPrice;
     return {Transaction::STARTER_PACK,
             "mcStarterPackButton",
             LanguageKey::STARTER_PACK_LOWER,
             "starter pack",
             STARTER_GOLD,
             {{PowerNames::TRICK, 1}, {PowerNames::BAG, 2}},
-            price(1.99, 0.99),
-            price(9.99, 4.99)};
+            priceOf(Transaction::STARTER_PACK),
+            StoreCurrencyUtil::getOfferPrice(9.99, 4.99)};
 }
 
 bool PackUtil::choosePack(double hoursSincePurchase)

@@ -11,6 +11,8 @@
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
 #include "ormelin/store/StoreCurrencyUtil.h"
+#include "ormelin/transaction/Transaction.h"
+#include "ormelin/transaction/TransactionOptionsModel.h"
 #include "ormelin/util/DestroyUtil.h"
 #include "ormelin/util/StageUtil.h"
 #include "platform/gpu/Button.h"
@@ -22,17 +24,14 @@ namespace ormelin {
 
 namespace {
 
-// The seventh slot's product, in each currency.
-constexpr double SLOT_REAIS = 4.99;
-constexpr double SLOT_DOLLARS = 2.99;
-
 ClipPtr createOfferArt()
 {
     auto art = vec::Clip::create("mcPowerPieceSeven");
     const std::string unlock = LanguageData::localize(LanguageKey::UNLOCKS_ON_LEVEL__ORM);
     art->text("$text")->setText(text::replaceFirst(unlock, "<br>", " ") + std::to_string(SeventhSlot::UNLOCK_LEVEL));
     art->clip("$or")->text("$text")->setText(LanguageData::localize(LanguageKey::OR_NOW_));
-    art->clip("$button")->text("$text")->setText(StoreCurrencyUtil::getOfferPrice(SLOT_REAIS, SLOT_DOLLARS));
+    art->clip("$button")->text("$text")->setText(
+        StoreCurrencyUtil::format(TransactionOptionsModel::getProduct(Transaction::SEVENTH_PIECE)));
     return art;
 }
 
