@@ -1,7 +1,6 @@
 """German words that neither word list spells out: nouns that pass for names, compounds, colloquial verbs."""
 
 import functools
-from collections import Counter
 import re
 import subprocess
 from pathlib import Path
@@ -59,9 +58,16 @@ _MASCULINE_ENDINGS = ("s", "e")
 # The classes that the spelling dictionary gives wrongly to an entry that ends compounds: it gives "Rat" the plural of
 # "Rate" ("Stadtraten", "Vorraten" for "Stadträte", "Vorräten").
 _WRONG_LAST_PART_FLAGS = {"Rat": {"P"}}
+# And those that it gives an entry of two nouns, or by mistake, which the compounds that a list writes in one form
+# and the hand-written ones do not take: "Steuer" ends taxes and "Bank" seats there ("Kirchensteuer", "Gartenbank",
+# not "Kirchensteuers", "Gartenbanken"), "Held", "Mutter" and "Klage" take no -s ("Superhelden", "Leihmutter"), and
+# "Heft" has no plural in -er ("Schulhefte", not "Schulhefter").
+_WRONG_INFLECTED_FLAGS = {
+    "Rat": {"P"}, "Bank": {"P"}, "Steuer": {"S"}, "Held": {"S"}, "Mutter": {"S"}, "Klage": {"S"}, "Heft": {"R"},
+}
 # The spelling dictionary's classes that derive words of their own from a noun, not its case and number
-# ("Zeitung" of "Zeit", "Lehrerin" of "Lehrer", "Häuschen" of "Haus").
-_DERIVATIONS = set("BFJLMg")
+# ("Zeitung" of "Zeit", "Lehrerin" of "Lehrer", "Häuschen" of "Haus", "Schicht" of the infinitive "Schichten").
+_DERIVATIONS = set("BFJLMWg")
 # An inflected comparative or superlative of an adjective, and the endings after which the superlative is -est.
 _COMPARED = re.compile("([a-zäöüß]+?)(er|e?st)(e|em|en|er|es)")
 _EST_AFTER = re.compile("(d|t|s|ß|x|z|sch)$")
@@ -112,6 +118,8 @@ _PEOPLE = "er"
 # The vowels that take an umlaut in a plural ("Tal", "Täler"; "Graben", "Gräben").
 _UMLAUT = str.maketrans("aou", "äöü")
 _UMLAUT_PLURAL_ENDINGS = ("", "e", "er", "en", "n")
+# The endings of a noun's case and number, by which a list that writes one form of a compound writes others too.
+_ENDINGS = ("", "e", "s", "es", "n", "en", "ns", "er", "ern")
 
 
 def _entries(line):
@@ -360,7 +368,8 @@ def compounds(dictionary, attested=None, names=frozenset(), spelled_out=frozense
     common -= {word for word in common if word in places and _VILLAGE.search(word) and word[:-1] not in attested}
     listed = set(listed)
     allowed = _spelled_right(thesaurus | common | listed)
-    _check_listed(listed, allowed, stems)
+    derived = _derived_last_parts(dictionary, {word for word in listed & allowed if not _head(word, stems)})
+    _check_listed(listed, allowed, lambda word: _head(word, stems) or word in derived)
 
     def is_part(word):
         is_linked = word.endswith("s") and _FEMININE.search(word[:-1])
@@ -380,13 +389,13 @@ def compounds(dictionary, attested=None, names=frozenset(), spelled_out=frozense
             one_form.add(word)
     one_form |= {
         word for word in plain if word[:1].isupper() and word[1:].islower() and word not in spelled_out
-    } - names - thesaurus - _thesaurus()[1]
-    for word, (start, head) in _last_forms(dictionary, one_form, stems).items():
+    } - names - thesaurus - _thesaurus()[1] - places
+    for word, (start, head) in _last_forms(dictionary, one_form, stems, one_form | set(plain)).items():
         compound = word[:start] + head.lower()
-        if not (is_part(compound) or head in names or compound in names):
+        if not (is_part(compound) or head in names or compound in names or compound in places):
             last_parts.setdefault(compound, (start, head))
 
-    inflected = set()
+    inflected = {word[:start] + form.lower() for word, (start, forms) in derived.items() for form in forms}
     for word, (start, head) in last_parts.items():
         if word in thesaurus:
             forms = dictionary.forms(head, set(stems[head]) - _WRONG_LAST_PART_FLAGS.get(head, set()))
@@ -400,24 +409,43 @@ def compounds(dictionary, attested=None, names=frozenset(), spelled_out=frozense
     yield from (form for form in inflected - spelled if _is_compared(form, spelled))
 
 
-def _check_listed(listed, allowed, stems):
+def _check_listed(listed, allowed, has_last_part):
     """Fails on a hand-written compound that the compound rules refuse or whose last part no entry spells."""
     faults = [f"'{word}' is refused by the compound rules" for word in sorted(listed - allowed)]
-    faults += [f"'{word}' ends in no entry" for word in sorted(listed & allowed) if not _head(word, stems)]
+    faults += [f"'{word}' ends in no entry" for word in sorted(listed & allowed) if not has_last_part(word)]
     if faults:
         raise ValueError(f"{_COMPOUNDS.name}: " + "; ".join(faults))
 
 
-def _last_forms(dictionary, words, stems):
+def _derived_last_parts(dictionary, words):
+    """Of compounds that end in a noun that an entry derives ("Lehrerin" of "Lehrer", "Wohnung" of "wohnen", not
+    "Halle" of "Hall", which is its dative), where that noun begins and its forms ("Lehrerinnen", "Wohnungen")."""
+    tails = {word[start:].capitalize() for word in words for start in range(_SHORTEST_FIRST, len(word) - 1)}
+    families = {}
+    for stem, flags in dictionary.stems():
+        for flag in _DERIVATIONS.intersection(flags):
+            family = {form.capitalize() for form in dictionary.forms(stem, (flag,))} - {stem.capitalize()}
+            for form in family & tails:
+                families.setdefault(form, set()).update(family)
+    found = {}
+    for word in words:
+        for start in range(_SHORTEST_FIRST, len(word) - _SHORTEST_LAST + 1):
+            if word[start:].capitalize() in families:
+                found[word] = start, families[word[start:].capitalize()]
+                break
+    return found
+
+
+def _last_forms(dictionary, words, stems, written):
     """Of capitalised compounds in any form ("Zahnbürsten"), where the last part begins and the noun it is a form
     of ("Bürste"), for those that the words spell in one form only: the plain list inflects many compounds, and
     where it spells more than one form ("Kirchensteuer", "Kirchensteuern") it gives all of them, where the noun that
-    ends them may have more ("Steuers" of "das Steuer").
+    ends them may have more ("Steuers" of "das Steuer"); `written` holds all that the lists write.
 
     The last part is the longest that ends the compound; where several nouns spell it alike, it is the one whose
     own spelling it is ("Reife", not the dative of "Reif"), else the only other ("Bürste" of "Bürsten"). None is
-    taken where two other nouns spell it ("Hallen" of "Hall" and "Halle"), nor an infinitive made a noun, which has
-    no other forms that the plain list would lack ("Bürsten", "Mieten"; "Zähneputzen")."""
+    taken where two other nouns spell it alike, nor an infinitive made a noun, which has no other forms that the
+    plain list would lack ("Bürsten", "Mieten"; "Zähneputzen")."""
     tails = {word[start:].capitalize() for word in words for start in range(_SHORTEST_FIRST, len(word) - 1)}
     nouns = {}
     for stem, flags in stems.items():
@@ -445,14 +473,18 @@ def _last_forms(dictionary, words, stems):
             if len(heads) == 1 and lemmas <= heads:
                 found[word] = start, heads.pop()
             break
-    bases = Counter(word[:start] + head.lower() for word, (start, head) in found.items())
-    return {word: (start, head) for word, (start, head) in found.items() if bases[word[:start] + head.lower()] == 1}
+
+    def forms_written(word, start, head):
+        compound = word[:start] + head.lower()
+        return sum(compound + ending in written for ending in _ENDINGS)
+
+    return {word: (start, head) for word, (start, head) in found.items() if forms_written(word, start, head) <= 1}
 
 
 def _inflections(dictionary, stem, flags):
     """The stem's forms of case and number, without the nouns that its other classes derive ("Zeitung" of "Zeit",
     "Lehrerin" of "Lehrer", "Häuschen" of "Haus")."""
-    return dictionary.forms(stem, set(flags) - _DERIVATIONS - _WRONG_LAST_PART_FLAGS.get(stem, set()))
+    return dictionary.forms(stem, set(flags) - _DERIVATIONS - _WRONG_INFLECTED_FLAGS.get(stem, set()))
 
 
 def _is_compared(form, spelled):
