@@ -8,6 +8,7 @@ from pathlib import Path
 _LATIN = set(map(chr, range(256)))
 _THESAURUS = Path("/usr/share/mythes/th_de_DE_v2.dat")
 _PLACE_NAMES = Path(__file__).with_name("place_names_de.txt")
+_COMPOUNDS = Path(__file__).with_name("compounds_de.txt")
 _SPELLING = "/usr/share/hunspell/de_DE_frami"
 # The first part of a compound has three letters at least, the last two ("Weichei").
 _SHORTEST_FIRST = 3
@@ -57,6 +58,16 @@ _MASCULINE_ENDINGS = ("s", "e")
 # The classes that the spelling dictionary gives wrongly to an entry that ends compounds: it gives "Rat" the plural of
 # "Rate" ("Stadtraten", "Vorraten" for "Stadträte", "Vorräten").
 _WRONG_LAST_PART_FLAGS = {"Rat": {"P"}}
+# And those that it gives an entry of two nouns, or by mistake, which the compounds that a list writes in one form
+# and the hand-written ones do not take: "Steuer" ends taxes and "Bank" seats there ("Kirchensteuer", "Gartenbank",
+# not "Kirchensteuers", "Gartenbanken"), "Held", "Mutter" and "Klage" take no -s ("Superhelden", "Leihmutter"), and
+# "Heft" has no plural in -er ("Schulhefte", not "Schulhefter").
+_WRONG_INFLECTED_FLAGS = {
+    "Rat": {"P"}, "Bank": {"P"}, "Steuer": {"S"}, "Held": {"S"}, "Mutter": {"S"}, "Klage": {"S"}, "Heft": {"R"},
+}
+# The spelling dictionary's classes that derive words of their own from a noun, not its case and number
+# ("Zeitung" of "Zeit", "Lehrerin" of "Lehrer", "Häuschen" of "Haus", "Schicht" of the infinitive "Schichten").
+_DERIVATIONS = set("BFJLMWg")
 # An inflected comparative or superlative of an adjective, and the endings after which the superlative is -est.
 _COMPARED = re.compile("([a-zäöüß]+?)(er|e?st)(e|em|en|er|es)")
 _EST_AFTER = re.compile("(d|t|s|ß|x|z|sch)$")
@@ -107,6 +118,8 @@ _PEOPLE = "er"
 # The vowels that take an umlaut in a plural ("Tal", "Täler"; "Graben", "Gräben").
 _UMLAUT = str.maketrans("aou", "äöü")
 _UMLAUT_PLURAL_ENDINGS = ("", "e", "er", "en", "n")
+# The endings of a noun's case and number, by which a list that writes one form of a compound writes others too.
+_ENDINGS = ("", "e", "s", "es", "n", "en", "ns", "er", "ern")
 
 
 def _entries(line):
@@ -144,9 +157,15 @@ def _thesaurus_words():
 
 
 @functools.cache
+def _every_thesaurus_entry():
+    """Every single word of the thesaurus, as it writes them, also those of the groups of places ("Tal", "Kur")."""
+    return frozenset(word for line in _THESAURUS.read_text("utf-8").splitlines()[1:] for word in _entries(line))
+
+
+@functools.cache
 def _every_thesaurus_word():
-    """Every single word of the thesaurus, in lower case, also those of the groups of places ("Tal", "Kur")."""
-    return frozenset(word.lower() for line in _THESAURUS.read_text("utf-8").splitlines()[1:] for word in _entries(line))
+    """Every single word of the thesaurus, in lower case."""
+    return frozenset(word.lower() for word in _every_thesaurus_entry())
 
 
 def _spelled_right(words):
@@ -313,19 +332,24 @@ def nouns(dictionary):
             yield from dictionary.forms(stem, flags)
 
 
-def compounds(dictionary, attested=None, names=frozenset()):
-    """Compounds that the thesaurus writes and the spelling dictionary allows, inflected as their last part,
-    and the common nouns of a body of text (`attested`: how often each word occurs) that the compound rules
-    allow, as written there.
+def compounds(dictionary, attested=None, names=frozenset(), spelled_out=frozenset(), plain=(), listed=()):
+    """Compounds that the thesaurus writes or a hand-written list (`listed`) holds and the spelling dictionary
+    allows, inflected as their last part, the common nouns of a body of text (`attested`: how often each word
+    occurs) that the compound rules allow, as written there, and the other forms of those nouns and of the
+    compounds that the plain list spells (`plain`, less what the spelling dictionary makes: `spelled_out`).
 
     What a list made by people or a body of text shares with the compound rules is a word in use; the
     spelling dictionary knows only some compounds as entries, and builds the others by its compound rules.
-    A body of text writes inflected forms, so they are not inflected again, and it writes names, so
-    those that end in a name ("Südschweden") or a place's or a surname's ending are left out, and the first
-    parts of compounds written apart ("Landschafts- und Naturschutz"), which the compound rules allow too.
-    The entry that ends a compound may only be spelt like its last part ("Abbildung" ends in "Dung"), so an
+    A body of text writes inflected forms, and so does the plain list in places ("Zahnbürsten", not
+    "Zahnbürste"), so the noun that such a form is of ("Bürste") gives the compound its other forms. A body of text
+    writes names too, so those that end in a name ("Südschweden") or a place's or a surname's ending are left out,
+    and the first parts of compounds written apart ("Landschafts- und Naturschutz"), which the compound rules allow
+    too. The entry that ends a compound may only be spelt like its last part ("Abbildung" ends in "Dung"), so an
     inflected form is taken only where the compound rules allow it as well ("Abbildungen", not "Abbildungs"),
     and a feminine compound takes no -s or -e of a masculine last part ("Landschafte").
+
+    A hand-written compound that the compound rules refuse, or whose last part no entry spells, is a typo or
+    no compound, and fails the build.
     """
     stems = {}
     for stem, flags in dictionary.stems():
@@ -342,24 +366,125 @@ def compounds(dictionary, attested=None, names=frozenset()):
     # and "Pfarrkirchen" is the plural of a common noun too.
     places = _listed_places()[0]
     common -= {word for word in common if word in places and _VILLAGE.search(word) and word[:-1] not in attested}
-    inflected = set()
-    for word in _spelled_right(thesaurus | common):
+    listed = set(listed)
+    allowed = _spelled_right(thesaurus | common | listed)
+    derived = _derived_last_parts(dictionary, {word for word in listed & allowed if not _head(word, stems)})
+    _check_listed(listed, allowed, lambda word: _head(word, stems) or word in derived)
+
+    def is_part(word):
+        is_linked = word.endswith("s") and _FEMININE.search(word[:-1])
+        return _PLACE.search(word) or _SURNAME.search(word) or is_linked
+
+    # Each compound to inflect in the form that the last part's entry spells, with where that part begins.
+    last_parts = {}
+    one_form = set()
+    for word in allowed:
         found = _head(word, stems)
-        if word not in thesaurus:
-            is_linked = word.endswith("s") and _FEMININE.search(word[:-1])
-            is_part = _PLACE.search(word) or _SURNAME.search(word) or is_linked
-            if not (is_part or (found and found[1] in names)):
-                yield word
-            continue
-        yield word
-        if found:
-            start, head = found
-            for form in dictionary.forms(head, set(stems[head]) - _WRONG_LAST_PART_FLAGS.get(head, set())):
-                if not (form.endswith(_MASCULINE_ENDINGS) and _FEMININE.search(word)):
-                    inflected.add(word[:start] + (form.lower() if word[0].isupper() else form))
+        if word in thesaurus or word in listed:
+            yield word
+            if found and word not in stems:
+                last_parts[word] = found
+        elif not (is_part(word) or (found and found[1] in names)):
+            yield word
+            one_form.add(word)
+    one_form |= {
+        word for word in plain if word[:1].isupper() and word[1:].islower() and word not in spelled_out
+    } - names - thesaurus - _thesaurus()[1] - places
+    for word, (start, head) in _last_forms(dictionary, one_form, stems, one_form | set(plain)).items():
+        compound = word[:start] + head.lower()
+        if not (is_part(compound) or head in names or compound in names or compound in places):
+            last_parts.setdefault(compound, (start, head))
+
+    inflected = {word[:start] + form.lower() for word, (start, forms) in derived.items() for form in forms}
+    for word, (start, head) in last_parts.items():
+        if word in thesaurus:
+            forms = dictionary.forms(head, set(stems[head]) - _WRONG_LAST_PART_FLAGS.get(head, set()))
+        else:
+            forms = _inflections(dictionary, head, stems[head])
+        for form in forms:
+            if not (form.endswith(_MASCULINE_ENDINGS) and _FEMININE.search(word)):
+                inflected.add(word[:start] + (form.lower() if word[0].isupper() else form))
     spelled = _spelled_right(inflected)
     yield from spelled
     yield from (form for form in inflected - spelled if _is_compared(form, spelled))
+
+
+def _check_listed(listed, allowed, has_last_part):
+    """Fails on a hand-written compound that the compound rules refuse or whose last part no entry spells."""
+    faults = [f"'{word}' is refused by the compound rules" for word in sorted(listed - allowed)]
+    faults += [f"'{word}' ends in no entry" for word in sorted(listed & allowed) if not has_last_part(word)]
+    if faults:
+        raise ValueError(f"{_COMPOUNDS.name}: " + "; ".join(faults))
+
+
+def _derived_last_parts(dictionary, words):
+    """Of compounds that end in a noun that an entry derives ("Lehrerin" of "Lehrer", "Wohnung" of "wohnen", not
+    "Halle" of "Hall", which is its dative), where that noun begins and its forms ("Lehrerinnen", "Wohnungen")."""
+    tails = {word[start:].capitalize() for word in words for start in range(_SHORTEST_FIRST, len(word) - 1)}
+    families = {}
+    for stem, flags in dictionary.stems():
+        for flag in _DERIVATIONS.intersection(flags):
+            family = {form.capitalize() for form in dictionary.forms(stem, (flag,))} - {stem.capitalize()}
+            for form in family & tails:
+                families.setdefault(form, set()).update(family)
+    found = {}
+    for word in words:
+        for start in range(_SHORTEST_FIRST, len(word) - _SHORTEST_LAST + 1):
+            if word[start:].capitalize() in families:
+                found[word] = start, families[word[start:].capitalize()]
+                break
+    return found
+
+
+def _last_forms(dictionary, words, stems, written):
+    """Of capitalised compounds in any form ("Zahnbürsten"), where the last part begins and the noun it is a form
+    of ("Bürste"), for those that the words spell in one form only: the plain list inflects many compounds, and
+    where it spells more than one form ("Kirchensteuer", "Kirchensteuern") it gives all of them, where the noun that
+    ends them may have more ("Steuers" of "das Steuer"); `written` holds all that the lists write.
+
+    The last part is the longest that ends the compound; where several nouns spell it alike, it is the one whose
+    own spelling it is ("Reife", not the dative of "Reif"), else the only other ("Bürste" of "Bürsten"). None is
+    taken where two other nouns spell it alike, nor an infinitive made a noun, which has no other forms that the
+    plain list would lack ("Bürsten", "Mieten"; "Zähneputzen")."""
+    tails = {word[start:].capitalize() for word in words for start in range(_SHORTEST_FIRST, len(word) - 1)}
+    nouns = {}
+    for stem, flags in stems.items():
+        if stem[0].isupper():
+            for form in set(_inflections(dictionary, stem, flags)) & tails:
+                nouns.setdefault(form, set()).add(stem)
+
+    def is_infinitive(head):
+        forms = set(_inflections(dictionary, head, stems[head]))
+        return head.endswith("n") and head.lower() in stems and forms <= {head, f"{head}s"}
+
+    # Some nouns are no entry of their own: "Decke", "Halle" and "Truppe" pass for the dative and the plural of
+    # "Deck", "Hall" and "Trupp", which the thesaurus tells from them.
+    thesaurus = _every_thesaurus_entry()
+    found = {}
+    for word in words:
+        for start in range(_SHORTEST_FIRST, len(word) - _SHORTEST_LAST + 1):
+            tail = word[start:].capitalize()
+            if tail not in nouns:
+                continue
+            heads = {head for head in nouns[tail] if not is_infinitive(head)}
+            lemmas = {tail, tail.removesuffix("n")} & thesaurus
+            if tail in heads:
+                heads = {tail}
+            if len(heads) == 1 and lemmas <= heads:
+                found[word] = start, heads.pop()
+            break
+
+    def forms_written(word, start, head):
+        compound = word[:start] + head.lower()
+        return sum(compound + ending in written for ending in _ENDINGS)
+
+    return {word: (start, head) for word, (start, head) in found.items() if forms_written(word, start, head) <= 1}
+
+
+def _inflections(dictionary, stem, flags):
+    """The stem's forms of case and number, without the nouns that its other classes derive ("Zeitung" of "Zeit",
+    "Lehrerin" of "Lehrer", "Häuschen" of "Haus")."""
+    return dictionary.forms(stem, set(flags) - _DERIVATIONS - _WRONG_INFLECTED_FLAGS.get(stem, set()))
 
 
 def _is_compared(form, spelled):

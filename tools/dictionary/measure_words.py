@@ -4,6 +4,8 @@
 Two rates, per language:
 - everyday words refused: of the commonest words of frequency lists (ranks 1-5,000 and 5,001-10,000),
   those that a reader judged to be words and the dictionary refuses, per 1,000 ranks;
+- everyday compounds refused (German): of a hand-written list of compounds of two everyday words
+  (`judged/compounds_de.txt`), those that the dictionary refuses;
 - junk taken: of a sample of the dictionary's own words (300 of 2 to 8 letters, and 100 of 2 and 3
   letters), those that a reader judged to be no word, per 1,000 and in the short sample.
 
@@ -117,6 +119,10 @@ class Measure:
         self.junk = judged(sample(words, language, SAMPLE_LENGTHS, SAMPLE), "-")
         self.short_junk = judged(sample(words, language, SHORT_LENGTHS, SHORT_SAMPLE), "-")
         self.offensive = judged(sample(words, language, SAMPLE_LENGTHS, SAMPLE), "x")
+        # Compounds are too many and too rare one by one for the frequency lists; a reader listed everyday ones.
+        compounds = JUDGED / f"compounds_{language}.txt"
+        self.compounds = compounds.read_text("utf-8").upper().split() if compounds.exists() else []
+        self.refused_compounds = [word for word in self.compounds if word not in words]
 
     def line(self, language):
         shallow = 1000 * len(self.shallow) / SHALLOW_RANKS
@@ -152,8 +158,10 @@ def main():
     for language in languages:
         measure = Measure(language, database_words(options.databases / f"dictionary_{language}.db"))
         print(measure.line(language))
+        if measure.compounds:
+            print(f"    everyday compounds refused: {len(measure.refused_compounds)} of {len(measure.compounds)}")
         if options.verbose:
-            for name in ("shallow", "deep", "junk", "short_junk", "offensive"):
+            for name in ("shallow", "deep", "junk", "short_junk", "offensive", "refused_compounds"):
                 print(f"    {name}: {' '.join(getattr(measure, name))}")
         if options.unjudged and measure.unjudged:
             options.unjudged.mkdir(parents=True, exist_ok=True)

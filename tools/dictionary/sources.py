@@ -245,7 +245,14 @@ def _german():
             if stem.lower() in stems:
                 words += forms
     words += german.nouns(dictionary)
-    words += german.compounds(dictionary, frequencies("de"), names | listed_names)
+    words += german.compounds(
+        dictionary,
+        frequencies("de"),
+        names | listed_names,
+        spelled_out=name_forms | other_forms,
+        plain=plain,
+        listed=read_list("compounds", "de"),
+    )
     # The plain list spells out the names' forms too, but a form may also be a noun's ("Schweden", "Ungarn").
     words = {word for word in words if word[1:].islower()} - (name_forms - other_forms)
     words -= german.abbreviations() - other_forms
