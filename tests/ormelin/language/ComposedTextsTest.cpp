@@ -61,7 +61,7 @@ protected:
     {
         EXPECT_FALSE(text.empty());
         if (GetParam() != "en") {
-            EXPECT_THAT(support::englishWordsIn(text), IsEmpty()) << text;
+            EXPECT_THAT(support::englishWordsIn(text, GetParam()), IsEmpty()) << text;
         }
     }
 
@@ -150,6 +150,31 @@ TEST_P(ComposedTexts, TheLevelPostCountsItsStarsInTheLanguage)
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, ComposedTexts, testing::Values("pt", "en", "es", "de", "fr"),
                          [](const auto& language) { return language.param; });
+
+// The check above finds English in any case, but not a language's own words, nor placeholders, links and prices.
+TEST(ComposedTexts, TellEnglishFromTheWordsOfEachLanguage)
+{
+    using Words = std::vector<std::string>;
+    const struct {
+        std::string_view language;
+        std::string_view text;
+        Words english;
+    } cases[] = {
+        {"de", "Lege 3 MOVES and [word]", {"moves", "and"}},
+        {"de", "Die Eule hat also rot, man war so still", {}},
+        {"es", "Son las once: pan real", {}},
+        {"es", "Juega una word más", {"word"}},
+        {"fr", "Tire une lettre pour plus de points, on place l’or", {}},
+        {"fr", "You didn’t get more lives", {"you", "didn’t", "get", "more", "lives"}},
+        {"pt", "Continue e use o martelo do mapa", {}},
+        {"pt", "Die in the map", {"die", "in", "the", "map"}},
+        {"fr", "US$ 1.99 https://ormelin.example/the-level [the]", {}},
+    };
+    for (const auto& expected : cases) {
+        EXPECT_EQ(support::englishWordsIn(expected.text, expected.language), expected.english)
+            << expected.language << ": " << expected.text;
+    }
+}
 
 // Joining, articles and case follow each language.
 TEST(ComposedTexts, FollowTheGrammarOfEachLanguage)

@@ -150,7 +150,7 @@ TEST_P(LanguageTexts, HoldNoEnglishOutsideEnglish)
         return;
     }
     for (const auto& [key, value] : table) {
-        EXPECT_THAT(support::englishWordsIn(value), IsEmpty()) << key << ": " << value;
+        EXPECT_THAT(support::englishWordsIn(value, GetParam()), IsEmpty()) << key << ": " << value;
     }
 }
 
