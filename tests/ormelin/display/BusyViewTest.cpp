@@ -52,7 +52,8 @@ struct BusyViewTest : support::HostTest {
         for (int frame = 0; frame < 16; ++frame) {
             driver.runFrames();
             const Bitmap& picture = vec::Stage::instance()->picture();
-            showing.frames.emplace_back(picture.pixels(), picture.pixels() + picture.width() * picture.height());
+            const auto size = static_cast<std::ptrdiff_t>(picture.width()) * picture.height();
+            showing.frames.emplace_back(picture.pixels(), picture.pixels() + size);
         }
         showing.view = find(*vec::Stage::instance(), "DataLoaderView");
         showing.texts = driver.texts();
