@@ -19,6 +19,7 @@ inline constexpr std::string_view PLAY_ONE_WORD = "play_one_word";
 inline constexpr std::string_view PLAY_X_WORDS = "play_x_words";
 inline constexpr std::string_view PLAY_X_WORDS_OF_Y_LETTERS_ORM = "play_x_words_of_y_letters_orm";
 inline constexpr std::string_view SCORE = "score";
+inline constexpr std::string_view POINT = "point";
 inline constexpr std::string_view PLAYS_LEFT = "plays_left";
 inline constexpr std::string_view TIME_LEFT = "time_left";
 inline constexpr std::string_view BOXES = "boxes";
@@ -147,6 +148,8 @@ inline constexpr std::string_view FRIENDS_ALREADY_BOUGHT = "friends_already_boug
 inline constexpr std::string_view FRIEND_ALREADY_BOUGHT = "friend_already_bought";
 inline constexpr std::string_view POWER_HINT = "power_hint";
 inline constexpr std::string_view GOLD_WARNING_TEXT = "gold_warning_text";
+// For a single gold bar.
+inline constexpr std::string_view GOLD_WARNING_TEXT_ONE = "gold_warning_text_one";
 inline constexpr std::string_view GOLD_WARNING_FRIENDS = "gold_warning_friends";
 inline constexpr std::string_view GOLD_WARNING_CONTINUE = "gold_warning_continue";
 inline constexpr std::string_view GOLD_WARNING_HEARTS = "gold_warning_hearts";

@@ -1,6 +1,7 @@
 #include "ormelin/language/MobileLanguageComboBox.h"
 
 #include "ormelin/data/LevelData.h"
+#include "ormelin/display/loading/DataLoaderView.h"
 #include "ormelin/display/loading/GameLoaderView.h"
 #include "ormelin/display/loading/PreloaderEvent.h"
 #include "ormelin/gpu/ButtonUtil.h"
@@ -118,6 +119,8 @@ void MobileLanguageComboBox::choose(std::string_view code)
     const auto& topBar = UserInterfaceController::getInstance().view;
     topBar->hideSettings();
     LanguageUtil::choose(code);
+    // Ahead of its next showing, which would otherwise make its picture in the new language in its first frame.
+    DataLoaderView::drawAhead();
     topBar->refreshLanguage();
     destroyItems();
     drawButton();

@@ -137,7 +137,8 @@ void TransactionWarning::addGoldWarning(int cost, std::string_view action, std::
 std::string TransactionWarning::getMessage(int missing, std::string_view action, std::string_view label,
                                            std::string_view article)
 {
-    const std::string message = LanguageData::localize(LanguageKey::GOLD_WARNING_TEXT);
+    const std::string message =
+        LanguageData::localize(missing == 1 ? LanguageKey::GOLD_WARNING_TEXT_ONE : LanguageKey::GOLD_WARNING_TEXT);
     const std::string counted = text::replaceFirst(message, "[number]", std::to_string(missing));
     return text::replaceFirst(counted, "[action]", actionText(action, text::toUpper(label), article));
 }

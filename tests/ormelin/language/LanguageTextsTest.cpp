@@ -121,6 +121,7 @@ TEST_P(LanguageTexts, BreakLinesOnlyWhereTheirFieldsCan)
         EXPECT_LE(breaksIn(key), 1U) << key;
     }
     EXPECT_LE(breaksIn(GOLD_WARNING_TEXT), 2U);
+    EXPECT_LE(breaksIn(GOLD_WARNING_TEXT_ONE), 2U);
 }
 
 TEST_P(LanguageTexts, CanBeJoinedAndCutAsTheirCallersDo)
@@ -149,7 +150,7 @@ TEST_P(LanguageTexts, HoldNoEnglishOutsideEnglish)
         return;
     }
     for (const auto& [key, value] : table) {
-        EXPECT_THAT(support::englishWordsIn(value), IsEmpty()) << key << ": " << value;
+        EXPECT_THAT(support::englishWordsIn(value, GetParam()), IsEmpty()) << key << ": " << value;
     }
 }
 

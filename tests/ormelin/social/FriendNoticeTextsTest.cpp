@@ -37,7 +37,7 @@ TEST_P(FriendNoticeTexts, ARequestSentToNobodyIsToldInTheLanguage)
     EXPECT_THAT(driver.overflowingTexts(), IsEmpty());
     if (GetParam() != "en") {
         for (const std::string& text : texts) {
-            EXPECT_THAT(support::englishWordsIn(text), IsEmpty()) << text;
+            EXPECT_THAT(support::englishWordsIn(text, GetParam()), IsEmpty()) << text;
         }
     }
 }

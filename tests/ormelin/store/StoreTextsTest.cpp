@@ -50,7 +50,7 @@ struct StoreTexts : support::HostTest, testing::WithParamInterface<std::string> 
         int prices = 0;
         for (const std::string& text : texts) {
             if (GetParam() != "en") {
-                EXPECT_THAT(support::englishWordsIn(text), IsEmpty()) << text;
+                EXPECT_THAT(support::englishWordsIn(text, GetParam()), IsEmpty()) << text;
             }
             if (text.find('$') != std::string::npos) {
                 ++prices;

@@ -50,10 +50,21 @@ void DataLoaderView::drawAhead()
     if (!isDrawnAhead_) {
         isDrawnAhead_ = LoadingOverlay::drawAhead(CLIP, &isDrawnAhead_);
         if (isDrawnAhead_) {
-            kept_ = LoadingOverlay::make(CLIP, NAME);
-            vec::Stage::instance()->prepareLayer(kept_);
+            keep();
         }
+        return;
     }
+    // After a change of language it is made again once, here, rather than at the first frame of every showing. The
+    // stage lets go of the old one's picture with it.
+    if (kept_ && !kept_->parent() && kept_->text("$text")->text() != LoadingOverlay::text()) {
+        keep();
+    }
+}
+
+void DataLoaderView::keep()
+{
+    kept_ = LoadingOverlay::make(CLIP, NAME);
+    vec::Stage::instance()->prepareLayer(kept_);
 }
 
 } // namespace ormelin

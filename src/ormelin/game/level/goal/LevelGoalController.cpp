@@ -21,7 +21,7 @@ void LevelGoalController::addVisualRegister(std::string_view goalType, Point pos
     const std::string name = LevelGoalType::getTextByType(goalType, 0, true);
     Progress& progress = progress_[name];
     ++progress.amount;
-    progress.namePlural = LevelGoalType::getTextByType(goalType);
+    progress.goalType = goalType;
     progress.position = position;
     progress.pending.cancel();
     progress.pending =
@@ -31,8 +31,12 @@ void LevelGoalController::addVisualRegister(std::string_view goalType, Point pos
 void LevelGoalController::show(const std::string& name)
 {
     const Progress progress = std::exchange(progress_[name], {});
-    const std::string label = fmt::format("{} {}", progress.amount, progress.amount == 1 ? name : progress.namePlural);
-    MobileLevelGoalText::create(progress.position, label, TEXT_COLOR);
+    MobileLevelGoalText::create(progress.position, label(progress.goalType, progress.amount), TEXT_COLOR);
+}
+
+std::string LevelGoalController::label(std::string_view goalType, int amount)
+{
+    return fmt::format("{} {}", amount, LevelGoalType::getTextByType(goalType, 0, amount == 1));
 }
 
 } // namespace ormelin

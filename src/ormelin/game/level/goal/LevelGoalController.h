@@ -13,9 +13,12 @@ public:
     // Counts one unit of a LevelGoalType, made at a point of the board's sprite.
     void addVisualRegister(std::string_view goalType, Point position);
 
+    // The text that floats up for an amount of a LevelGoalType, such as "3 boxes".
+    static std::string label(std::string_view goalType, int amount);
+
 private:
     struct Progress {
-        std::string namePlural;
+        std::string goalType;
         Point position;
         int amount = 0;
         Timer pending;

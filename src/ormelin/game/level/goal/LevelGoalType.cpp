@@ -18,7 +18,7 @@ struct GoalName {
 constexpr GoalName NAMES[] = {
     {LevelGoalType::CHARS, LanguageKey::LETTER_ORM, LanguageKey::LETTERS_ORM},
     {LevelGoalType::MOSS, LanguageKey::MOSS, LanguageKey::MOSSP},
-    {LevelGoalType::POINTS, LanguageKey::SCORE, LanguageKey::SCORE},
+    {LevelGoalType::POINTS, LanguageKey::POINT, LanguageKey::SCORE},
     {LevelGoalType::VOGAL, LanguageKey::VOWEL, LanguageKey::VOWELS},
     {LevelGoalType::CONSONANT, LanguageKey::CONSONANT, LanguageKey::CONSONANTS},
     {LevelGoalType::BOXES, LanguageKey::BOX, LanguageKey::BOXES},
