@@ -126,11 +126,12 @@ def _spanish():
 
 def _unknown_spanish_verbs_forms(expanded, dictionary):
     """The forms of the verbs that both spelling dictionaries conjugate and no desk dictionary holds ("devisar",
-    "leñatear"), with the entries that join a pronoun to one of them ("devísalo"), less the forms that another
-    entry makes too."""
+    "leñatear"), with the entries that join a pronoun to one of them ("devísalo"), and those of aspell's other
+    entries that no desk dictionary holds ("casalero", "driver"), less the forms that another entry makes too."""
     unknown = read_list("unknown_verbs", "es")
+    unknown_words = read_list("unknown_words", "es")
     gone, kept = set(), set()
-    found = set()
+    found, found_words = set(), set()
     for stem, flags in dictionary.stems(prefixed=True):
         # An entry of the bare infinitive is the verb's too.
         is_unknown = stem in unknown and (_SPANISH_HUNSPELL_VERB in flags or not flags)
@@ -142,11 +143,16 @@ def _unknown_spanish_verbs_forms(expanded, dictionary):
         if stem in unknown and not _SPANISH_ASPELL_VERB.isdisjoint(flags):
             found.add(stem)
             gone.update(forms.split())
+        elif stem in unknown_words:
+            found_words.add(stem)
+            gone.update(forms.split())
         else:
             joined[entry] = forms.split()
-    # A line that names no verb of either dictionary would leave out nothing, unseen.
+    # A line that names no entry would leave out nothing, unseen.
     if strays := unknown - found:
         raise ValueError(f"unknown_verbs_es.txt: not verbs of the spelling dictionaries: {', '.join(sorted(strays))}")
+    if strays := unknown_words - found_words:
+        raise ValueError(f"unknown_words_es.txt: not entries of aspell's dictionary: {', '.join(sorted(strays))}")
     # An entry that joins a pronoun to a form ("devísalo", "devisándonos") is that verb's.
     bare_gone = {spanish.without_stress(form) for form in gone}
     for entry, forms in joined.items():
@@ -184,7 +190,8 @@ def _german_imperatives(words):
     """The short imperatives ("renn", "besuch"), of which the sources have only a few."""
     for word in words:
         stem = word.removesuffix("en")
-        if len(stem) < _SHORTEST_IMPERATIVE:
+        # The verbs made with -ig keep the e ("begnadige", "entschuldige"), which "zeig" and "steig" need not.
+        if len(stem) < _SHORTEST_IMPERATIVE or re.search("[^e]ig$", stem):
             continue
         if stem != word and word.islower() and {stem + "e", stem + "st", stem + "t"} <= words:
             is_simple = f"ge{stem}t" in words or f"ge{word}" in words
@@ -277,7 +284,20 @@ def _french():
     } - set(plain)
     inflected = {word for word in _inflected(dictionary) if word not in abbreviations}
     words = _lower_case([*_without_agreed_invariable_participles(plain, inflected), *inflected])
-    return words - _unknown_verbs_forms(dictionary, set(plain))
+    return words - _unknown_verbs_forms(dictionary, set(plain)) - _unknown_words_forms(dictionary, set(plain))
+
+
+def _unknown_words_forms(dictionary, plain):
+    """The forms of the spelling dictionary's other entries that no desk dictionary holds, which the plain list does
+    not spell ("buffer", "anatase"), less those that another entry makes too."""
+    unknown = read_list("unknown_words", "fr")
+    gone, kept = set(), set()
+    for stem, flags in dictionary.stems():
+        (gone if stem in unknown else kept).update(dictionary.forms(stem, flags))
+    # A line that names no entry would leave out nothing, unseen.
+    if strays := unknown - {stem for stem, _ in dictionary.stems()}:
+        raise ValueError(f"unknown_words_fr.txt: not entries of the spelling dictionary: {', '.join(sorted(strays))}")
+    return gone - kept - plain
 
 
 def _unknown_verbs_forms(dictionary, plain):
