@@ -190,8 +190,7 @@ def _german_imperatives(words):
     """The short imperatives ("renn", "besuch"), of which the sources have only a few."""
     for word in words:
         stem = word.removesuffix("en")
-        # The verbs made with -ig keep the e ("begnadige", "entschuldige"), which "zeig" and "steig" need not.
-        if len(stem) < _SHORTEST_IMPERATIVE or re.search("[^e]ig$", stem):
+        if len(stem) < _SHORTEST_IMPERATIVE:
             continue
         if stem != word and word.islower() and {stem + "e", stem + "st", stem + "t"} <= words:
             is_simple = f"ge{stem}t" in words or f"ge{word}" in words
