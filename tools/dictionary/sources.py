@@ -294,7 +294,7 @@ def _unknown_words_forms(dictionary, plain):
     for stem, flags in dictionary.stems():
         (gone if stem in unknown else kept).update(dictionary.forms(stem, flags))
     # A line that names no entry would leave out nothing, unseen.
-    if strays := unknown - {stem for stem, _ in dictionary.stems()}:
+    if strays := unknown - {stem for stem, _ in dictionary.entries}:
         raise ValueError(f"unknown_words_fr.txt: not entries of the spelling dictionary: {', '.join(sorted(strays))}")
     return gone - kept - plain
 
