@@ -118,6 +118,19 @@ _PEOPLE = "er"
 # The vowels that take an umlaut in a plural ("Tal", "Täler"; "Graben", "Gräben").
 _UMLAUT = str.maketrans("aou", "äöü")
 _UMLAUT_PLURAL_ENDINGS = ("", "e", "er", "en", "n")
+# The spelling dictionary writes a plural with an umlaut as an entry of its own ("Klöster/NM", "Pläne/N") and gives
+# the singular classes of plurals without it ("Kloster/N", "Plan/EP": "Klostern", "Planen"), which the noun does not
+# have: a compound of such a last part takes only its other forms ("Tochterklöster", not "Tochterklostern"). The -e
+# of those classes is also the dative ("dem Turme"), and stays.
+_PLURAL_CLASSES = set("PNR")
+_UMLAUT_PLURAL = ("", "e", "er")
+# The nouns that have both plurals, of two senses or the rarer as a variant ("Worte", "Muttern" of screws, "Gehalte"
+# of substances, "Banken" of money, "Denkmale", "Moraste"), or whose plural without the umlaut is of a noun spelt alike
+# ("Marken" of the border lands), and the compounds of "Ton" that name a clay ("Schiefertone", not "Grundtöne").
+_TWO_PLURALS = re.compile(
+    "(wort|mutter|gehalt|mal|mahl|general|admiral|bank|bund|ross|morast|wulst|kluft|schwager|abtausch|wasser|mark"
+    "|schieferton|ziegelton|bänderton|blähton|töpferton)$"
+)
 # The endings of a noun's case and number, by which a list that writes one form of a compound writes others too.
 _ENDINGS = ("", "e", "s", "es", "n", "en", "ns", "er", "ern")
 
@@ -396,11 +409,15 @@ def compounds(dictionary, attested=None, names=frozenset(), spelled_out=frozense
             last_parts.setdefault(compound, (start, head))
 
     inflected = {word[:start] + form.lower() for word, (start, forms) in derived.items() for form in forms}
+    umlaut_plurals = _umlaut_plurals(dictionary)
     for word, (start, head) in last_parts.items():
+        # "-schaft" and the like end feminine nouns, whose plural is in -en ("Zeugenschaften"), not "Schäfte".
+        has_umlaut = head in umlaut_plurals and not (_FEMININE.search(word) or _TWO_PLURALS.search(word.lower()))
+        wrong = _PLURAL_CLASSES if has_umlaut else set()
         if word in thesaurus:
-            forms = dictionary.forms(head, set(stems[head]) - _WRONG_LAST_PART_FLAGS.get(head, set()))
+            forms = dictionary.forms(head, set(stems[head]) - _WRONG_LAST_PART_FLAGS.get(head, set()) - wrong)
         else:
-            forms = _inflections(dictionary, head, stems[head])
+            forms = _inflections(dictionary, head, set(stems[head]) - wrong)
         for form in forms:
             if not (form.endswith(_MASCULINE_ENDINGS) and _FEMININE.search(word)):
                 inflected.add(word[:start] + (form.lower() if word[0].isupper() else form))
@@ -479,6 +496,43 @@ def _last_forms(dictionary, words, stems, written):
         return sum(compound + ending in written for ending in _ENDINGS)
 
     return {word: (start, head) for word, (start, head) in found.items() if forms_written(word, start, head) <= 1}
+
+
+def _umlaut_plurals(dictionary):
+    """The nouns whose plural has an umlaut, which the spelling dictionary writes as an entry of its own ("Kloster",
+    "Klöster"; "Plan", "Pläne"; "Mann", "Männer").
+
+    That entry takes no genitive, no -en and no other affix, and is the plural of no shorter entry ("Bäder" is of
+    "Bad", not of "Bader"); one without -er is no noun of its own that the thesaurus writes ("Fährte", "Säge", not
+    "Fahrt", "Sage").
+    """
+    flags = _flags_by_stem(dictionary.stems())
+    thesaurus = _every_thesaurus_entry()
+
+    def umlauted(stem):
+        vowel = max(stem.rfind(letter) for letter in "aou")
+        # The umlaut of "au" is "äu" ("Strauß", "Sträuße").
+        vowel -= stem[vowel - 1 : vowel + 1] == "au"
+        return vowel > 0 and stem[:vowel] + stem[vowel].translate(_UMLAUT) + stem[vowel + 1 :]
+
+    def is_plural(plural, stem, ending):
+        plural_flags = flags.get(plural)
+        # The classes of the genitive and of -en, and that of an entry that only ends a compound ("Zähl-").
+        if plural_flags is None or not plural_flags.isdisjoint("STPh") or (ending != "er" and plural in thesaurus):
+            return False
+        shorter = (stem.removesuffix(end) for end in _UMLAUT_PLURAL if end and stem.endswith(end))
+        return not any(part in flags and f"{umlauted(part)}{stem[len(part) :]}" == plural for part in shorter)
+
+    found = set()
+    for stem, stem_flags in flags.items():
+        # A noun in -e has its plural in -n ("Platte", "Platten"; "Plätte" is another word).
+        is_noun = stem[0].isupper() and stem[1:].islower() and not stem.endswith("e")
+        if not is_noun or _PLURAL_CLASSES.isdisjoint(stem_flags) or _TWO_PLURALS.search(stem.lower()):
+            continue
+        base = umlauted(stem)
+        if base and any(is_plural(base + ending, stem, ending) for ending in _UMLAUT_PLURAL):
+            found.add(stem)
+    return found
 
 
 def _inflections(dictionary, stem, flags):
