@@ -8,6 +8,7 @@ from pathlib import Path
 import german
 import hunspell
 import spanish
+import spelling
 from spelling import read_list
 
 _LISTS = Path("/usr/share/dict")
@@ -37,8 +38,8 @@ _FRENCH_SHORT = 3
 # The classes of the Spanish dictionary that make a plural and a feminine.
 _SPANISH_PLURAL = "S"
 _SPANISH_FEMININE = "G"
-# The classes of the verbs' conjugations: Hunspell's, and aspell's.
-_SPANISH_HUNSPELL_VERB = "R"
+# The classes of the verbs' conjugations: Hunspell's, regular and irregular ("afreñir"), and aspell's.
+_SPANISH_HUNSPELL_VERBS = set("RX")
 _SPANISH_ASPELL_VERB = set("VWX")
 
 def _word_list(name):
@@ -121,7 +122,33 @@ def _spanish():
     expanded = dict(zip(entries, aspell("expand", text="\n".join(entries)).splitlines()))
     dictionary = hunspell.Dictionary("es_ES")
     words = _lower_case([*" ".join(expanded.values()).split(), *_inflected(dictionary, prefixed=True)])
-    return (words | _spanish_diminutives(dictionary)) - _unknown_spanish_verbs_forms(expanded, dictionary)
+    unknown = _unknown_spanish_verbs_forms(expanded, dictionary)
+    return (words | _spanish_diminutives(dictionary)) - unknown - _regular_presents_of_changing_stems(expanded, dictionary)
+
+
+# The endings of the present that stress the stem, where "contar" and "sentar" change it ("cuenten", "sienten").
+_STRESSED_STEM_ENDINGS = ("o", "as", "a", "an", "es", "e", "en")
+
+
+def _regular_presents_of_changing_stems(expanded, dictionary):
+    """The present that aspell gives some verbs whose stem Hunspell changes, as if it did not change: "encorden",
+    "semente" and "nevan", where the verb says "encuerden", "simiente" and "nievan". Only the forms that no other
+    entry makes go, spelt as tiles spell them."""
+    changing = {stem for stem, flags in dictionary.entries if {"I", "R"} <= set(flags)}
+    made = {spelling.fold(form, "es") for stem, flags in dictionary.stems(prefixed=True) for form in dictionary.forms(stem, flags)}
+    makers = defaultdict(set)
+    for entry, forms in expanded.items():
+        for form in forms.split():
+            makers[spelling.fold(form, "es")].add(entry.partition("/")[0])
+    gone = set()
+    for entry, forms in expanded.items():
+        verb = entry.partition("/")[0]
+        if verb not in changing or verb.endswith(("uar", "iar")):
+            continue
+        regular = {verb[:-2] + ending for ending in _STRESSED_STEM_ENDINGS}
+        gone |= {form for form in forms.split() if form in regular and spelling.fold(form, "es") not in made
+                 and makers[spelling.fold(form, "es")] == {verb}}
+    return gone
 
 
 def _unknown_spanish_verbs_forms(expanded, dictionary):
@@ -134,7 +161,7 @@ def _unknown_spanish_verbs_forms(expanded, dictionary):
     found, found_words = set(), set()
     for stem, flags in dictionary.stems(prefixed=True):
         # An entry of the bare infinitive is the verb's too.
-        is_unknown = stem in unknown and (_SPANISH_HUNSPELL_VERB in flags or not flags)
+        is_unknown = stem in unknown and (not _SPANISH_HUNSPELL_VERBS.isdisjoint(flags) or not flags)
         found |= {stem} if is_unknown else set()
         (gone if is_unknown else kept).update(dictionary.forms(stem, flags))
     joined = {}
