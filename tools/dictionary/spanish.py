@@ -11,10 +11,10 @@ _WITHOUT_DIMINUTIVE = (
     "ismo", "ista", "ia", "io", "ua", "uo", "ea", "eo", "ico", "ica", "ivo", "iva", "miento", "ado", "ada", "ido",
     "ida", "uesto", "uesta", "crito", "crita", "bierto", "bierta", "enta", "inta",
 )
-# Determiners and ordinals that take a plural but no diminutive.
+# Determiners, numbers and ordinals that take a plural but no diminutive.
 _DETERMINERS = set(
     "este esta esto ese esa eso aquel uno una alguno alguna ninguno ninguna cualquiera otro otra nuestro nuestra "
-    "vuestro vuestra cuyo cuya tercero tercera "
+    "vuestro vuestra cuyo cuya tercero tercera cuatro cinco ocho ciento "
     "cuarto quinto sexto séptimo octavo noveno décimo".split()
 )
 # Before the ending, c, g and z keep their sound ("poquito", "amiguito", "tacita").
