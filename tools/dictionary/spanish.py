@@ -14,7 +14,7 @@ _WITHOUT_DIMINUTIVE = (
 # Determiners, numbers and ordinals that take a plural but no diminutive.
 _DETERMINERS = set(
     "este esta esto ese esa eso aquel uno una alguno alguna ninguno ninguna cualquiera otro otra nuestro nuestra "
-    "vuestro vuestra cuyo cuya tercero tercera cuatro cinco ocho ciento "
+    "vuestro vuestra cuyo cuya tercero tercera cuatro cinco ocho ciento mucho "
     "cuarto quinto sexto séptimo octavo noveno décimo".split()
 )
 # Before the ending, c, g and z keep their sound ("poquito", "amiguito", "tacita").
