@@ -9,7 +9,9 @@ namespace platform::http {
 
 namespace {
 
-constexpr const char* FILE_NAME = "libcurl.so.4";
+// The flavour on GnuTLS, which the library's own dependencies load and start in either flavour: it leaves out OpenSSL's
+// TLS library and that library's start, half a MiB of the process's resident memory. The API is the same.
+constexpr const char* FILE_NAME = "libcurl-gnutls.so.4";
 
 CurlLibrary open()
 {
