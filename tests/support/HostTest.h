@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "platform/core/Value.h"
+#include "platform/vector/Container.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@ protected:
 
     // Starts the game for a guest whose store holds these values, with today's prize already seen.
     void startWith(const platform::Record& stored);
+
+    // The first object of that name anywhere on the stage, or none.
+    static std::shared_ptr<platform::vec::DisplayObject> findOnStage(std::string_view name);
 
     drive::Driver driver;
     platform::HeadlessHost& host = driver.host();

@@ -21,22 +21,6 @@ struct BusyViewTest : support::HostTest {
         driver.wait(2);
     }
 
-    // Anywhere on the stage.
-    static std::shared_ptr<vec::DisplayObject> find(const vec::Container& parent, std::string_view name)
-    {
-        for (const auto& child : parent.children()) {
-            if (child->name() == name) {
-                return child;
-            }
-            if (const auto* inner = dynamic_cast<const vec::Container*>(child.get())) {
-                if (auto found = find(*inner, name)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
-
     struct Showing {
         std::weak_ptr<vec::DisplayObject> view;
         std::vector<std::string> texts;
@@ -55,11 +39,11 @@ struct BusyViewTest : support::HostTest {
             const auto size = static_cast<std::ptrdiff_t>(picture.width()) * picture.height();
             showing.frames.emplace_back(picture.pixels(), picture.pixels() + size);
         }
-        showing.view = find(*vec::Stage::instance(), "DataLoaderView");
+        showing.view = findOnStage("DataLoaderView");
         showing.texts = driver.texts();
         velloqengine::DataLoaderEvent::lower();
         driver.wait(1);
-        EXPECT_EQ(find(*vec::Stage::instance(), "DataLoaderView"), nullptr);
+        EXPECT_EQ(findOnStage("DataLoaderView"), nullptr);
         return showing;
     }
 

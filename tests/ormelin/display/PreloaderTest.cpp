@@ -1,7 +1,6 @@
 #include "ormelin/display/loading/GameLoaderView.h"
 #include "ormelin/util/StageUtil.h"
 #include "platform/storage/Store.h"
-#include "platform/vector/Stage.h"
 #include "platform/vector/svg/Leaf.h"
 #include "support/HostTest.h"
 
@@ -12,25 +11,9 @@ namespace {
 struct PreloaderTest : support::HostTest {
     PreloaderTest() : HostTest(withPixels()) {}
 
-    // Anywhere on the stage.
-    static std::shared_ptr<vec::DisplayObject> find(const vec::Container& parent, std::string_view name)
-    {
-        for (const auto& child : parent.children()) {
-            if (child->name() == name) {
-                return child;
-            }
-            if (const auto* inner = dynamic_cast<const vec::Container*>(child.get())) {
-                if (auto found = find(*inner, name)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
-
     static bool isShown(std::string_view name)
     {
-        const auto view = find(*vec::Stage::instance(), name);
+        const auto view = findOnStage(name);
         return view && view->visible();
     }
 };
