@@ -418,6 +418,9 @@ def compounds(dictionary, attested=None, names=frozenset(), spelled_out=frozense
             forms = dictionary.forms(head, set(stems[head]) - _WRONG_LAST_PART_FLAGS.get(head, set()) - wrong)
         else:
             forms = _inflections(dictionary, head, set(stems[head]) - wrong)
+        if has_umlaut:
+            # The plural is the umlauted entry's: "Busfahrpläne", "Busfahrplänen".
+            forms = [*forms, *_inflections(dictionary, *umlaut_plurals[head])]
         for form in forms:
             if not (form.endswith(_MASCULINE_ENDINGS) and _FEMININE.search(word)):
                 inflected.add(word[:start] + (form.lower() if word[0].isupper() else form))
@@ -500,7 +503,7 @@ def _last_forms(dictionary, words, stems, written):
 
 def _umlaut_plurals(dictionary):
     """The nouns whose plural has an umlaut, which the spelling dictionary writes as an entry of its own ("Kloster",
-    "Klöster"; "Plan", "Pläne"; "Mann", "Männer").
+    "Klöster"; "Plan", "Pläne"; "Mann", "Männer"), each with that entry and its classes.
 
     That entry takes no genitive, no -en and no other affix, and is the plural of no shorter entry ("Bäder" is of
     "Bad", not of "Bader"); one without -er is no noun of its own that the thesaurus writes ("Fährte", "Säge", not
@@ -523,15 +526,16 @@ def _umlaut_plurals(dictionary):
         shorter = (stem.removesuffix(end) for end in _UMLAUT_PLURAL if end and stem.endswith(end))
         return not any(part in flags and f"{umlauted(part)}{stem[len(part) :]}" == plural for part in shorter)
 
-    found = set()
+    found = {}
     for stem, stem_flags in flags.items():
         # A noun in -e has its plural in -n ("Platte", "Platten"; "Plätte" is another word).
         is_noun = stem[0].isupper() and stem[1:].islower() and not stem.endswith("e")
         if not is_noun or _PLURAL_CLASSES.isdisjoint(stem_flags) or _TWO_PLURALS.search(stem.lower()):
             continue
         base = umlauted(stem)
-        if base and any(is_plural(base + ending, stem, ending) for ending in _UMLAUT_PLURAL):
-            found.add(stem)
+        plurals = [base + ending for ending in _UMLAUT_PLURAL if base and is_plural(base + ending, stem, ending)]
+        if plurals:
+            found[stem] = plurals[0], flags[plurals[0]]
     return found
 
 
