@@ -121,7 +121,9 @@ class Measure:
         self.offensive = judged(sample(words, language, SAMPLE_LENGTHS, SAMPLE), "x")
         # Compounds are too many and too rare one by one for the frequency lists; a reader listed everyday ones.
         compounds = JUDGED / f"compounds_{language}.txt"
-        self.compounds = compounds.read_text("utf-8").upper().split() if compounds.exists() else []
+        listed = compounds.read_text("utf-8").upper().split() if compounds.exists() else []
+        # As for the frequency lists, only what a board can hold: a longer word is neither taken nor refused.
+        self.compounds = [word for word in listed if re.fullmatch("[A-Z]{2,15}", word)]
         self.refused_compounds = [word for word in self.compounds if word not in words]
 
     def line(self, language):
