@@ -30,6 +30,8 @@ _PORTUGUESE_GENDER = set("DF")
 _PORTUGUESE_PERSONAL_ENDINGS = ("ônomo", "ólogo", "ógrafo", "íssimo", "ico", "ivo", "oso")
 # The class of the verb forms, of which some are cut before a hyphenated pronoun ("afundemo-nos").
 _PORTUGUESE_CLITIC = "a"
+# How often the body of text writes a form of a verb that no dictionary holds for the form to be a word of its own.
+_PORTUGUESE_COMMON_FORM = 100
 # The infinitive without its r, which a hyphenated pronoun follows ("amá-lo", "vendê-lo", "pô-lo").
 _PORTUGUESE_CUT_INFINITIVES = {("ar", "á"), ("er", "ê"), ("or", "ô")}
 # The classes of the French dictionary that only elide an article or a pronoun before the entry.
@@ -100,8 +102,24 @@ def _portuguese():
     attested |= read_list("additions", "pt")
     dictionary = hunspell.Dictionary("pt_BR", unwanted_rule=_hyphenated_fragment)
     free = set(_PORTUGUESE_DERIVATIONS - _PORTUGUESE_REGULAR) | _PORTUGUESE_GENDER
+    # Verbs that no desk dictionary holds ("apancar", "redopiar"): their forms go, but for those that another
+    # entry makes too. Adjectives and nouns in -ar that the dictionary conjugates as well ("multicelulando") keep
+    # only themselves and their plural. The dictionary spells some nouns only as a form of such a verb ("coluna"
+    # of "colunar", "cinza" of "cinzar"): a form that the body of text writes often stays, with its plural.
+    unknown = read_list("unknown_verbs", "pt")
+    not_verbs = read_list("not_verbs", "pt")
+    counts = frequencies("pt")
+    found_unknown = set()
     words = set()
     for stem, flags in dictionary.stems(prefixed=True):
+        if stem in unknown or stem in not_verbs:
+            found_unknown.add(stem)
+            forms = set(dictionary.forms(stem, flags))
+            common = {form for form in forms - {stem} if counts.get(form, 0) >= _PORTUGUESE_COMMON_FORM}
+            words |= common | forms & {form + "s" for form in common} | forms & {form[:-1] for form in common}
+            if stem in not_verbs and stem in attested:
+                words |= {stem, stem + "es"} & forms
+            continue
         if stem in attested:
             # A person's or a quality's feminine is regular ("astrônoma"); a thing's is none ("lada").
             personal = stem.endswith(_PORTUGUESE_PERSONAL_ENDINGS)
@@ -109,6 +127,9 @@ def _portuguese():
         forms = set(dictionary.forms(stem.lower(), flags))
         found = forms & attested
         words |= found | forms & {word + "s" for word in found}
+    # A line that names no entry would leave out nothing, unseen.
+    if strays := (unknown | not_verbs) - found_unknown:
+        raise ValueError(f"unknown_verbs_pt.txt, not_verbs_pt.txt: not entries: {', '.join(sorted(strays))}")
     return _lower_case(words)
 
 
