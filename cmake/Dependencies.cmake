@@ -5,14 +5,17 @@ find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-    sdl2 librsvg-2.0 cairo pangocairo pangoft2 fontconfig glib-2.0 gio-2.0 pugixml sqlite3)
+    sdl2 cairo fontconfig glib-2.0 gobject-2.0 pugixml sqlite3)
 # Only the headers: the libraries are opened at run time (platform/net/CurlLibrary.h, platform/audio/MixerLibrary.h,
-# platform/gpu/ImageLibrary.h, platform/storage/SecretLibrary.h, platform/services/sandbox/NotifyLibrary.h).
+# platform/gpu/ImageLibrary.h, platform/storage/SecretLibrary.h, platform/services/sandbox/NotifyLibrary.h,
+# platform/vector/svg/RsvgLibrary.h, platform/vector/text/PangoLibrary.h). The stand-in server links librsvg itself.
 pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Image REQUIRED SDL2_image)
 pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(Secret REQUIRED libsecret-1)
 pkg_check_modules(Notify REQUIRED libnotify)
+pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(Pango REQUIRED pangocairo)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # The asset makers use Debian's Python packages, so its interpreter comes before any other on the path.

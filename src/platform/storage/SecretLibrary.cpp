@@ -18,6 +18,8 @@ SecretLibrary open()
     library.find("secret_password_store_sync", secret.storeSync);
     library.find("secret_password_clear_sync", secret.clearSync);
     library.find("secret_password_free", secret.free);
+    library.find("g_cancellable_new", secret.cancellableNew);
+    library.find("g_cancellable_cancel", secret.cancellableCancel);
     return secret;
 }
 

@@ -15,6 +15,9 @@ struct SecretLibrary {
     decltype(&secret_password_store_sync) storeSync;
     decltype(&secret_password_clear_sync) clearSync;
     decltype(&secret_password_free) free;
+    // GIO's, which the program does not load itself.
+    decltype(&g_cancellable_new) cancellableNew;
+    decltype(&g_cancellable_cancel) cancellableCancel;
 };
 
 } // namespace platform

@@ -25,20 +25,24 @@ std::map<std::string, std::optional<std::string>, std::less<>> keyringAnswers;
 // Cancels a call to the keyring that hangs.
 class Deadline {
 public:
+    explicit Deadline(const SecretLibrary& library) : library_(library), cancellable_(library.cancellableNew()) {}
+
     ~Deadline()
     {
         done_.set_value();
         watch_.wait();
-        g_object_unref(cancellable);
+        g_object_unref(cancellable_);
     }
 
-    GCancellable* const cancellable = g_cancellable_new();
+    GCancellable* cancellable() const { return cancellable_; }
 
 private:
+    const SecretLibrary& library_;
+    GCancellable* const cancellable_;
     std::promise<void> done_;
     std::future<void> watch_ = std::async(std::launch::async, [this, done = done_.get_future()] {
         if (done.wait_for(KEYRING_PATIENCE) == std::future_status::timeout) {
-            g_cancellable_cancel(cancellable);
+            library_.cancellableCancel(cancellable_);
         }
     });
 };
@@ -56,7 +60,8 @@ std::optional<std::string> readKeyring(const std::string& name)
         return std::nullopt;
     }
     if (!keyringAnswers.contains(name)) {
-        gchar* secret = library->lookupSync(&SCHEMA, Deadline().cancellable, nullptr, "name", name.c_str(), nullptr);
+        gchar* secret =
+            library->lookupSync(&SCHEMA, Deadline(*library).cancellable(), nullptr, "name", name.c_str(), nullptr);
         keyringAnswers[name] = secret ? std::optional<std::string>(secret) : std::nullopt;
         library->free(secret);
     }
@@ -68,13 +73,13 @@ bool writeKeyring(const std::string& name, const std::string& secret)
     keyringAnswers.erase(name);
     const SecretLibrary* library = keyring();
     return library && library->storeSync(&SCHEMA, SECRET_COLLECTION_DEFAULT, "Ormelin", secret.c_str(),
-                                         Deadline().cancellable, nullptr, "name", name.c_str(), nullptr);
+                                         Deadline(*library).cancellable(), nullptr, "name", name.c_str(), nullptr);
 }
 
 void clearKeyring(const std::string& name)
 {
     if (const SecretLibrary* library = keyring()) {
-        library->clearSync(&SCHEMA, Deadline().cancellable, nullptr, "name", name.c_str(), nullptr);
+        library->clearSync(&SCHEMA, Deadline(*library).cancellable(), nullptr, "name", name.c_str(), nullptr);
     }
 }
 

@@ -7,9 +7,8 @@
 #include "platform/vector/Canvas.h"
 #include "platform/vector/Stage.h"
 #include "platform/vector/svg/LeafDocument.h"
+#include "platform/vector/svg/RsvgLibrary.h"
 #include "platform/vector/text/Fonts.h"
-
-#include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <climits>
@@ -36,7 +35,7 @@ void render(RsvgHandle* handle, cairo_t* cairo, double width, double height)
 {
     GError* error = nullptr;
     const RsvgRectangle viewport{0, 0, width, height};
-    if (!rsvg_handle_render_document(handle, cairo, &viewport, &error)) {
+    if (!RsvgLibrary::get().renderDocument(handle, cairo, &viewport, &error)) {
         fail(error);
     }
 }
@@ -278,8 +277,9 @@ public:
         }
         // Read without the lock: the XML reader takes locks of its own, and the other threads need not wait for it.
         GError* error = nullptr;
-        Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &error),
-                      g_object_unref);
+        Handle handle(
+            RsvgLibrary::get().newFromData(reinterpret_cast<const guint8*>(source.data()), source.size(), &error),
+            g_object_unref);
         if (!handle) {
             fail(error);
         }
@@ -482,7 +482,7 @@ void Leaf::draw(Canvas& canvas) const
         }
         GError* error = nullptr;
         document.reset(
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source_.data()), source_.size(), &error));
+            RsvgLibrary::get().newFromData(reinterpret_cast<const guint8*>(source_.data()), source_.size(), &error));
         if (!document) {
             fail(error);
         }

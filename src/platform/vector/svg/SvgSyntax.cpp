@@ -1,13 +1,14 @@
 #include "platform/vector/svg/SvgSyntax.h"
 
 #include "platform/core/Errors.h"
+#include "platform/vector/text/PangoLibrary.h"
 
 #include <fmt/core.h>
-#include <pango/pango.h>
 
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -211,10 +212,42 @@ std::string toText(const Matrix& matrix)
     return fmt::format("matrix({} {} {} {} {} {})", matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty);
 }
 
+namespace {
+
+// Pango's reading of "#rgb", "#rrggbb", "#rrrgggbbb" and "#rrrrggggbbbb": each channel is widened to 16 bits by
+// repeating its digits. None for anything else, which Pango reads or refuses. The art's colours are written so, and
+// reading the maker's logo, before the first picture, then needs no Pango.
+std::optional<Color> hexColor(std::string_view value)
+{
+    const std::string_view digits = value.substr(std::min<size_t>(1, value.size()));
+    constexpr std::string_view HEX_DIGITS = "0123456789abcdefABCDEF";
+    if (!value.starts_with('#') || digits.empty() || digits.size() % 3 != 0 || digits.size() > 12 ||
+        digits.find_first_not_of(HEX_DIGITS) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const size_t length = digits.size() / 3;
+    const auto channel = [&](size_t index) {
+        unsigned wide = 0;
+        std::from_chars(digits.data() + index * length, digits.data() + (index + 1) * length, wide, 16);
+        size_t bits = length * 4;
+        wide <<= 16 - bits;
+        for (; bits < 16; bits *= 2) {
+            wide |= wide >> bits;
+        }
+        return Color(wide >> 8);
+    };
+    return channel(0) << 16 | channel(1) << 8 | channel(2);
+}
+
+} // namespace
+
 Color color(std::string_view value)
 {
+    if (const std::optional<Color> hex = hexColor(value)) {
+        return *hex;
+    }
     PangoColor parsed;
-    if (!pango_color_parse(&parsed, std::string(value).c_str())) {
+    if (!PangoLibrary::get().colorParse(&parsed, std::string(value).c_str())) {
         throw FormatError(fmt::format("\"{}\" is not a colour", value));
     }
     return Color(parsed.red >> 8) << 16 | Color(parsed.green >> 8) << 8 | Color(parsed.blue >> 8);

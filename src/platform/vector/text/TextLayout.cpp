@@ -3,8 +3,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/vector/Canvas.h"
 #include "platform/vector/text/Fonts.h"
-
-#include <pango/pangocairo.h>
+#include "platform/vector/text/PangoLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,21 +34,21 @@ public:
 
     Layout shape(const TextLayout::Request& request) const
     {
-        Layout layout(pango_layout_new(context_), g_object_unref);
-        PangoFontDescription* font = pango_font_description_new();
-        pango_font_description_set_family(font, request.font == Font::body ? "Quicksand,M PLUS 2" : "M PLUS 2");
-        pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
-        pango_font_description_set_absolute_size(font, PANGO_UNITS_PER_SIZE);
-        pango_layout_set_font_description(layout.get(), font);
-        pango_font_description_free(font);
+        Layout layout(pango_.layoutNew(context_), g_object_unref);
+        PangoFontDescription* font = pango_.fontDescriptionNew();
+        pango_.fontDescriptionSetFamily(font, request.font == Font::body ? "Quicksand,M PLUS 2" : "M PLUS 2");
+        pango_.fontDescriptionSetWeight(font, PANGO_WEIGHT_BOLD);
+        pango_.fontDescriptionSetAbsoluteSize(font, PANGO_UNITS_PER_SIZE);
+        pango_.layoutSetFontDescription(layout.get(), font);
+        pango_.fontDescriptionFree(font);
 
         if (const int spacing = toInt(request.letterSpacing / request.size * PANGO_UNITS_PER_SIZE)) {
-            PangoAttrList* attributes = pango_attr_list_new();
-            pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(spacing));
-            pango_layout_set_attributes(layout.get(), attributes);
-            pango_attr_list_unref(attributes);
+            PangoAttrList* attributes = pango_.attrListNew();
+            pango_.attrListInsert(attributes, pango_.attrLetterSpacingNew(spacing));
+            pango_.layoutSetAttributes(layout.get(), attributes);
+            pango_.attrListUnref(attributes);
         }
-        pango_layout_set_text(layout.get(), request.text.c_str(), -1);
+        pango_.layoutSetText(layout.get(), request.text.c_str(), -1);
         return layout;
     }
 
@@ -68,7 +67,8 @@ public:
             const Canvas::Surface scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
             const cairo_glyph_t placed{glyph.index, 0, 0};
             cairo_t* cairo = cairo_create(scratch.get());
-            cairo_set_scaled_font(cairo, pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(glyph.font)));
+            // Pango's fonts on cairo are all cairo's fonts.
+            cairo_set_scaled_font(cairo, pango_.cairoFontGetScaledFont(reinterpret_cast<PangoCairoFont*>(glyph.font)));
             cairo_glyph_path(cairo, &placed, 1);
             outline = cairo_copy_path(cairo);
             cairo_destroy(cairo);
@@ -77,20 +77,21 @@ public:
     }
 
 private:
-    Typesetter()
+    Typesetter() : pango_(PangoLibrary::get())
     {
         useShippedFonts();
-        context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        context_ = pango_.fontMapCreateContext(pango_.cairoFontMapGetDefault());
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(context_, options);
+        pango_.cairoContextSetFontOptions(context_, options);
         cairo_font_options_destroy(options);
-        pango_context_set_round_glyph_positions(context_, FALSE);
+        pango_.contextSetRoundGlyphPositions(context_, FALSE);
         // Else the user's locale would have a say in the choice of glyphs.
-        pango_context_set_language(context_, pango_language_from_string("en"));
+        pango_.contextSetLanguage(context_, pango_.languageFromString("en"));
     }
 
+    const PangoLibrary& pango_;
     PangoContext* context_ = nullptr;
     std::set<PangoFont*> fonts_;
     std::map<std::pair<PangoFont*, PangoGlyph>, cairo_path_t*> outlines_;
@@ -157,11 +158,11 @@ bool TextLayout::arrange(PangoLayout* layout, const Request& request, double sha
     size_ = request.size * share;
     lineAdvance_ = size_ * request.lineHeight;
     if (request.wraps && std::isfinite(request.width)) {
-        pango_layout_set_width(layout, std::max(toInt(request.width / size_ * PANGO_UNITS_PER_SIZE), 1));
+        PangoLibrary::get().layoutSetWidth(layout, std::max(toInt(request.width / size_ * PANGO_UNITS_PER_SIZE), 1));
     }
     lines_.clear();
     width_ = 0;
-    for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next) {
+    for (const GSList* link = PangoLibrary::get().layoutGetLinesReadonly(layout); link; link = link->next) {
         lines_.push_back(readLine(*static_cast<const PangoLayoutLine*>(link->data), size_));
         width_ = std::max(width_, lines_.back().width);
     }
