@@ -5,7 +5,8 @@ drawing pictures of the sizes of what moves on one of the game's screens, 60 tim
 rectangle that holds them, as the game shows a part of its frame: the map's arrow ("floor-arrow"), the same under the
 day's prize window ("floor-prize"), the first level's lesson ("floor-lesson"); the map and the lesson drawn from
 pictures of the sizes of the game's own there, at its places and sampled as it samples them ("floor-arrow-as-drawn",
-"floor-lesson-as-drawn"); and running the frame loop while presenting nothing ("floor-still").
+"floor-lesson-as-drawn"); running the frame loop while presenting nothing ("floor-still"); and clearing the window
+with a GL context whose depth buffer has 16 bits, as the game's has ("floor-depth16").
 
     tools/bench/window_bench.py [--build DIR]... [--runs 5] [--seconds 5] >figures.json
 
@@ -54,7 +55,7 @@ SETTLING_SECONDS = 4
 # The ways of the floor, by their names in the figures, and the options that run them.
 FLOORS = {"floor": [], "floor-arrow": ["--arrow"], "floor-prize": ["--prize"], "floor-lesson": ["--lesson"],
           "floor-arrow-as-drawn": ["--arrow-as-drawn"], "floor-lesson-as-drawn": ["--lesson-as-drawn"],
-          "floor-still": ["--still"]}
+          "floor-still": ["--still"], "floor-depth16": ["--depth", "16"]}
 LAUNCH_TIMEOUT = 20
 
 

@@ -6,15 +6,19 @@
 // the dimming and the day's prize window; the word that pulses, the hand that shows the drag and the mascot's blink in
 // the first level's lesson. Those are pictures of the sizes that they are drawn at, in whole pixels of the stage; with
 // --arrow-as-drawn or --lesson-as-drawn the map and the lesson are drawn from pictures of the sizes of the game's own
-// there, at its places and sampled as it samples them.
+// there, at its places and sampled as it samples them. The window's GL context has the depth buffer that SDL picks by
+// default; with --depth 16 it has one of 16 bits, as the game's has (platform/host/DepthVisual.h), and with --depth 0
+// none.
 //
-//   ormelin-floor [--size WxH] [--still | --arrow | --prize | --lesson | --arrow-as-drawn | --lesson-as-drawn]
+//   ormelin-floor [--size WxH] [--depth 0|16]
+//                 [--still | --arrow | --prize | --lesson | --arrow-as-drawn | --lesson-as-drawn]
 //
 // It writes the seconds since the process started when it first shows a picture, in the words of the game's own
 // window, so that a benchmark reads both alike.
 
 #include "MovingParts.h"
 #include "Scene.h"
+#include "platform/host/DepthVisual.h"
 
 #include <SDL.h>
 
@@ -22,10 +26,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -79,9 +85,15 @@ int main(int argc, char** argv)
     int width = PREFERRED_WIDTH, height = PREFERRED_HEIGHT;
     Mode mode = Mode::clear;
     const char* sceneName = nullptr;
+    int depth = -1;
     for (int index = 1; index < argc; ++index) {
         if (std::strcmp(argv[index], "--size") == 0 && index + 1 < argc &&
             std::sscanf(argv[++index], "%dx%d", &width, &height) == 2) {
+            continue;
+        }
+        if (std::strcmp(argv[index], "--depth") == 0 && index + 1 < argc &&
+            (std::strcmp(argv[index + 1], "0") == 0 || std::strcmp(argv[index + 1], "16") == 0)) {
+            depth = std::atoi(argv[++index]);
             continue;
         }
         if (std::strcmp(argv[index], "--still") == 0) {
@@ -95,8 +107,8 @@ int main(int argc, char** argv)
             continue;
         }
         std::fprintf(stderr,
-                     "Usage: %s [--size WxH] [--still | --arrow | --prize | --lesson | --arrow-as-drawn | "
-                     "--lesson-as-drawn]\n",
+                     "Usage: %s [--size WxH] [--depth 0|16] [--still | --arrow | --prize | --lesson | --arrow-as-drawn "
+                     "| --lesson-as-drawn]\n",
                      argv[0]);
         return 2;
     }
@@ -111,7 +123,16 @@ int main(int argc, char** argv)
     fit(width, height);
     SDL_Window* window =
         SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+    // Read as SDL makes the renderer's context.
+    if (depth == 0) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    }
+    std::optional<platform::DepthVisual> shallow;
+    if (window && depth == 16) {
+        shallow.emplace(window);
+    }
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    shallow.reset();
     if (!renderer) {
         std::fprintf(stderr, "%s: %s\n", argv[0], SDL_GetError());
         return 1;

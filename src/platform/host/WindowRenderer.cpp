@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/Texture.h"
+#include "platform/host/DepthVisual.h"
 #include "platform/host/FrameChanges.h"
 #include "platform/host/Host.h"
 #include "platform/host/OpaqueCore.h"
@@ -153,7 +154,11 @@ WindowRenderer::WindowRenderer(SDL_Window* window, StageSize stage, bool triesBa
     : stage_(stage), keeping_(triesBackBuffer ? Keeping::onTrial : Keeping::inTexture)
 {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = nullptr;
+    {
+        const DepthVisual depth(window);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    }
     if (!renderer) {
         fail("cannot draw to the window");
     }

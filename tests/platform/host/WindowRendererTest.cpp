@@ -3,6 +3,7 @@
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
+#include "platform/host/DepthVisual.h"
 #include "platform/vector/Shape.h"
 #include "platform/vector/Stage.h"
 #include "support/Present.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 // After the test library, whose type names the display's macros (None) would change.
+#include <SDL_opengl.h>
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
@@ -278,6 +280,34 @@ TEST_F(WindowRendererTest, DrawsInPartTheSamePixelsAsAWholeFrame)
             EXPECT_LT(*std::max_element(drawnInPart.begin() + 1, drawnInPart.end()), 0.5) << label;
         }
     }
+}
+
+// SDL's renderer draws without a depth test; the context keeps a depth buffer, of the 16 bits that SDL asks for.
+TEST_F(WindowRendererTest, MakesAContextWithADepthBufferOf16Bits)
+{
+    using GetIntegers = void (*)(GLenum, GLint*);
+    for (const bool triesBackBuffer : {false, true}) {
+        renderer_.emplace(window_, SIZE, triesBackBuffer);
+        EXPECT_TRUE(renderer().present());
+        const auto getIntegers = reinterpret_cast<GetIntegers>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        ASSERT_NE(SDL_GL_GetCurrentContext(), nullptr);
+        ASSERT_NE(getIntegers, nullptr);
+        GLint depth = -1, stencil = -1;
+        getIntegers(GL_DEPTH_BITS, &depth);
+        getIntegers(GL_STENCIL_BITS, &stencil);
+        EXPECT_EQ(depth, 16) << "trying the back buffer: " << triesBackBuffer;
+        EXPECT_EQ(stencil, 0) << "trying the back buffer: " << triesBackBuffer;
+    }
+
+    // A visual that the user asked for stands.
+    renderer_.reset();
+    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, "");
+    const DepthVisual shallow(window_);
+    ASSERT_NE(shallow.visual(), 0);
+    const std::string asked = SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
+    EXPECT_EQ(asked, std::to_string(shallow.visual()));
+    EXPECT_EQ(DepthVisual(window_).visual(), 0);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, "");
 }
 
 TEST_F(WindowRendererTest, TheWindowShowsEachFrameDrawnInPart)
