@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,16 @@ private:
     void* handle_;
     std::string what_;
 };
+
+// The functions that `open` looks up, opened on the first call for that kind of library and kept. A library that
+// does not open is not looked for again: each later call throws the first error. Threads that ask meanwhile wait for
+// the first to open it.
+template <class Library>
+const Library& openedOnce(Library (*open)())
+{
+    static const std::shared_future<Library> opening = std::async(std::launch::deferred, open).share();
+    return opening.get();
+}
 
 // The library that Library::get() opens, or none when it cannot be opened. The log is told so once, with what that
 // means for the player (`consequence`).

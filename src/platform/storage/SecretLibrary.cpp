@@ -2,8 +2,6 @@
 
 #include "platform/core/SharedLibrary.h"
 
-#include <future>
-
 namespace platform {
 
 namespace {
@@ -27,9 +25,7 @@ SecretLibrary open()
 
 const SecretLibrary& SecretLibrary::get()
 {
-    // Opened once, or found once not to open, so that a missing library is not looked for again at each secret.
-    static const std::shared_future<SecretLibrary> opening = std::async(std::launch::deferred, open).share();
-    return opening.get();
+    return openedOnce(open);
 }
 
 } // namespace platform

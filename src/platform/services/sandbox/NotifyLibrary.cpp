@@ -2,8 +2,6 @@
 
 #include "platform/core/SharedLibrary.h"
 
-#include <future>
-
 namespace platform {
 
 namespace {
@@ -26,9 +24,7 @@ NotifyLibrary open()
 
 const NotifyLibrary& NotifyLibrary::get()
 {
-    // Opened once, or found once not to open, so that a missing library is not looked for again at each notification.
-    static const std::shared_future<NotifyLibrary> opening = std::async(std::launch::deferred, open).share();
-    return opening.get();
+    return openedOnce(open);
 }
 
 } // namespace platform

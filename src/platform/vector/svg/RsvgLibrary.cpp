@@ -2,8 +2,6 @@
 
 #include "platform/core/SharedLibrary.h"
 
-#include <future>
-
 namespace platform::vec {
 
 namespace {
@@ -23,10 +21,7 @@ RsvgLibrary open()
 
 const RsvgLibrary& RsvgLibrary::get()
 {
-    // Opened once, or found once not to open, so that a missing library is not looked for again at each leaf; the
-    // threads that draw ahead wait for the first to open it.
-    static const std::shared_future<RsvgLibrary> opening = std::async(std::launch::deferred, open).share();
-    return opening.get();
+    return openedOnce(open);
 }
 
 } // namespace platform::vec

@@ -2,8 +2,6 @@
 
 #include "platform/core/SharedLibrary.h"
 
-#include <future>
-
 namespace platform::vec {
 
 namespace {
@@ -45,10 +43,7 @@ PangoLibrary open()
 
 const PangoLibrary& PangoLibrary::get()
 {
-    // Opened once, or found once not to open, so that a missing library is not looked for again at each text; the
-    // threads that draw ahead wait for the first to open it.
-    static const std::shared_future<PangoLibrary> opening = std::async(std::launch::deferred, open).share();
-    return opening.get();
+    return openedOnce(open);
 }
 
 } // namespace platform::vec
