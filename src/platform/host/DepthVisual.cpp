@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-// From the GLX specification.
+// GLX's own values of these names.
 constexpr int GLX_RGBA = 4;
 constexpr int GLX_DOUBLEBUFFER = 5;
 constexpr int GLX_RED_SIZE = 8;
@@ -26,7 +26,7 @@ constexpr int GLX_DRAWABLE_TYPE = 0x8010;
 constexpr int GLX_WINDOW_BIT = 1;
 constexpr int END = 0;
 
-// Every other attribute of a configuration that the specification and Mesa's extensions name: the buffers, their
+// Every other attribute of a configuration that GLX and Mesa's extensions name: the buffers, their
 // bits, the kinds of drawables and of visual, caveats, transparency, samples, sRGB, the swap and binding to textures.
 constexpr std::array OTHER_ATTRIBUTES = {
     0x2,  0x3,  0x5,  0x6,  0x7,  0x8,  0x9,    0xA,    0xB,    0xD,    0xE,    0xF,    0x10,   0x11,   0x20,  0x22,
