@@ -31,7 +31,6 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -127,9 +126,9 @@ int main(int argc, char** argv)
     if (depth == 0) {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     }
-    std::optional<platform::DepthVisual> shallow;
+    std::unique_ptr<platform::DepthVisual> shallow;
     if (window && depth == 16) {
-        shallow.emplace(window);
+        shallow = std::make_unique<platform::DepthVisual>(window);
     }
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     shallow.reset();
