@@ -3,6 +3,8 @@
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/SharedLibrary.h"
 
+#include <dlfcn.h>
+
 #include <future>
 
 namespace platform::http {
@@ -12,6 +14,24 @@ namespace {
 // The flavour on GnuTLS, which the library's own dependencies load and start in either flavour: it leaves out OpenSSL's
 // TLS library and that library's start, half a MiB of the process's resident memory. The API is the same.
 constexpr const char* FILE_NAME = "libcurl-gnutls.so.4";
+
+// The library's start starts its SSH part, which starts OpenSSL's crypto library: 1.5 MiB of the process's resident
+// memory for a protocol that the transfers never allow (they allow HTTP and HTTPS alone). Started first without its
+// crypto, the SSH part counts the library's start as a second one and leaves the crypto library as it was loaded.
+// A build of the library without SSH does not have that part loaded, and nothing is done.
+void startSshWithoutCrypto()
+{
+    void* const ssh = dlopen("libssh2.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (!ssh) {
+        return;
+    }
+    constexpr int WITHOUT_CRYPTO = 0x0001;
+    if (auto* const start = reinterpret_cast<int (*)(int)>(dlsym(ssh, "libssh2_init"))) {
+        start(WITHOUT_CRYPTO);
+    }
+    // The transfer library keeps it loaded.
+    dlclose(ssh);
+}
 
 CurlLibrary open()
 {
@@ -35,6 +55,7 @@ CurlLibrary open()
 
     decltype(&curl_global_init) globalInit = nullptr;
     library.find("curl_global_init", globalInit);
+    startSshWithoutCrypto();
     globalInit(CURL_GLOBAL_DEFAULT);
     return curl;
 }
