@@ -6,10 +6,10 @@ find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
     sdl2 cairo fontconfig glib-2.0 gobject-2.0 pugixml sqlite3)
-# Only the headers: the libraries are opened at run time (platform/net/CurlLibrary.h, platform/audio/MixerLibrary.h,
+# Only the headers: the libraries are opened at run time (platform/net/CurlLibrary.h, platform/audio/VorbisLibrary.h,
 # platform/gpu/ImageLibrary.h, platform/storage/SecretLibrary.h, platform/services/sandbox/NotifyLibrary.h,
 # platform/vector/svg/RsvgLibrary.h, platform/vector/text/PangoLibrary.h). The stand-in server links librsvg itself.
-pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(Vorbis REQUIRED vorbisfile)
 pkg_check_modules(Image REQUIRED SDL2_image)
 pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(Secret REQUIRED libsecret-1)

@@ -1,114 +1,100 @@
 #include "platform/audio/Mixer.h"
 
-#include "platform/audio/MixerLibrary.h"
-
+#include "platform/audio/Tracks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 
 #include <SDL.h>
 
-#include <bitset>
-
 namespace platform {
 
 namespace {
 
-constexpr int SAMPLE_RATE = 44'100;
-constexpr int SPEAKERS = 2;
-constexpr int BYTES_PER_SAMPLE = SPEAKERS * sizeof(int16_t);
-constexpr int BUFFER_SAMPLES = 1024;
-constexpr int FOREVER = -1;
+constexpr int FRAME_BYTES = device::SPEAKERS * sizeof(int16_t);
+constexpr int BUFFER_FRAMES = 1024;
 
-const MixerLibrary& library()
+int trackVolume(double volume)
 {
-    return MixerLibrary::get();
+    return std::clamp(toInt(volume * Track::FULL_VOLUME + 0.5), 0, Track::FULL_VOLUME);
 }
 
-// A channel stays with its voice after the sound has ended, so that no voice ever steers another's sound.
-std::bitset<Mixer::CHANNELS> takenChannels;
-
-int mixerVolume(double volume)
+void mix(void* tracks, Uint8* stream, int length)
 {
-    return toInt(volume * MIX_MAX_VOLUME + 0.5);
+    static_cast<Tracks*>(tracks)->mix(reinterpret_cast<int16_t*>(stream), length / FRAME_BYTES);
 }
 
-class EffectVoice final : public Playback::Voice {
+// A track on the device for as long as the voice exists.
+class TrackVoice final : public Playback::Voice {
 public:
-    EffectVoice(int channel, const Mix_Chunk& whole, const PlayOptions& options) : channel_(channel), part_(whole)
+    TrackVoice(Tracks& tracks, SDL_AudioDeviceID device, std::shared_ptr<Track> track, double volume)
+        : tracks_(tracks), device_(device), track_(std::move(track))
     {
-        const int64_t skipped = options.repeats ? 0 : options.startMillis * SAMPLE_RATE / 1000 * BYTES_PER_SAMPLE;
-        part_.alen -= static_cast<Uint32>(std::min<int64_t>(skipped, whole.alen));
-        part_.abuf += whole.alen - part_.alen;
-
-        takenChannels.set(channel_);
-        setVolume(options.volume);
-        library().playChannel(channel_, &part_, options.repeats ? FOREVER : 0);
+        setVolume(volume);
+        SDL_LockAudioDevice(device_);
+        tracks_.add(track_);
+        SDL_UnlockAudioDevice(device_);
     }
 
-    ~EffectVoice() override
+    TrackVoice(const TrackVoice&) = delete;
+    TrackVoice& operator=(const TrackVoice&) = delete;
+
+    ~TrackVoice() override
     {
-        library().haltChannel(channel_);
-        takenChannels.reset(channel_);
+        SDL_LockAudioDevice(device_);
+        tracks_.remove(track_.get());
+        SDL_UnlockAudioDevice(device_);
     }
 
-    void setVolume(double volume) override { library().volume(channel_, mixerVolume(volume)); }
-    bool hasEnded() const override { return library().playing(channel_) == 0; }
+    void setVolume(double volume) override { track_->volume = trackVolume(volume); }
+    bool hasEnded() const override { return track_->hasEnded; }
 
 private:
-    int channel_;
-    Mix_Chunk part_;
+    Tracks& tracks_;
+    SDL_AudioDeviceID device_;
+    std::shared_ptr<Track> track_;
 };
 
-// Decoded on the mixer's thread as it plays.
-class StreamVoice final : public Playback::Voice {
-public:
-    StreamVoice(Mix_Music* music, const PlayOptions& options) : music_(music)
-    {
-        setVolume(options.volume);
-        library().fadeInMusicPos(music_, options.repeats ? FOREVER : 1, 0,
-                                 static_cast<double>(options.startMillis) / 1000);
-    }
-
-    ~StreamVoice() override { library().freeMusic(music_); }
-
-    void setVolume(double volume) override { library().volumeMusic(mixerVolume(volume)); }
-    bool hasEnded() const override { return library().playingMusic() == 0; }
-
-private:
-    Mix_Music* music_;
-};
-
-std::shared_ptr<Mix_Chunk> decode(const Sound* sound)
+std::shared_ptr<const std::vector<int16_t>> decode(const Sound* sound)
 {
-    return {library().loadWav(sound->file.c_str()), library().freeChunk};
+    try {
+        return std::make_shared<const std::vector<int16_t>>(decodeOgg(sound->file));
+    } catch (const std::exception& error) {
+        log::warning("[Mixer] {}", error.what());
+        return nullptr;
+    }
 }
 
 } // namespace
 
-Mixer::Mixer(const std::vector<const Sound*>& effects)
+Mixer::Mixer(const std::vector<const Sound*>& effects) : tracks_(std::make_unique<Tracks>())
 {
-    library();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(SDL_GetError());
     }
-    library().init(MIX_INIT_OGG);
-    if (library().openAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, SPEAKERS, BUFFER_SAMPLES, nullptr, 0) != 0) {
-        const std::string reason = Mix_GetError();
-        library().quit();
+    SDL_AudioSpec wanted{};
+    wanted.freq = device::RATE;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = device::SPEAKERS;
+    wanted.samples = BUFFER_FRAMES;
+    wanted.callback = mix;
+    wanted.userdata = tracks_.get();
+    // SDL converts for a device that takes something else.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
+        const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw std::runtime_error(reason);
     }
-    library().allocateChannels(CHANNELS);
+    SDL_PauseAudioDevice(device_, 0);
 
     // Whichever thread asks for an effect first decodes it.
     for (const Sound* sound : effects) {
         effects_[sound] = std::async(std::launch::deferred, decode, sound);
     }
     decoding_ = std::async(std::launch::async, [all = effects_] {
-        for (const auto& [sound, chunk] : all) {
-            chunk.wait();
+        for (const auto& [sound, samples] : all) {
+            samples.wait();
         }
-        // A sound that failed to decode left an error with this thread.
         releaseThread();
     });
 }
@@ -121,27 +107,35 @@ void Mixer::releaseThread()
 Mixer::~Mixer()
 {
     decoding_ = {};
+    SDL_CloseAudioDevice(device_);
     effects_.clear();
-    library().closeAudio();
-    library().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::unique_ptr<Playback::Voice> Mixer::play(const Sound& sound, const PlayOptions& options)
 {
+    auto track = std::make_shared<Track>();
+    track->repeats = options.repeats;
     if (sound.isLong()) {
-        if (Mix_Music* music = library().loadMus(sound.file.c_str())) {
-            return std::make_unique<StreamVoice>(music, options);
+        // Decoded on the device's thread as it plays.
+        try {
+            track->stream = std::make_unique<OggStream>(sound.file);
+            track->stream->seek(options.startMillis);
+        } catch (const std::exception& error) {
+            log::warning("[Mixer] {}", error.what());
+            track->stream.reset();
         }
-    } else if (const auto effect = effects_.find(&sound); effect != effects_.end() && effect->second.get()) {
-        for (int channel = 0; channel < CHANNELS; ++channel) {
-            if (!takenChannels[channel]) {
-                return std::make_unique<EffectVoice>(channel, *effect->second.get(), options);
-            }
-        }
+    } else if (const auto effect = effects_.find(&sound); effect != effects_.end()) {
+        track->samples = effect->second.get();
+        // A repeating effect starts from its beginning every time.
+        const int64_t skipped = options.repeats ? 0 : options.startMillis * device::RATE / 1000;
+        track->next = static_cast<size_t>(skipped) * device::SPEAKERS;
     }
-    log::warning("[Mixer] cannot play {}", sound.file.string());
-    return nullptr;
+    if (!track->stream && !track->samples) {
+        log::warning("[Mixer] cannot play {}", sound.file.string());
+        return nullptr;
+    }
+    return std::make_unique<TrackVoice>(*tracks_, device_, std::move(track), options.volume);
 }
 
 } // namespace platform

@@ -2,14 +2,16 @@
 
 #include "platform/audio/Playback.h"
 
+#include <cstdint>
 #include <future>
 #include <map>
-
-struct Mix_Chunk;
+#include <vector>
 
 namespace platform {
 
-// The audio device. Its voices must be gone before it is.
+class Tracks;
+
+// The audio device, which mixes the sounds on a thread of its own. Its voices must be gone before it is.
 class Mixer {
 public:
     static constexpr int CHANNELS = 32;
@@ -17,9 +19,10 @@ public:
     // Starts to decode the effects in the background. Throws std::runtime_error when there is no device.
     explicit Mixer(const std::vector<const Sound*>& effects);
     Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    // Frees what the audio library keeps for the calling thread: it does so by itself only for threads that it
+    // Frees what SDL keeps for the calling thread, its last error: it does so by itself only for threads that it
     // started.
     static void releaseThread();
 
@@ -27,7 +30,11 @@ public:
     std::unique_ptr<Playback::Voice> play(const Sound& sound, const PlayOptions& options);
 
 private:
-    std::map<const Sound*, std::shared_future<std::shared_ptr<Mix_Chunk>>> effects_;
+    using Samples = std::vector<int16_t>;
+
+    std::unique_ptr<Tracks> tracks_;
+    uint32_t device_ = 0;
+    std::map<const Sound*, std::shared_future<std::shared_ptr<const Samples>>> effects_;
     std::future<void> decoding_;
 };
 

@@ -1,11 +1,9 @@
-#include "platform/audio/Audio.h"
+#include "platform/audio/OggStream.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/Files.h"
 #include "support/Present.h"
 
 #include <gtest/gtest.h>
-
-#include <SDL_mixer.h>
 
 #include <set>
 
@@ -40,20 +38,13 @@ TEST(SoundNames, EverySoundThatTheGameNamesDecodesToItsWholeLength)
         }
     }
 
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(audio::openDevice());
-    int rate = 0;
-    int speakers = 0;
-    Mix_QuerySpec(&rate, nullptr, &speakers);
     for (const std::string& name : names) {
         const Sound* sound = Sound::find(name);
         ASSERT_TRUE(sound) << name;
-        const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> decoded(Mix_LoadWAV(sound->file.c_str()), Mix_FreeChunk);
-        ASSERT_TRUE(decoded) << name << ": " << Mix_GetError();
-        const double millis = 1000.0 * decoded->alen / sizeof(int16_t) / speakers / rate;
+        const std::vector<int16_t> decoded = decodeOgg(sound->file);
+        const double millis = 1000.0 * static_cast<double>(decoded.size()) / device::SPEAKERS / device::RATE;
         EXPECT_NEAR(millis, static_cast<double>(sound->lengthMillis), 20) << name;
     }
-    audio::closeDevice();
 }
 
 } // namespace
