@@ -395,6 +395,48 @@ TEST_F(ClipTest, ArtDrawnAheadComesOutAsIfDrawnInTheFrame)
     }
 }
 
+// Art whose raster is one colour but for a part, as a veil under a box or a transparent ground around a piece, keeps
+// that colour as a pixel and the rest; laid over anything, it gives the pixels of the whole. Each is compared with the
+// same art and a dot in the corner, which makes its whole raster be kept.
+TEST_F(ClipTest, ArtOfOneColourAroundAPartIsKeptSmallAndDrawsAsTheWhole)
+{
+    constexpr int WIDTH = 400;
+    constexpr int HEIGHT = 300;
+    const auto stage = std::make_shared<Stage>();
+    stage->setStageSize(WIDTH, HEIGHT);
+    const std::string dot = "<rect width='1' height='1' fill='#0f0'/>";
+    // Wider than twice the stage, so that only the part on the stage is drawn.
+    const std::string veil = "<rect x='-500' y='-500' width='1400' height='1300' fill='#310F66' fill-opacity='.55'/>";
+    const std::string piece = "<circle cx='230' cy='170' r='31.3' fill='#c63' stroke='#fff' stroke-opacity='.5'/>";
+    const std::string ground = "<rect width='400' height='300' fill='#fff' fill-opacity='0'/>";
+
+    Bitmap noise(WIDTH, HEIGHT);
+    uint32_t seed = 7;
+    for (int index = 0; index < WIDTH * HEIGHT; ++index) {
+        seed = seed * 1103515245 + 12345;
+        const uint32_t alpha = seed >> 24;
+        const auto channel = [&](int shift) { return ((seed >> shift) & 0xFF) * alpha / 255; };
+        noise.pixels()[index] = alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+    }
+
+    for (const std::string& art : {veil + piece, ground + piece, veil}) {
+        const int keeper = 0;
+        const auto kept = make(art);
+        stage->drawAhead(kept, &keeper);
+        BackgroundWork::waitForAll();
+        // A quarter of the whole raster's bytes.
+        EXPECT_LT(Leaf::drawnAheadBytes(), size_t(WIDTH) * HEIGHT) << art;
+        stage->forgetKept(&keeper);
+
+        Bitmap trimmed = noise;
+        rasterize(*make(art), trimmed);
+        Bitmap whole = noise;
+        rasterize(*make(art + dot), whole);
+        whole.pixels()[0] = trimmed.pixels()[0];
+        ASSERT_THAT(pixelsOf(trimmed), testing::ElementsAreArray(pixelsOf(whole))) << art;
+    }
+}
+
 // The art drawn ahead for a screen that is left is let go of, but for what a keeper holds, which stays after it shows
 // and goes once no keeper holds it; if it shows after all, it is drawn as usual.
 TEST_F(ClipTest, ArtDrawnAheadIsLetGoOfOnceNoKeeperHoldsIt)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <list>
 #include <map>
 #include <mutex>
@@ -67,6 +68,150 @@ void renderInSpace(RsvgHandle* handle, cairo_t* cairo, const Rect& viewBox)
     }
 }
 
+using Surface = std::shared_ptr<cairo_surface_t>;
+
+Surface newSurface(int width, int height)
+{
+    return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
+}
+
+// What a leaf drew alone, without the border of one colour around its art: that colour is kept as a single pixel,
+// repeated over the border as it is laid. A veil over the screen with a box in its middle keeps the box's pixels and
+// one more; art on a transparent ground keeps the rectangle that it covers.
+class Raster {
+public:
+    Raster() = default;
+
+    // The pixels that the art drew, which this takes over or copies from.
+    explicit Raster(Surface whole)
+        : width_(cairo_image_surface_get_width(whole.get())), height_(cairo_image_surface_get_height(whole.get()))
+    {
+        const Rect art = artIn(whole);
+        const double borderBytes = (double(width_) * height_ - art.width * art.height) * sizeof(uint32_t);
+        if (borderBytes < WORTH_BYTES) {
+            inner_ = std::move(whole);
+            return;
+        }
+        uint32_t border = 0;
+        std::memcpy(&border, cairo_image_surface_get_data(whole.get()), sizeof border);
+        if (border != 0) {
+            around_ = newSurface(1, 1);
+            cairo_surface_flush(around_.get());
+            std::memcpy(cairo_image_surface_get_data(around_.get()), &border, sizeof border);
+            cairo_surface_mark_dirty(around_.get());
+        }
+        if (!art.isEmpty()) {
+            innerX_ = toInt(art.x);
+            innerY_ = toInt(art.y);
+            inner_ = newSurface(toInt(art.width), toInt(art.height));
+            const int fromStride = cairo_image_surface_get_stride(whole.get());
+            const int toStride = cairo_image_surface_get_stride(inner_.get());
+            const unsigned char* from = cairo_image_surface_get_data(whole.get());
+            unsigned char* to = cairo_image_surface_get_data(inner_.get());
+            cairo_surface_flush(inner_.get());
+            for (int y = 0; y < toInt(art.height); ++y) {
+                std::memcpy(to + ptrdiff_t(y) * toStride,
+                            from + ptrdiff_t(innerY_ + y) * fromStride + ptrdiff_t(innerX_) * sizeof(uint32_t),
+                            size_t(art.width) * sizeof(uint32_t));
+            }
+            cairo_surface_mark_dirty(inner_.get());
+        }
+    }
+
+    bool exists() const { return width_ > 0; }
+
+    size_t bytes() const { return bytesOf(inner_) + bytesOf(around_); }
+
+    // Lays it over the target with its corner at that whole pixel of the target's own space, as painting the pixels
+    // that it was made from there would.
+    void paint(cairo_t* cairo, double x, double y) const
+    {
+        if (around_) {
+            cairo_save(cairo);
+            cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_rectangle(cairo, x, y, width_, height_);
+            if (inner_) {
+                cairo_rectangle(cairo, x + innerX_, y + innerY_, cairo_image_surface_get_width(inner_.get()),
+                                cairo_image_surface_get_height(inner_.get()));
+            }
+            cairo_clip(cairo);
+            cairo_set_source_surface(cairo, around_.get(), x, y);
+            cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_REPEAT);
+            cairo_paint(cairo);
+            cairo_restore(cairo);
+        }
+        if (inner_) {
+            cairo_set_source_surface(cairo, inner_.get(), x + innerX_, y + innerY_);
+            cairo_paint(cairo);
+        }
+    }
+
+    // For a thread that gives their pages back.
+    void moveSurfacesTo(std::vector<Surface>& surfaces)
+    {
+        surfaces.push_back(std::move(inner_));
+        surfaces.push_back(std::move(around_));
+    }
+
+private:
+    // A border smaller than this is kept as it is: cutting it off would cost a copy for little.
+    static constexpr double WORTH_BYTES = 64 * 1024;
+
+    static size_t bytesOf(const Surface& surface)
+    {
+        return surface ? size_t(cairo_image_surface_get_stride(surface.get())) *
+                             size_t(cairo_image_surface_get_height(surface.get()))
+                       : 0;
+    }
+
+    // The smallest rectangle outside which every pixel is the colour of the corner.
+    static Rect artIn(const Surface& whole)
+    {
+        const int width = cairo_image_surface_get_width(whole.get());
+        const int height = cairo_image_surface_get_height(whole.get());
+        const unsigned char* data = cairo_image_surface_get_data(whole.get());
+        if (!data || width <= 0 || height <= 0) {
+            return {0, 0, double(std::max(width, 0)), double(std::max(height, 0))};
+        }
+        const int stride = cairo_image_surface_get_stride(whole.get());
+        const auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride); };
+        const uint32_t border = row(0)[0];
+        const auto isBorder = [border](uint32_t pixel) { return pixel == border; };
+        int top = 0;
+        while (top < height && std::all_of(row(top), row(top) + width, isBorder)) {
+            ++top;
+        }
+        if (top == height) {
+            return {};
+        }
+        int bottom = height;
+        while (std::all_of(row(bottom - 1), row(bottom - 1) + width, isBorder)) {
+            --bottom;
+        }
+        int left = width;
+        int right = 0;
+        for (int y = top; y < bottom; ++y) {
+            const uint32_t* pixels = row(y);
+            left = int(std::find_if_not(pixels, pixels + left, isBorder) - pixels);
+            int end = width;
+            while (end > right && isBorder(pixels[end - 1])) {
+                --end;
+            }
+            right = end;
+        }
+        return {double(left), double(top), double(right - left), double(bottom - top)};
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    // Null when every pixel is the border's colour.
+    Surface inner_;
+    int innerX_ = 0;
+    int innerY_ = 0;
+    // Null when there is no border, or a transparent one.
+    Surface around_;
+};
+
 // Rasters of leaves as they were last drawn, so that a window or a screen that shows the same art in the same place
 // again only copies pixels, and so does art that is repeated whole pixels apart, such as the squares of a board. A
 // raster holds what one leaf drew alone, for one placement and one visible rectangle of the target; laid over the
@@ -82,11 +227,11 @@ public:
 
     // Gives the raster of the key, calling `draw` first when it is not kept: that places the art, moved to the
     // raster's corner, and draws it.
-    std::shared_ptr<cairo_surface_t> find(const Key& key, const std::function<void(cairo_t*)>& draw)
+    Raster find(const Key& key, const std::function<void(cairo_t*)>& draw)
     {
         {
             const std::scoped_lock lock(mutex_);
-            if (auto raster = kept(key)) {
+            if (auto raster = kept(key); raster.exists()) {
                 return raster;
             }
         }
@@ -94,7 +239,7 @@ public:
         // threads need not wait for this one's art.
         auto raster = drawRaster(key, draw);
         const std::scoped_lock lock(mutex_);
-        if (auto drawnMeanwhile = kept(key)) {
+        if (auto drawnMeanwhile = kept(key); drawnMeanwhile.exists()) {
             return drawnMeanwhile;
         }
         keep(key, raster);
@@ -130,13 +275,13 @@ public:
 
     void forgetKept(const void* keeper)
     {
-        auto forgotten = std::make_shared<std::vector<std::shared_ptr<cairo_surface_t>>>();
+        auto forgotten = std::make_shared<std::vector<Surface>>();
         {
             const std::scoped_lock lock(mutex_);
             for (auto entry = ahead_.begin(); entry != ahead_.end();) {
                 std::vector<const void*>& keepers = entry->second.keepers;
                 if (std::erase(keepers, keeper) > 0 && keepers.empty()) {
-                    forgotten->push_back(std::move(entry->second.raster));
+                    entry->second.raster.moveSurfacesTo(*forgotten);
                     entry = ahead_.erase(entry);
                 } else {
                     ++entry;
@@ -152,7 +297,7 @@ public:
         const std::scoped_lock lock(mutex_);
         size_t bytes = 0;
         for (const auto& entry : ahead_) {
-            bytes += bytesOf(entry.first);
+            bytes += entry.second.raster.bytes();
         }
         return bytes;
     }
@@ -164,7 +309,7 @@ public:
         const Key first{leaf,     -INFINITY, -INFINITY, -INFINITY, -INFINITY, LONG_MIN,
                         LONG_MIN, INT_MIN,   INT_MIN,   INT_MIN,   INT_MIN};
         for (auto entry = entries_.lower_bound(first); entry != entries_.end() && std::get<0>(entry->first) == leaf;) {
-            bytes_ -= bytesOf(entry->first);
+            bytes_ -= entry->second.raster.bytes();
             recent_.erase(entry->second.age);
             entry = entries_.erase(entry);
         }
@@ -174,8 +319,8 @@ public:
     }
 
 private:
-    // The raster of the key if it is kept or drawn ahead, which then counts as shown lately. Under the lock.
-    std::shared_ptr<cairo_surface_t> kept(const Key& key)
+    // The raster of the key if it is kept or drawn ahead, which then counts as shown lately; else none. Under the lock.
+    Raster kept(const Key& key)
     {
         if (const auto found = entries_.find(key); found != entries_.end()) {
             recent_.splice(recent_.begin(), recent_, found->second.age);
@@ -189,33 +334,30 @@ private:
             }
             return raster;
         }
-        return nullptr;
+        return {};
     }
 
-    static std::shared_ptr<cairo_surface_t> drawRaster(const Key& key, const std::function<void(cairo_t*)>& draw)
+    static Raster drawRaster(const Key& key, const std::function<void(cairo_t*)>& draw)
     {
-        const int width = std::get<9>(key);
-        const int height = std::get<10>(key);
-        std::shared_ptr<cairo_surface_t> raster(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
-                                                cairo_surface_destroy);
+        Surface whole = newSurface(std::get<9>(key), std::get<10>(key));
         {
-            const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(raster.get()), cairo_destroy);
+            const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(whole.get()), cairo_destroy);
             draw(cairo.get());
         }
-        cairo_surface_flush(raster.get());
-        return raster;
+        cairo_surface_flush(whole.get());
+        return Raster(std::move(whole));
     }
 
-    void keep(const Key& key, const std::shared_ptr<cairo_surface_t>& raster)
+    void keep(const Key& key, const Raster& raster)
     {
-        const size_t size = bytesOf(key);
+        const size_t size = raster.bytes();
         const size_t most = mostBytes();
         if (size <= most / 2) {
             recent_.push_front(key);
             entries_[key] = {raster, recent_.begin()};
             bytes_ += size;
             while (bytes_ > most) {
-                bytes_ -= bytesOf(recent_.back());
+                bytes_ -= entries_.at(recent_.back()).raster.bytes();
                 entries_.erase(recent_.back());
                 recent_.pop_back();
             }
@@ -234,16 +376,14 @@ private:
     }
 
     struct Entry {
-        std::shared_ptr<cairo_surface_t> raster;
+        Raster raster;
         std::list<Key>::iterator age;
     };
-
-    static size_t bytesOf(const Key& key) { return size_t(std::get<9>(key)) * std::get<10>(key) * 4; }
 
     std::mutex mutex_;
     std::map<Key, Entry> entries_;
     struct Ahead {
-        std::shared_ptr<cairo_surface_t> raster;
+        Raster raster;
         // Those who hold it for every later showing: none for art drawn ahead of a single showing.
         std::vector<const void*> keepers;
 
@@ -525,9 +665,7 @@ void Leaf::draw(Canvas& canvas) const
             if (drawsAhead) {
                 rasterCache().drawAhead(key, drawing.keeper, drawAside);
             } else {
-                const auto raster = rasterCache().find(key, drawAside);
-                cairo_set_source_surface(cairo, raster.get(), covered.x, covered.y);
-                cairo_paint(cairo);
+                rasterCache().find(key, drawAside).paint(cairo, covered.x, covered.y);
             }
         }
         cairo_restore(cairo);
