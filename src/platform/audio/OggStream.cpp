@@ -53,9 +53,9 @@ OggStream::OggStream(const std::filesystem::path& file) : file_(std::make_unique
         throw FormatError(fmt::format("{} holds no sound", file.string()));
     }
     if (info->rate != device::RATE || info->channels != device::SPEAKERS) {
-        file_->converter = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(std::min(info->channels, 255)),
-                                              static_cast<int>(info->rate), AUDIO_S16SYS, device::SPEAKERS,
-                                              device::RATE);
+        file_->converter =
+            SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(std::min(info->channels, 255)),
+                               static_cast<int>(info->rate), AUDIO_S16SYS, device::SPEAKERS, device::RATE);
         if (!file_->converter) {
             throw FormatError(fmt::format("{} cannot be played: {}", file.string(), SDL_GetError()));
         }

@@ -83,8 +83,8 @@ void Tracks::mix(int16_t* out, int frames)
         track->mixInto(sum_.data(), frames, scratch_.data());
     }
     for (size_t index = 0; index < count; ++index) {
-        out[index] = static_cast<int16_t>(std::clamp<int32_t>(sum_[index], std::numeric_limits<int16_t>::min(),
-                                                              std::numeric_limits<int16_t>::max()));
+        out[index] = static_cast<int16_t>(
+            std::clamp<int32_t>(sum_[index], std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
     }
 }
 
