@@ -87,7 +87,7 @@ private:
         }
         job.raster.step(PartwiseRaster::FRAME_PIXELS);
         if (job.raster.isDone()) {
-            job.layer.raster = job.raster.bitmap();
+            Compositor::keepCut(job.layer, job.raster.bitmap());
             compositor_.kept_.push_back(std::move(job.layer));
             jobs_.pop_front();
         }
@@ -174,13 +174,29 @@ void Compositor::prepareLayer(std::shared_ptr<const DisplayObject> object)
     preparation_->add(std::move(object), std::move(layer));
 }
 
-std::shared_ptr<const Bitmap> Compositor::keptRasterOf(const Layer& layer)
+void Compositor::keepCut(Layer& layer, const std::shared_ptr<Bitmap>& whole)
+{
+    layer.cut = BorderCut::of(whole->pixels(), whole->width(), whole->height(), whole->width());
+    if (!layer.cut) {
+        layer.raster = whole;
+        return;
+    }
+    const Rect& art = layer.cut->art;
+    auto inner = std::make_shared<Bitmap>(std::max(int(art.width), 1), std::max(int(art.height), 1));
+    for (int y = 0; y < int(art.height); ++y) {
+        const uint32_t* from = whole->pixels() + size_t(int(art.y) + y) * whole->width() + int(art.x);
+        std::copy(from, from + int(art.width), inner->pixels() + size_t(y) * inner->width());
+    }
+    layer.raster = std::move(inner);
+}
+
+const Compositor::Layer* Compositor::keptLayerOf(const Layer& layer)
 {
     std::erase_if(kept_, [](const Layer& kept) { return kept.object.expired(); });
     const auto object = layer.object.lock();
     const auto kept = std::ranges::find_if(
         kept_, [&](const Layer& each) { return each.object.lock() == object && layer.canUseRasterOf(each); });
-    return kept == kept_.end() ? nullptr : kept->raster;
+    return kept == kept_.end() ? nullptr : &*kept;
 }
 
 std::shared_ptr<const std::atomic<bool>> Compositor::drawAhead(std::shared_ptr<const DisplayObject> object,
@@ -241,6 +257,7 @@ Rect Compositor::inheritRasters(std::vector<Layer>& layers) const
         if (match != unmatched.end() && layer.canUseRasterOf(*match->second)) {
             const Layer* old = match->second;
             layer.raster = old->raster;
+            layer.cut = old->cut;
             if (old->matrix == layer.matrix && old->alpha == layer.alpha && (!topmostKept || old > topmostKept)) {
                 topmostKept = old;
                 unmatched.erase(match);
@@ -272,14 +289,21 @@ void Compositor::paint(const Rect& region)
         if (!layer.raster) {
             layer.raster = ownRasterOf(*layer.object.lock(), layer.matrix, layer.extent);
         }
-        if (!layer.raster) {
-            layer.raster = keptRasterOf(layer);
+        if (const Layer* kept = layer.raster ? nullptr : keptLayerOf(layer)) {
+            layer.raster = kept->raster;
+            layer.cut = kept->cut;
         }
         if (!layer.raster) {
             const Matrix toRaster = layer.matrix.then(Matrix::translation(-area.x, -area.y));
             layer.raster = rasterize(*layer.object.lock(), int(area.width), int(area.height), toRaster);
         }
-        if (layer.raster->hasPixels()) {
+        if (!layer.raster->hasPixels()) {
+            continue;
+        }
+        if (layer.cut) {
+            layer.cut->paint(cairo, area.x, area.y, int(area.width), int(area.height),
+                             Canvas::surfaceOf(*layer.raster).get(), layer.alpha);
+        } else {
             cairo_set_source_surface(cairo, Canvas::surfaceOf(*layer.raster).get(), area.x, area.y);
             cairo_paint_with_alpha(cairo, layer.alpha);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/vector/BorderCut.h"
 #include "platform/vector/Container.h"
 
 #include <atomic>
@@ -46,6 +47,8 @@ private:
         // The part of the picture that the raster covers, relative to the object's origin.
         Rect extent;
         std::shared_ptr<const Bitmap> raster;
+        // For a layer made up ahead whose raster holds only its art, cut from a ground of one colour.
+        std::optional<BorderCut> cut;
 
         Rect area() const { return Matrix::translation(matrix.tx, matrix.ty).apply(extent); }
         bool canUseRasterOf(const Layer& other) const;
@@ -58,7 +61,9 @@ private:
     void collectLayer(const DisplayObject& child, const Matrix& matrix, std::vector<Layer>& layers) const;
     Rect inheritRasters(std::vector<Layer>& layers) const;
     void paint(const Rect& region);
-    std::shared_ptr<const Bitmap> keptRasterOf(const Layer& layer);
+    const Layer* keptLayerOf(const Layer& layer);
+    // Gives the layer the raster, or only its art where that lies on a ground of one colour.
+    static void keepCut(Layer& layer, const std::shared_ptr<Bitmap>& whole);
 
     Bitmap picture_;
     std::vector<Layer> layers_;

@@ -150,6 +150,30 @@ TEST_F(StageTest, ALayerMadeUpAheadIsShownWhileItStaysAsItWas)
     EXPECT_EQ(showsAfresh(), 1);
 }
 
+// A layer made up ahead of a veil with a box on it, which keeps only the box and the veil's colour, shows as drawing it
+// afresh does, over what is below, faded or not.
+TEST_F(StageTest, ALayerMadeUpAheadOfAVeilShowsAsDrawnAfresh)
+{
+    stage->setStageSize(300, 200);
+    stage->addChild(block({0, 0, 300, 200}, BLUE));
+    stage->addChild(block({40, 30, 50, 50}, GREEN, 0.5));
+    const auto veil = Container::create();
+    veil->addChild(block({0, 0, 300, 200}, 0xFF310F66, 0.55));
+    veil->addChild(block({100, 60, 80, 50}, RED, 0.8));
+    stage->prepareLayer(veil);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames::run();
+    }
+    for (const double alpha : {0.3, 0.9, 1.0}) {
+        veil->setAlpha(alpha);
+        stage->addChild(veil);
+        stage->render();
+        EXPECT_TRUE(std::ranges::equal(pixelsOf(stage->picture()), pixelsOf(*rasterize(*stage, 300, 200)))) << alpha;
+        veil->removeFromParent();
+        stage->render();
+    }
+}
+
 TEST_F(StageTest, PatchingThePictureGivesTheSameAsDrawingItAfresh)
 {
     Random random(7);

@@ -4,6 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Memory.h"
 #include "platform/core/Numbers.h"
+#include "platform/vector/BorderCut.h"
 #include "platform/vector/Canvas.h"
 #include "platform/vector/Stage.h"
 #include "platform/vector/svg/LeafDocument.h"
@@ -75,9 +76,7 @@ Surface newSurface(int width, int height)
     return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
 }
 
-// What a leaf drew alone, without the border of one colour around its art: that colour is kept as a single pixel,
-// repeated over the border as it is laid. A veil over the screen with a box in its middle keeps the box's pixels and
-// one more; art on a transparent ground keeps the rectangle that it covers.
+// What a leaf drew alone, kept without its border of one colour where that is worth it (BorderCut).
 class Raster {
 public:
     Raster() = default;
@@ -86,130 +85,59 @@ public:
     explicit Raster(Surface whole)
         : width_(cairo_image_surface_get_width(whole.get())), height_(cairo_image_surface_get_height(whole.get()))
     {
-        const Rect art = artIn(whole);
-        const double borderBytes = (double(width_) * height_ - art.width * art.height) * sizeof(uint32_t);
-        if (borderBytes < WORTH_BYTES) {
-            inner_ = std::move(whole);
+        cut_ = BorderCut::of(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(whole.get())), width_,
+                             height_, cairo_image_surface_get_stride(whole.get()) / int(sizeof(uint32_t)));
+        if (!cut_) {
+            pixels_ = std::move(whole);
             return;
         }
-        uint32_t border = 0;
-        std::memcpy(&border, cairo_image_surface_get_data(whole.get()), sizeof border);
-        if (border != 0) {
-            around_ = newSurface(1, 1);
-            cairo_surface_flush(around_.get());
-            std::memcpy(cairo_image_surface_get_data(around_.get()), &border, sizeof border);
-            cairo_surface_mark_dirty(around_.get());
+        const Rect& art = cut_->art;
+        if (art.isEmpty()) {
+            return;
         }
-        if (!art.isEmpty()) {
-            innerX_ = toInt(art.x);
-            innerY_ = toInt(art.y);
-            inner_ = newSurface(toInt(art.width), toInt(art.height));
-            const int fromStride = cairo_image_surface_get_stride(whole.get());
-            const int toStride = cairo_image_surface_get_stride(inner_.get());
-            const unsigned char* from = cairo_image_surface_get_data(whole.get());
-            unsigned char* to = cairo_image_surface_get_data(inner_.get());
-            cairo_surface_flush(inner_.get());
-            for (int y = 0; y < toInt(art.height); ++y) {
-                std::memcpy(to + ptrdiff_t(y) * toStride,
-                            from + ptrdiff_t(innerY_ + y) * fromStride + ptrdiff_t(innerX_) * sizeof(uint32_t),
-                            size_t(art.width) * sizeof(uint32_t));
-            }
-            cairo_surface_mark_dirty(inner_.get());
+        pixels_ = newSurface(toInt(art.width), toInt(art.height));
+        const int fromStride = cairo_image_surface_get_stride(whole.get());
+        const int toStride = cairo_image_surface_get_stride(pixels_.get());
+        const unsigned char* from = cairo_image_surface_get_data(whole.get());
+        unsigned char* to = cairo_image_surface_get_data(pixels_.get());
+        cairo_surface_flush(pixels_.get());
+        for (int y = 0; y < toInt(art.height); ++y) {
+            std::memcpy(to + ptrdiff_t(y) * toStride,
+                        from + ptrdiff_t(toInt(art.y) + y) * fromStride + ptrdiff_t(toInt(art.x)) * sizeof(uint32_t),
+                        size_t(art.width) * sizeof(uint32_t));
         }
+        cairo_surface_mark_dirty(pixels_.get());
     }
 
     bool exists() const { return width_ > 0; }
 
-    size_t bytes() const { return bytesOf(inner_) + bytesOf(around_); }
+    size_t bytes() const
+    {
+        return pixels_ ? size_t(cairo_image_surface_get_stride(pixels_.get())) *
+                             size_t(cairo_image_surface_get_height(pixels_.get()))
+                       : 0;
+    }
 
-    // Lays it over the target with its corner at that whole pixel of the target's own space, as painting the pixels
-    // that it was made from there would.
+    // Lays it over the target with its corner at that whole pixel of the target's own space.
     void paint(cairo_t* cairo, double x, double y) const
     {
-        if (around_) {
-            cairo_save(cairo);
-            cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_rectangle(cairo, x, y, width_, height_);
-            if (inner_) {
-                cairo_rectangle(cairo, x + innerX_, y + innerY_, cairo_image_surface_get_width(inner_.get()),
-                                cairo_image_surface_get_height(inner_.get()));
-            }
-            cairo_clip(cairo);
-            cairo_set_source_surface(cairo, around_.get(), x, y);
-            cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_REPEAT);
-            cairo_paint(cairo);
-            cairo_restore(cairo);
-        }
-        if (inner_) {
-            cairo_set_source_surface(cairo, inner_.get(), x + innerX_, y + innerY_);
+        if (cut_) {
+            cut_->paint(cairo, x, y, width_, height_, pixels_.get(), 1);
+        } else {
+            cairo_set_source_surface(cairo, pixels_.get(), x, y);
             cairo_paint(cairo);
         }
     }
 
     // For a thread that gives their pages back.
-    void moveSurfacesTo(std::vector<Surface>& surfaces)
-    {
-        surfaces.push_back(std::move(inner_));
-        surfaces.push_back(std::move(around_));
-    }
+    Surface takeSurface() { return std::move(pixels_); }
 
 private:
-    // A border smaller than this is kept as it is: cutting it off would cost a copy for little.
-    static constexpr double WORTH_BYTES = 64 * 1024;
-
-    static size_t bytesOf(const Surface& surface)
-    {
-        return surface ? size_t(cairo_image_surface_get_stride(surface.get())) *
-                             size_t(cairo_image_surface_get_height(surface.get()))
-                       : 0;
-    }
-
-    // The smallest rectangle outside which every pixel is the colour of the corner.
-    static Rect artIn(const Surface& whole)
-    {
-        const int width = cairo_image_surface_get_width(whole.get());
-        const int height = cairo_image_surface_get_height(whole.get());
-        const unsigned char* data = cairo_image_surface_get_data(whole.get());
-        if (!data || width <= 0 || height <= 0) {
-            return {0, 0, double(std::max(width, 0)), double(std::max(height, 0))};
-        }
-        const int stride = cairo_image_surface_get_stride(whole.get());
-        const auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride); };
-        const uint32_t border = row(0)[0];
-        const auto isBorder = [border](uint32_t pixel) { return pixel == border; };
-        int top = 0;
-        while (top < height && std::all_of(row(top), row(top) + width, isBorder)) {
-            ++top;
-        }
-        if (top == height) {
-            return {};
-        }
-        int bottom = height;
-        while (std::all_of(row(bottom - 1), row(bottom - 1) + width, isBorder)) {
-            --bottom;
-        }
-        int left = width;
-        int right = 0;
-        for (int y = top; y < bottom; ++y) {
-            const uint32_t* pixels = row(y);
-            left = int(std::find_if_not(pixels, pixels + left, isBorder) - pixels);
-            int end = width;
-            while (end > right && isBorder(pixels[end - 1])) {
-                --end;
-            }
-            right = end;
-        }
-        return {double(left), double(top), double(right - left), double(bottom - top)};
-    }
-
     int width_ = 0;
     int height_ = 0;
-    // Null when every pixel is the border's colour.
-    Surface inner_;
-    int innerX_ = 0;
-    int innerY_ = 0;
-    // Null when there is no border, or a transparent one.
-    Surface around_;
+    std::optional<BorderCut> cut_;
+    // The whole, or the art's rectangle of a cut; null when a cut leaves nothing but the border.
+    Surface pixels_;
 };
 
 // Rasters of leaves as they were last drawn, so that a window or a screen that shows the same art in the same place
@@ -281,7 +209,7 @@ public:
             for (auto entry = ahead_.begin(); entry != ahead_.end();) {
                 std::vector<const void*>& keepers = entry->second.keepers;
                 if (std::erase(keepers, keeper) > 0 && keepers.empty()) {
-                    entry->second.raster.moveSurfacesTo(*forgotten);
+                    forgotten->push_back(entry->second.raster.takeSurface());
                     entry = ahead_.erase(entry);
                 } else {
                     ++entry;
