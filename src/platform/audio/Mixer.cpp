@@ -26,31 +26,22 @@ void mix(void* tracks, Uint8* stream, int length)
 // A track on the device for as long as the voice exists.
 class TrackVoice final : public Playback::Voice {
 public:
-    TrackVoice(Tracks& tracks, SDL_AudioDeviceID device, std::shared_ptr<Track> track, double volume)
-        : tracks_(tracks), device_(device), track_(std::move(track))
+    TrackVoice(Tracks& tracks, std::shared_ptr<Track> track, double volume) : tracks_(tracks), track_(std::move(track))
     {
         setVolume(volume);
-        SDL_LockAudioDevice(device_);
         tracks_.add(track_);
-        SDL_UnlockAudioDevice(device_);
     }
 
     TrackVoice(const TrackVoice&) = delete;
     TrackVoice& operator=(const TrackVoice&) = delete;
 
-    ~TrackVoice() override
-    {
-        SDL_LockAudioDevice(device_);
-        tracks_.remove(track_.get());
-        SDL_UnlockAudioDevice(device_);
-    }
+    ~TrackVoice() override { tracks_.remove(track_.get()); }
 
     void setVolume(double volume) override { track_->volume = trackVolume(volume); }
     bool hasEnded() const override { return track_->hasEnded; }
 
 private:
     Tracks& tracks_;
-    SDL_AudioDeviceID device_;
     std::shared_ptr<Track> track_;
 };
 
@@ -135,7 +126,7 @@ std::unique_ptr<Playback::Voice> Mixer::play(const Sound& sound, const PlayOptio
         log::warning("[Mixer] cannot play {}", sound.file.string());
         return nullptr;
     }
-    return std::make_unique<TrackVoice>(*tracks_, device_, std::move(track), options.volume);
+    return std::make_unique<TrackVoice>(*tracks_, std::move(track), options.volume);
 }
 
 } // namespace platform

@@ -65,16 +65,25 @@ void Track::mixStream(int32_t* sum, int frames, int16_t* scratch)
 
 void Tracks::add(std::shared_ptr<Track> track)
 {
+    const std::scoped_lock lock(mutex_);
     tracks_.push_back(std::move(track));
 }
 
 void Tracks::remove(const Track* track)
 {
-    std::erase_if(tracks_, [track](const auto& other) { return other.get() == track; });
+    // The track goes after the lock, on this thread.
+    std::shared_ptr<Track> removed;
+    const std::scoped_lock lock(mutex_);
+    const auto found = std::ranges::find_if(tracks_, [track](const auto& other) { return other.get() == track; });
+    if (found != tracks_.end()) {
+        removed = std::move(*found);
+        tracks_.erase(found);
+    }
 }
 
 void Tracks::mix(int16_t* out, int frames)
 {
+    const std::scoped_lock lock(mutex_);
     const size_t count = size_t(std::max(frames, 0)) * SPEAKERS;
     // The device asks for the same number each time: these grow only at the first.
     sum_.assign(count, 0);

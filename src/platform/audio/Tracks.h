@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -32,7 +33,7 @@ private:
     void mixStream(int32_t* sum, int frames, int16_t* scratch);
 };
 
-// The tracks that the device plays, mixed on its thread. Tracks are added and removed under the device's lock.
+// The tracks that the device plays, mixed on its thread, while the game's thread adds and removes them.
 class Tracks {
 public:
     void add(std::shared_ptr<Track> track);
@@ -42,6 +43,8 @@ public:
     void mix(int16_t* out, int frames);
 
 private:
+    // Held while the tracks are mixed, which takes a small part of a millisecond.
+    std::mutex mutex_;
     std::vector<std::shared_ptr<Track>> tracks_;
     std::vector<int32_t> sum_;
     std::vector<int16_t> scratch_;
