@@ -1,4 +1,5 @@
 #include "ormelin/display/loading/GameLoaderView.h"
+#include "ormelin/display/loading/LoadingBackdrop.h"
 #include "ormelin/util/StageUtil.h"
 #include "platform/storage/Store.h"
 #include "platform/vector/svg/Leaf.h"
@@ -34,17 +35,22 @@ TEST_F(PreloaderTest, TheMakersLogoStaysUntilTheLoadingScreenCoversIt)
 }
 
 // The loading screen's looks, one of which shows each time, are drawn ahead for the screens from which it comes, and
-// let go of once it has gone: the map and the level do not hold all six.
+// let go of once it has gone: the map and the level do not hold all six, nor the picture that they lie on, which is
+// decoded again first.
 TEST_F(PreloaderTest, TheLoadingScreensLooksGoWithTheLoadingScreen)
 {
+    using ormelin::LoadingBackdrop;
     Store::open("ormelin_000")->set("ormelin_user_data_max_level", 24);
     driver.start();
     driver.tapWhenReady("$button");
-    driver.wait(2);
+    driver.wait(4);
     const size_t onTheMap = vec::Leaf::drawnAheadBytes();
+    EXPECT_FALSE(LoadingBackdrop::isReady());
 
     ormelin::GameLoaderView::drawAhead();
-    driver.runFrames();
+    // A frame for the picture, and one for the looks drawn on it.
+    driver.runFrames(2);
+    EXPECT_TRUE(LoadingBackdrop::isReady());
     const size_t withTheLooks = vec::Leaf::drawnAheadBytes();
     EXPECT_GT(withTheLooks, onTheMap + size_t{6} * 300 * 300 * sizeof(uint32_t));
 
@@ -54,6 +60,7 @@ TEST_F(PreloaderTest, TheLoadingScreensLooksGoWithTheLoadingScreen)
     loading->destroy();
     driver.wait(5);
     EXPECT_EQ(vec::Leaf::drawnAheadBytes(), onTheMap);
+    EXPECT_FALSE(LoadingBackdrop::isReady());
 }
 
 } // namespace

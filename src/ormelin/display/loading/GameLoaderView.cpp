@@ -1,7 +1,10 @@
 #include "ormelin/display/loading/GameLoaderView.h"
 
 #include "ormelin/data/Screen.h"
+#include "ormelin/display/loading/LoadingBackdrop.h"
 #include "ormelin/pool/PoolController.h"
+#include "platform/core/Bitmap.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Clip.h"
@@ -50,6 +53,24 @@ std::shared_ptr<GameLoaderView> GameLoaderView::create(vec::Container& parent)
 void GameLoaderView::drawAhead()
 {
     ++asked_;
+    // The backdrop that the looks lie on went with the last loading screen: it is decoded first, on another thread.
+    if (!isDrawnAhead_ && !LoadingBackdrop::isReady() && Bitmap::drawsPixels()) {
+        LoadingBackdrop::prepare();
+        callWhen(&LoadingBackdrop::isReady,
+                 {programOwner(),
+                  [asked = asked_] {
+                      if (asked_ == asked) {
+                          drawLooks();
+                      }
+                  }},
+                 0);
+        return;
+    }
+    drawLooks();
+}
+
+void GameLoaderView::drawLooks()
+{
     for (int look = 0; !isDrawnAhead_ && look < int(std::size(GLOW_COLORS)); ++look) {
         if (!LoadingOverlay::drawAhead(
                 CLIP, &isDrawnAhead_, [look](vec::Clip& art) { dress(art, look); }, false)) {
@@ -71,6 +92,7 @@ void GameLoaderView::onRemoved()
                                        isDrawnAhead_ = false;
                                    }
                                }});
+    LoadingBackdrop::forgetSoon();
 }
 
 } // namespace ormelin

@@ -21,6 +21,7 @@ private:
     // Loading screens up, and calls of drawAhead(), to tell whether the looks may go.
     static inline int shown_ = 0;
     static inline int asked_ = 0;
+    static void drawLooks();
     void onRemoved() override;
 };
 

@@ -1,7 +1,10 @@
 #include "ormelin/display/loading/LoadingBackdrop.h"
 
 #include "ormelin/util/StageUtil.h"
+#include "platform/core/BackgroundWork.h"
+#include "platform/core/Lifetime.h"
 #include "platform/gpu/Pictures.h"
+#include "platform/tween/Tween.h"
 #include "platform/vector/Picture.h"
 
 #include <algorithm>
@@ -15,11 +18,16 @@ namespace {
 constexpr double SCREEN_WIDTH = 480;
 constexpr double SCREEN_HEIGHT = 640;
 constexpr std::string_view FILE = "assets/scenery/bLoading.jpg";
+// Seconds after a loading screen has gone: let go of in the frame that builds the screen after it, megabytes would
+// lengthen it.
+constexpr double FORGET_DELAY = 3;
 
 struct Prepared {
     int width = 0;
     int height = 0;
     std::shared_future<LoadingBackdrop::Fitted> fitted;
+    // Calls of prepare(), so that forgetSoon() can tell whether a loading screen has asked for it since.
+    int asked = 0;
 };
 
 Prepared& prepared()
@@ -59,16 +67,46 @@ LoadingBackdrop::Fitted LoadingBackdrop::fit(std::shared_ptr<const Bitmap> paint
 void LoadingBackdrop::prepare()
 {
     Prepared& state = prepared();
+    ++state.asked;
     const int width = StageUtil::STAGE_WIDTH;
     const int height = StageUtil::STAGE_HEIGHT;
     if (state.fitted.valid() && state.width == width && state.height == height) {
         return;
     }
+    auto decode = [width, height] { return fit(loadPicture(FILE), std::max(width, 1), std::max(height, 1)); };
+    state.width = width;
+    state.height = height;
     // Without pixels there is only a header to read, and no thread is needed.
-    const auto policy = Bitmap::drawsPixels() ? std::launch::async : std::launch::deferred;
-    state = {width, height, std::async(policy, [width, height] {
-                                return fit(loadPicture(FILE), std::max(width, 1), std::max(height, 1));
-                            }).share()};
+    if (!Bitmap::drawsPixels()) {
+        state.fitted = std::async(std::launch::deferred, decode).share();
+        return;
+    }
+    BackgroundWork::begin();
+    try {
+        state.fitted = std::async(std::launch::async, [decode] {
+                           struct Ending {
+                               ~Ending() { BackgroundWork::end(); }
+                           } ending;
+                           return decode();
+                       }).share();
+    } catch (...) {
+        BackgroundWork::end();
+        throw;
+    }
+}
+
+void LoadingBackdrop::forgetSoon()
+{
+    // Without pixels there is nothing to let go of.
+    if (!Bitmap::drawsPixels()) {
+        return;
+    }
+    delayedCall(FORGET_DELAY, {programOwner(), [asked = prepared().asked] {
+                                   Prepared& state = prepared();
+                                   if (state.asked == asked && isReady()) {
+                                       state.fitted = {};
+                                   }
+                               }});
 }
 
 bool LoadingBackdrop::isReady()

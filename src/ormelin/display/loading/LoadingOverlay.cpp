@@ -14,12 +14,16 @@ namespace ormelin {
 
 namespace {
 
-ClipPtr createArt(std::string_view clipName, std::string_view viewName)
+// Null where the art lies on the loading screens' picture, that is still being decoded, and `mayWait` is false.
+ClipPtr createArt(std::string_view clipName, std::string_view viewName, bool mayWait = true)
 {
     auto clip = vec::Clip::create(clipName);
     clip->setName(viewName);
     clip->text("$text")->setText(LoadingOverlay::text());
     if (const auto backdrop = clip->findClip("$bg")) {
+        if (!mayWait && !LoadingBackdrop::isReady()) {
+            return nullptr;
+        }
         LoadingBackdrop::showIn(*backdrop);
     }
     clip->scaleBy(StageUtil::STAGE_HEIGHT / clip->height());
@@ -51,7 +55,8 @@ bool LoadingOverlay::drawAhead(std::string_view clipName, const void* keeper,
                                const std::function<void(vec::Clip&)>& dress, bool fades)
 {
     // Not while the loading screens' picture is still being decoded, which the main thread would wait for.
-    if (!LoadingBackdrop::isReady()) {
+    const auto opaque = createArt(clipName, "", false);
+    if (!opaque) {
         return false;
     }
     // Fading, it is drawn as a whole; once opaque, part by part. Where it stands counts for art larger than the stage.
@@ -64,7 +69,6 @@ bool LoadingOverlay::drawAhead(std::string_view clipName, const void* keeper,
         StageUtil::centerXY(*fading);
         vec::Stage::instance()->drawAhead(fading, keeper);
     }
-    const auto opaque = createArt(clipName, "");
     if (dress) {
         dress(*opaque);
     }

@@ -89,6 +89,7 @@ void PreloaderView::updateBar(double amount)
 
 void PreloaderView::onRemoved()
 {
+    LoadingBackdrop::forgetSoon();
     if (const Callback<> shown = std::exchange(shown_, {})) {
         shown();
     }
