@@ -1,5 +1,9 @@
 #pragma once
 
+#include <future>
+#include <type_traits>
+#include <utility>
+
 namespace platform {
 
 // Counts the work that the program has begun on other threads. The process waits for it to end before it goes, as work
@@ -15,6 +19,24 @@ struct BackgroundWork {
 
     // Whether work that has begun is still running.
     static bool isRunning();
+
+    // Runs the call on a thread of its own, counted from now until it has returned or thrown.
+    template <class Call>
+    static std::future<std::invoke_result_t<Call>> async(Call call)
+    {
+        begin();
+        try {
+            return std::async(std::launch::async, [call = std::move(call)]() mutable {
+                struct Ending {
+                    ~Ending() { end(); }
+                } ending;
+                return call();
+            });
+        } catch (...) {
+            end();
+            throw;
+        }
+    }
 };
 
 } // namespace platform

@@ -81,18 +81,7 @@ void LoadingBackdrop::prepare()
         state.fitted = std::async(std::launch::deferred, decode).share();
         return;
     }
-    BackgroundWork::begin();
-    try {
-        state.fitted = std::async(std::launch::async, [decode] {
-                           struct Ending {
-                               ~Ending() { BackgroundWork::end(); }
-                           } ending;
-                           return decode();
-                       }).share();
-    } catch (...) {
-        BackgroundWork::end();
-        throw;
-    }
+    state.fitted = BackgroundWork::async(decode).share();
 }
 
 void LoadingBackdrop::forgetSoon()

@@ -46,27 +46,13 @@ SectionPictures::Rows load(int section, int width)
     return cut(*picture);
 }
 
-SectionPictures::Rows loadBeside(int section, int width)
-{
-    struct Ending {
-        ~Ending() { platform::BackgroundWork::end(); }
-    } ending;
-    return load(section, width);
-}
-
 // Without pixels there is nothing to decode, and no thread is needed.
 std::future<SectionPictures::Rows> begin(int section, int width)
 {
     if (!platform::Bitmap::drawsPixels()) {
         return std::async(std::launch::deferred, [section, width] { return load(section, width); });
     }
-    platform::BackgroundWork::begin();
-    try {
-        return std::async(std::launch::async, [section, width] { return loadBeside(section, width); });
-    } catch (...) {
-        platform::BackgroundWork::end();
-        throw;
-    }
+    return platform::BackgroundWork::async([section, width] { return load(section, width); });
 }
 
 bool isDone(const std::future<SectionPictures::Rows>& picture)
