@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <future>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -20,22 +22,39 @@ struct BackgroundWork {
     // Whether work that has begun is still running.
     static bool isRunning();
 
-    // Runs the call on a thread of its own, counted from now until it has returned or thrown.
+    // Runs the call on a thread of its own, counted from now until its result or its failure is ready. Letting go of
+    // the future does not wait for the thread.
     template <class Call>
     static std::future<std::invoke_result_t<Call>> async(Call call)
     {
+        using Result = std::invoke_result_t<Call>;
+        std::promise<Result> promise;
+        auto future = promise.get_future();
         begin();
         try {
-            return std::async(std::launch::async, [call = std::move(call)]() mutable {
-                struct Ending {
-                    ~Ending() { end(); }
-                } ending;
-                return call();
-            });
+            std::thread([call = std::move(call), promise = std::move(promise)]() mutable {
+                {
+                    // Let go of with the call's own captures before the work counts as ended.
+                    Call owned = std::move(call);
+                    std::promise<Result> handed = std::move(promise);
+                    try {
+                        if constexpr (std::is_void_v<Result>) {
+                            owned();
+                            handed.set_value();
+                        } else {
+                            handed.set_value(owned());
+                        }
+                    } catch (...) {
+                        handed.set_exception(std::current_exception());
+                    }
+                }
+                end();
+            }).detach();
         } catch (...) {
             end();
             throw;
         }
+        return future;
     }
 };
 

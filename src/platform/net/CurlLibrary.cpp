@@ -82,18 +82,7 @@ void CurlLibrary::loadBeside()
     if (opening().valid()) {
         return;
     }
-    BackgroundWork::begin();
-    try {
-        opening() = std::async(std::launch::async, [] {
-                        struct Ending {
-                            ~Ending() { BackgroundWork::end(); }
-                        } ending;
-                        return open();
-                    }).share();
-    } catch (...) {
-        BackgroundWork::end();
-        throw;
-    }
+    opening() = BackgroundWork::async(open).share();
 }
 
 } // namespace platform::http

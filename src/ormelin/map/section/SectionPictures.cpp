@@ -89,7 +89,7 @@ SectionPictures::SectionPictures(int width) : width_(std::max(width, 1))
 void SectionPictures::prepareAhead(const std::vector<int>& sections, int width)
 {
     width = std::max(width, 1);
-    // Dropping one that is still being decoded would wait for it.
+    // One still being decoded is kept until it is done, so that a section is not decoded twice at once.
     std::erase_if(ahead(), [&](const auto& entry) {
         return (entry.second.width != width || !std::ranges::count(sections, entry.first)) &&
                isDone(entry.second.picture);
@@ -128,7 +128,7 @@ void SectionPictures::prepareNeighbours()
     const std::set<int> neighbours =
         !dragged_ || inUse_.empty() ? std::set<int>{} : std::set{*inUse_.begin() - 1, *inUse_.rbegin() + 1};
 
-    // Dropping one that is still being decoded would wait for it.
+    // One still being decoded is kept until it is done, so that a section is not decoded twice at once.
     std::erase_if(prepared_, [&](const auto& entry) {
         return !neighbours.contains(entry.first) && !asked_.contains(entry.first) && isDone(entry.second);
     });
