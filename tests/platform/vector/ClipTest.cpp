@@ -127,7 +127,8 @@ TEST_F(ClipTest, SharedDrawingsKeepTheirOwnIdsAndPlacedClipsTheirOwnState)
     EXPECT_THAT(ClipLibrary::names(), ElementsAre("mc1", "mcInner"));
 }
 
-// A clip's own file goes a while after it was read, the kit's files that clips refer to stay, and the clips stay.
+// A clip's own file goes a while after it was read, and so does a small part that clips refer to; the kit's files,
+// large and shared by many clips, stay, and the clips stay.
 TEST_F(ClipTest, TheFilesOfClipsReadAreLetGoOfButNotThoseOfTheKit)
 {
     Clock::startStepping(0);
@@ -137,25 +138,32 @@ TEST_F(ClipTest, TheFilesOfClipsReadAreLetGoOfButNotThoseOfTheKit)
     };
     frameAfter(3000); // for the files of tests before
     const size_t kept = SvgFile::heldCount();
-    write("kit/icons.svg", R"svg(<rect id="icon" width="10" height="10" fill="#0f0"/>)svg");
-    const std::string art = R"svg(<use href="../kit/icons.svg#icon"/>)svg";
+    std::string kit = R"svg(<rect id="icon" width="10" height="10" fill="#0f0"/>)svg";
+    for (int more = 0; more < 500; ++more) {
+        kit += fmt::format(R"svg(<rect id="icon{}" width="1" height="1" fill="#0f0"/>)svg", more);
+    }
+    write("kit/icons.svg", kit);
+    write("parts/dot.svg", R"svg(<rect id="dot" x="15" y="15" width="5" height="5" fill="#f00"/>)svg");
+    const std::string art = R"svg(<use href="../kit/icons.svg#icon"/><use href="../parts/dot.svg#dot"/>)svg";
     const auto first = make(art);
     EXPECT_EQ(inkOf(*rasterize(*first, 20, 20), GREEN), (Rect{0, 0, 10, 10}));
     const auto blueprint = ClipLibrary::find("mc1");
     frameAfter(1500);
     const auto second = make(art + "<rect x='10' width='5' height='5' fill='#00f'/>");
-    EXPECT_EQ(SvgFile::heldCount(), kept + 3);
+    EXPECT_EQ(SvgFile::heldCount(), kept + 4);
     frameAfter(1500);
-    EXPECT_EQ(SvgFile::heldCount(), kept + 3);
+    EXPECT_EQ(SvgFile::heldCount(), kept + 4);
 
     frameAfter(1000);
     EXPECT_EQ(SvgFile::heldCount(), kept + 1);
     EXPECT_EQ(ClipLibrary::find("mc1"), blueprint);
     EXPECT_EQ(inkOf(*rasterize(*Clip::create("mc1"), 20, 20), GREEN), (Rect{0, 0, 10, 10}));
     const auto third = make(art);
-    EXPECT_EQ(inkOf(*rasterize(*third, 20, 20), GREEN), (Rect{0, 0, 10, 10}));
+    const auto drawn = rasterize(*third, 20, 20);
+    EXPECT_EQ(inkOf(*drawn, GREEN), (Rect{0, 0, 10, 10}));
+    EXPECT_EQ(inkOf(*drawn, RED), (Rect{15, 15, 5, 5}));
     EXPECT_EQ(inkOf(*rasterize(*second, 20, 20), BLUE), (Rect{10, 0, 5, 5}));
-    EXPECT_EQ(SvgFile::heldCount(), kept + 2);
+    EXPECT_EQ(SvgFile::heldCount(), kept + 3);
     frameAfter(2500);
     EXPECT_EQ(SvgFile::heldCount(), kept + 1);
 }

@@ -30,9 +30,19 @@ void spellOutStyle(pugi::xml_node node)
 // How long a clip's own file stays after the last file was opened: a screen is built over a few frames.
 constexpr int64_t HOLD_MILLIS = 2000;
 
-// The files that other files refer to, which are kept: the kit's, shared by many clips, which a clip read later would
-// otherwise read again. A clip's own file is read once, for its clip, and is let go of a while after the last file
-// was opened; kept for the whole program, it would take several times its size.
+// The least size of a file that others refer to for it to be kept.
+constexpr uintmax_t KEPT_FROM_BYTES = uintmax_t{16} * 1024;
+
+bool isKept(const SvgFile& file)
+{
+    return file.bytes() >= KEPT_FROM_BYTES;
+}
+
+// The files that other files refer to and that take long to read, which are kept: the kit's, shared by many clips,
+// which a clip read later would otherwise read again. A clip's own file is read once, for its clip, and is let go of a
+// while after the last file was opened; kept for the whole program, it would take several times its size. So is a
+// small file that others refer to, as a part's: it is read again in a few microseconds, and held it takes a page of
+// the XML reader, 32 KiB, whatever its size.
 class HeldFiles : public Owner {
 public:
     const SvgFile& open(const std::filesystem::path& path, bool isShared)
@@ -42,22 +52,21 @@ public:
         if (const auto kept = shared_.find(key); kept != shared_.end()) {
             return *kept->second;
         }
-        if (isShared) {
-            if (const auto own = own_.find(key); own != own_.end()) {
-                auto& file = shared_[key] = std::move(own->second);
-                own_.erase(own);
-                return *file;
-            }
-        } else {
+        if (!isShared) {
             release_.cancel();
             release_ = setTimeout(HOLD_MILLIS, {this, [this] { own_.clear(); }});
         }
-        auto& files = isShared ? shared_ : own_;
-        if (const auto read = files.find(key); read != files.end()) {
-            return *read->second;
+        if (const auto read = own_.find(key); read != own_.end()) {
+            if (!isShared || !isKept(*read->second)) {
+                return *read->second;
+            }
+            auto& file = shared_[key] = std::move(read->second);
+            own_.erase(read);
+            return *file;
         }
         // A file that cannot be read leaves nothing behind, and is tried again when it is asked for again.
         auto file = std::make_unique<SvgFile>(normal);
+        auto& files = isShared && isKept(*file) ? shared_ : own_;
         return *(files[key] = std::move(file));
     }
 
@@ -93,6 +102,11 @@ SvgFile::SvgFile(std::filesystem::path path) : path_(std::move(path))
     if (const auto result = document_.load_file(path_.c_str()); !result) {
         throw FormatError(
             fmt::format("cannot read {}: {} (byte {})", path_.string(), result.description(), result.offset));
+    }
+    std::error_code unknown;
+    bytes_ = std::filesystem::file_size(path_, unknown);
+    if (unknown) {
+        bytes_ = 0;
     }
     if (!svg::is(root(), "svg")) {
         throw FormatError(fmt::format("{} is not an SVG file", path_.string()));
