@@ -3,6 +3,7 @@
 #include "ormelin/util/StageUtil.h"
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Memory.h"
 #include "platform/gpu/Pictures.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Picture.h"
@@ -94,6 +95,10 @@ void LoadingBackdrop::forgetSoon()
                                    Prepared& state = prepared();
                                    if (state.asked == asked && isReady()) {
                                        state.fitted = {};
+                                       // The screen after the loading screen has settled, and this picture and the
+                                       // looks drawn on it are the last of what the screens before it held: their pages
+                                       // go back to the system, which the rest after the last input came too early for.
+                                       platform::releaseFreeMemory();
                                    }
                                }});
 }
