@@ -329,6 +329,44 @@ TEST_F(ClipTest, OnlyTheDocumentsOfArtDrawnLatelyAreKept)
     EXPECT_THAT(pixelsOf(*rasterize(*first, 60, 60)), testing::ElementsAreArray(pixelsOf(*firstDrawn)));
 }
 
+// A screen at rest copies its art from the rasters: the documents of art not drawn for a while go, while those of art
+// drawn on every frame stay, and art whose document went is drawn as before.
+TEST_F(ClipTest, TheDocumentsOfArtNotDrawnForAWhileGo)
+{
+    Clock::startStepping(0);
+    const auto frameAfter = [](int64_t millis) {
+        Clock::step(millis * 1000);
+        Frames::run();
+    };
+    for (int check = 0; check < 3; ++check) {
+        frameAfter(2000); // for the documents of tests before
+    }
+    ASSERT_EQ(Leaf::keptDocumentBytes(), 0U);
+    const std::string stillArt = "<circle cx='20' cy='20' r='15' fill='#3a6' stroke='#135' stroke-width='3'/>";
+    const auto still = make(stillArt);
+    const auto scaled = make("<rect x='5' y='5' width='30' height='20' rx='4' fill='#c30'/>");
+    rasterize(*still, 40, 40);
+    rasterize(*scaled, 40, 40);
+    const size_t both = Leaf::keptDocumentBytes();
+    ASSERT_GT(both, 0U);
+
+    // A tween that scales art draws it anew on every frame, for a few seconds.
+    for (int frame = 1; frame <= 100; ++frame) {
+        frameAfter(50);
+        rasterize(*scaled, 40, 40, Matrix::scaling(1 + frame / 200.0));
+    }
+    const size_t drawnOn = Leaf::keptDocumentBytes();
+    EXPECT_GT(drawnOn, 0U);
+    EXPECT_LT(drawnOn, both);
+
+    frameAfter(2000);
+    frameAfter(2000);
+    EXPECT_EQ(Leaf::keptDocumentBytes(), 0U);
+    EXPECT_THAT(pixelsOf(*rasterize(*still, 40, 40, Matrix::scaling(1.5))),
+                testing::ElementsAreArray(pixelsOf(*rasterize(*make(stillArt), 40, 40, Matrix::scaling(1.5)))));
+    EXPECT_GT(Leaf::keptDocumentBytes(), 0U);
+}
+
 // Copies of art whole pixels apart, such as the squares of a board, share one raster; each must still show what
 // drawing it afresh in its place would, also where the target cuts it off or the fraction of a pixel differs.
 TEST_F(ClipTest, ArtRepeatedWholePixelsApartLooksAsIfDrawnAfresh)
@@ -487,6 +525,47 @@ TEST_F(ClipTest, ArtDrawnAheadIsLetGoOfOnceNoKeeperHoldsIt)
         stage->render();
         EXPECT_THAT(pixelsOf(stage->picture()), testing::ElementsAreArray(pixelsOf(*rasterize(*make(art), 50, 40))));
         stage->removeChild(shown);
+    }
+}
+
+// The art of a window is drawn ahead and held until the window opens, most of it flat colour and gradients from top
+// to bottom: it is held in fewer bytes than its pixels take, and shows as if it were drawn in the frame, each time
+// that it is shown. So does art that would not be held in fewer.
+TEST_F(ClipTest, ArtDrawnAheadIsHeldSmallAndShowsAsIfDrawnInTheFrame)
+{
+    constexpr int WIDTH = 300;
+    constexpr int HEIGHT = 200;
+    const std::string window = R"svg(
+        <defs><linearGradient id="g" x2="0" y2="1"><stop offset="0" stop-color="#fff3d6"/>
+          <stop offset="1" stop-color="#f0b35e"/></linearGradient></defs>
+        <rect x="10" y="10" width="280" height="180" rx="24" fill="url(#g)" stroke="#7a3ad4" stroke-width="6"/>
+        <rect x="40" y="120" width="220" height="50" rx="12" fill="#4db825"/>)svg";
+    const std::string sky = R"svg(
+        <defs><radialGradient id="r" cx="0.3" cy="0.2" r="0.9"><stop offset="0" stop-color="#fff8c4"/>
+          <stop offset="1" stop-color="#2490e8"/></radialGradient></defs>
+        <rect width="300" height="200" fill="url(#r)"/>)svg";
+    const auto stage = std::make_shared<Stage>();
+    stage->setStageSize(WIDTH, HEIGHT);
+    const auto shown = [&](const std::shared_ptr<Clip>& art) {
+        stage->addChild(art);
+        stage->render();
+        std::vector<uint32_t> pixels(pixelsOf(stage->picture()).begin(), pixelsOf(stage->picture()).end());
+        stage->removeChild(art);
+        return pixels;
+    };
+    const int opener = 0;
+    for (const auto& [art, isHeldSmall] : {std::pair{window, true}, std::pair{sky, false}}) {
+        const auto drawnHere = shown(make(art));
+        const size_t before = Leaf::drawnAheadBytes();
+        const auto drawnAhead = make(art);
+        stage->drawAhead(drawnAhead, &opener);
+        BackgroundWork::waitForAll();
+        const size_t held = Leaf::drawnAheadBytes() - before;
+        EXPECT_GT(held, 0U) << art;
+        EXPECT_EQ(held < size_t(WIDTH) * HEIGHT * sizeof(uint32_t) / 2, isHeldSmall) << art;
+        EXPECT_THAT(shown(drawnAhead), testing::ElementsAreArray(drawnHere)) << art;
+        EXPECT_THAT(shown(drawnAhead), testing::ElementsAreArray(drawnHere)) << art;
+        stage->forgetKept(&opener);
     }
 }
 

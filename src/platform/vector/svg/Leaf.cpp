@@ -2,6 +2,8 @@
 
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Frames.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Memory.h"
 #include "platform/core/Numbers.h"
 #include "platform/vector/BorderCut.h"
@@ -15,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <list>
 #include <map>
 #include <mutex>
@@ -113,12 +116,15 @@ public:
 
     size_t bytes() const
     {
+        if (packed_) {
+            return packed_->bytes();
+        }
         return pixels_ ? size_t(cairo_image_surface_get_stride(pixels_.get())) *
                              size_t(cairo_image_surface_get_height(pixels_.get()))
                        : 0;
     }
 
-    // Lays it over the target with its corner at that whole pixel of the target's own space.
+    // Lays it over the target with its corner at that whole pixel of the target's own space. Not while packed.
     void paint(cairo_t* cairo, double x, double y) const
     {
         if (cut_) {
@@ -129,15 +135,109 @@ public:
         }
     }
 
-    // For a thread that gives their pages back.
-    Surface takeSurface() { return std::move(pixels_); }
+    // Holds the pixels as runs of one value along each row, where that takes less than half their bytes: the art of a
+    // window, drawn ahead and held until the window opens, is mostly flat colour and gradients from top to bottom.
+    void pack()
+    {
+        if (pixels_ && !packed_) {
+            packed_ = Runs::of(pixels_.get());
+            if (packed_) {
+                pixels_ = nullptr;
+            }
+        }
+    }
+
+    // The same raster with its pixels spelled out, for painting.
+    Raster unpacked() const
+    {
+        if (!packed_) {
+            return *this;
+        }
+        Raster plain = *this;
+        plain.packed_ = nullptr;
+        plain.pixels_ = packed_->surface();
+        return plain;
+    }
 
 private:
+    class Runs {
+    public:
+        // None where the runs would not save half the bytes.
+        static std::shared_ptr<const Runs> of(cairo_surface_t* surface)
+        {
+            cairo_surface_flush(surface);
+            const int width = cairo_image_surface_get_width(surface);
+            const int height = cairo_image_surface_get_height(surface);
+            const int stride = cairo_image_surface_get_stride(surface) / int(sizeof(uint32_t));
+            const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+            const auto eachRun = [&](const auto& take) {
+                for (int y = 0; y < height; ++y) {
+                    const uint32_t* row = pixels + ptrdiff_t(y) * stride;
+                    for (int x = 0; x < width;) {
+                        int length = 1;
+                        while (x + length < width && row[x + length] == row[x] &&
+                               length < std::numeric_limits<uint16_t>::max()) {
+                            ++length;
+                        }
+                        take(row[x], length);
+                        x += length;
+                    }
+                }
+            };
+            size_t count = 0;
+            eachRun([&](uint32_t, int) { ++count; });
+            const size_t plainBytes = size_t(stride) * size_t(height) * sizeof(uint32_t);
+            if (count * BYTES_PER_RUN >= plainBytes / 2) {
+                return nullptr;
+            }
+            auto runs = std::make_shared<Runs>();
+            runs->width_ = width;
+            runs->height_ = height;
+            runs->values_.reserve(count);
+            runs->lengths_.reserve(count);
+            eachRun([&](uint32_t value, int length) {
+                runs->values_.push_back(value);
+                runs->lengths_.push_back(uint16_t(length));
+            });
+            return runs;
+        }
+
+        size_t bytes() const { return values_.size() * BYTES_PER_RUN; }
+
+        Surface surface() const
+        {
+            Surface made = newSurface(width_, height_);
+            cairo_surface_flush(made.get());
+            const int stride = cairo_image_surface_get_stride(made.get()) / int(sizeof(uint32_t));
+            auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(made.get()));
+            int x = 0;
+            for (size_t run = 0; run < values_.size(); ++run) {
+                std::fill_n(row + x, lengths_[run], values_[run]);
+                x += lengths_[run];
+                if (x == width_) {
+                    x = 0;
+                    row += stride;
+                }
+            }
+            cairo_surface_mark_dirty(made.get());
+            return made;
+        }
+
+    private:
+        static constexpr size_t BYTES_PER_RUN = sizeof(uint32_t) + sizeof(uint16_t);
+
+        int width_ = 0;
+        int height_ = 0;
+        std::vector<uint32_t> values_;
+        std::vector<uint16_t> lengths_;
+    };
+
     int width_ = 0;
     int height_ = 0;
     std::optional<BorderCut> cut_;
-    // The whole, or the art's rectangle of a cut; null when a cut leaves nothing but the border.
+    // The whole, or the art's rectangle of a cut; null when a cut leaves nothing but the border, or while packed.
     Surface pixels_;
+    std::shared_ptr<const Runs> packed_;
 };
 
 // Rasters of leaves as they were last drawn, so that a window or a screen that shows the same art in the same place
@@ -189,7 +289,8 @@ public:
                 return;
             }
         }
-        const auto raster = drawRaster(key, draw);
+        auto raster = drawRaster(key, draw);
+        raster.pack();
         const std::scoped_lock lock(mutex_);
         ahead_.try_emplace(key, Ahead{raster, {}}).first->second.hold(keeper);
     }
@@ -203,13 +304,13 @@ public:
 
     void forgetKept(const void* keeper)
     {
-        auto forgotten = std::make_shared<std::vector<Surface>>();
+        auto forgotten = std::make_shared<std::vector<Raster>>();
         {
             const std::scoped_lock lock(mutex_);
             for (auto entry = ahead_.begin(); entry != ahead_.end();) {
                 std::vector<const void*>& keepers = entry->second.keepers;
                 if (std::erase(keepers, keeper) > 0 && keepers.empty()) {
-                    forgotten->push_back(entry->second.raster.takeSurface());
+                    forgotten->push_back(std::move(entry->second.raster));
                     entry = ahead_.erase(entry);
                 } else {
                     ++entry;
@@ -255,7 +356,7 @@ private:
             return found->second.raster;
         }
         if (const auto found = ahead_.find(key); found != ahead_.end()) {
-            auto raster = found->second.raster;
+            auto raster = found->second.raster.unpacked();
             if (found->second.keepers.empty()) {
                 ahead_.erase(found);
                 keep(key, raster);
@@ -329,8 +430,10 @@ private:
 
 // librsvg's documents of the leaves drawn lately on the main thread, up to a budget of the bytes of their sources: the
 // document of the leaf drawn longest ago goes first, and is read again when that leaf is drawn next. Kept for all
-// that was ever drawn, they would grow with every new piece of art over the levels.
-class Documents {
+// that was ever drawn, they would grow with every new piece of art over the levels. A document that has not been
+// drawn from for a while goes too: once a screen has settled, its art is copied from the rasters, and a screen at rest
+// would otherwise hold the documents of all that it drew on its way in, some tens of times their sources' bytes.
+class Documents : public Owner {
 public:
     using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -361,6 +464,9 @@ public:
         while (bytes_ > MOST_SOURCE_BYTES && recent_.size() > 1) {
             drop(std::prev(recent_.end()));
         }
+        if (!check_.isPending()) {
+            check_ = setTimeout(HOLD_MILLIS, {this, &Documents::letGoOfUndrawn});
+        }
         return held(recent_.front().handle.get());
     }
 
@@ -381,11 +487,16 @@ public:
     // The art of a few screens: a document takes some tens of times its source's bytes.
     static constexpr size_t MOST_SOURCE_BYTES = size_t(1) << 20;
 
+    // A document goes between one and two of these after it was last drawn from: a screen draws its art anew over the
+    // frames of its entrance, and a tween that scales art draws it anew on every frame.
+    static constexpr int64_t HOLD_MILLIS = 2000;
+
 private:
     struct Entry {
         const Leaf* leaf;
         Handle handle;
         size_t bytes;
+        bool isDrawnFrom = true;
     };
 
     // A hold on the leaf's document if it is kept, which then counts as drawn lately; else none. Under the lock.
@@ -393,9 +504,36 @@ private:
     {
         if (const auto found = byLeaf_.find(leaf); found != byLeaf_.end()) {
             recent_.splice(recent_.begin(), recent_, found->second);
+            recent_.front().isDrawnFrom = true;
             return held(recent_.front().handle.get());
         }
         return {nullptr, g_object_unref};
+    }
+
+    // Lets go of the documents not drawn from since the last time, and looks again later if some are left. The pages
+    // that they free go back to the system, as the screen may be at rest already.
+    void letGoOfUndrawn()
+    {
+        bool isLetGoOf = false;
+        bool isLeft = false;
+        {
+            const std::scoped_lock lock(mutex_);
+            // Those drawn from since the last time lie at the front, as drawing from a document brings it there.
+            while (!recent_.empty() && !recent_.back().isDrawnFrom) {
+                drop(std::prev(recent_.end()));
+                isLetGoOf = true;
+            }
+            for (Entry& entry : recent_) {
+                entry.isDrawnFrom = false;
+            }
+            isLeft = !recent_.empty();
+        }
+        if (isLetGoOf) {
+            releaseFreeMemory();
+        }
+        if (isLeft) {
+            check_ = setTimeout(HOLD_MILLIS, {this, &Documents::letGoOfUndrawn});
+        }
     }
 
     static Handle held(RsvgHandle* handle)
@@ -415,6 +553,8 @@ private:
     std::list<Entry> recent_;
     std::map<const Leaf*, std::list<Entry>::iterator> byLeaf_;
     size_t bytes_ = 0;
+    // On the main thread, where find() is called.
+    Timer check_;
 };
 
 Documents& documents()
