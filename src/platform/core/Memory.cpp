@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -14,6 +15,14 @@
 namespace platform {
 
 namespace {
+
+void handBack()
+{
+    malloc_trim(0);
+}
+
+// What a piece of work does to the heap, besides its own.
+enum class Effect : unsigned char { frees, releases };
 
 // One thread that does what it is handed, in turn. It lives as long as the process, as memory goes up to its end.
 class Giver {
@@ -26,30 +35,49 @@ public:
     // A process forked from this one has none of its threads.
     bool isOfThisProcess() const { return process_ == getpid(); }
 
-    void hand(std::function<void()> work)
+    // Work that frees memory leaves the free pages to be handed back once no more work has come for a while, unless
+    // work that hands them back comes first.
+    void hand(std::function<void()> work, Effect effect)
     {
         const std::scoped_lock lock(mutex_);
-        waiting_.push_back(std::move(work));
+        waiting_.push_back({std::move(work), effect});
         handed_.notify_one();
     }
 
 private:
+    struct Work {
+        std::function<void()> call;
+        Effect effect;
+    };
+
     [[noreturn]] void run()
     {
+        bool owesRelease = false;
         for (;;) {
             std::unique_lock lock(mutex_);
-            handed_.wait(lock, [this] { return !waiting_.empty(); });
-            const std::function<void()> work = std::move(waiting_.front());
+            const auto isHanded = [this] { return !waiting_.empty(); };
+            if (owesRelease && !handed_.wait_for(lock, SETTLING, isHanded)) {
+                lock.unlock();
+                handBack();
+                owesRelease = false;
+                continue;
+            }
+            handed_.wait(lock, isHanded);
+            const Work work = std::move(waiting_.front());
             waiting_.pop_front();
             lock.unlock();
-            work();
+            work.call();
+            owesRelease = work.effect == Effect::frees || (owesRelease && work.effect != Effect::releases);
         }
     }
+
+    // A screen that lets go of a large picture often lets go of more in the frames after it.
+    static constexpr std::chrono::milliseconds SETTLING{500};
 
     const pid_t process_ = getpid();
     std::mutex mutex_;
     std::condition_variable handed_;
-    std::deque<std::function<void()>> waiting_;
+    std::deque<Work> waiting_;
 };
 
 Giver* makeGiver()
@@ -63,7 +91,7 @@ Giver* makeGiver()
 
 // Does the work on the giver's thread, or here when no thread can be had. Givers are never destroyed: work may come up
 // to the end of the process; and a forked process makes its own, leaving its parent's as it was copied.
-void giveAside(const std::function<void()>& work)
+void giveAside(const std::function<void()>& work, Effect effect)
 {
     static std::atomic<Giver*> current = makeGiver();
     Giver* giver = current.load();
@@ -76,7 +104,7 @@ void giveAside(const std::function<void()>& work)
         return;
     }
     try {
-        giver->hand(work);
+        giver->hand(work, effect);
     } catch (const std::exception&) {
         work();
     }
@@ -87,19 +115,19 @@ void giveAside(const std::function<void()>& work)
 void releaseFreeMemory()
 {
     // Without this, what a screen freed would stay counted as the game's for as long as it runs.
-    giveAside([] { malloc_trim(0); });
+    giveAside(handBack, Effect::releases);
 }
 
 void freeAside(void* memory)
 {
-    giveAside([memory] { std::free(memory); });
+    giveAside([memory] { std::free(memory); }, Effect::frees);
 }
 
 void releaseAside(std::shared_ptr<const void> held)
 {
     // Held by the work alone, so that no copy of it can be the last to go here.
     auto* owned = new std::shared_ptr<const void>(std::move(held));
-    giveAside([owned] { delete owned; });
+    giveAside([owned] { delete owned; }, Effect::frees);
 }
 
 } // namespace platform

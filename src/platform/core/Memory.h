@@ -8,10 +8,11 @@ namespace platform {
 // milliseconds, which are spent on a thread that gives memory back beside the frames.
 void releaseFreeMemory();
 
-// Frees memory from malloc() on that thread: giving a large block back to the system takes milliseconds too.
+// Frees memory from malloc() on that thread: giving a large block back to the system takes milliseconds too. The free
+// pages are handed back there half a second after the last of what it was given to free, unless they were meanwhile.
 void freeAside(void* memory);
 
-// Lets go of what is held, on that thread, for the same reason.
+// Lets go of what is held, on that thread, for the same reason, and hands its pages back in the same way.
 void releaseAside(std::shared_ptr<const void> held);
 
 } // namespace platform
