@@ -3,7 +3,6 @@
 #include "ormelin/util/StageUtil.h"
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Lifetime.h"
-#include "platform/core/Memory.h"
 #include "platform/gpu/Pictures.h"
 #include "platform/tween/Tween.h"
 #include "platform/vector/Picture.h"
@@ -93,12 +92,10 @@ void LoadingBackdrop::forgetSoon()
     }
     delayedCall(FORGET_DELAY, {programOwner(), [asked = prepared().asked] {
                                    Prepared& state = prepared();
+                                   // Its pages go back to the system with those of the looks drawn on it, once
+                                   // the thread that frees them has freed the last.
                                    if (state.asked == asked && isReady()) {
                                        state.fitted = {};
-                                       // The screen after the loading screen has settled, and this picture and the
-                                       // looks drawn on it are the last of what the screens before it held: their pages
-                                       // go back to the system, which the rest after the last input came too early for.
-                                       platform::releaseFreeMemory();
                                    }
                                }});
 }
