@@ -52,7 +52,8 @@ TEST_F(PreloaderTest, TheLoadingScreensLooksGoWithTheLoadingScreen)
     driver.runFrames(2);
     EXPECT_TRUE(LoadingBackdrop::isReady());
     const size_t withTheLooks = vec::Leaf::drawnAheadBytes();
-    EXPECT_GT(withTheLooks, onTheMap + size_t{6} * 300 * 300 * sizeof(uint32_t));
+    // Six looks, each held as runs of one colour in some tens of kilobytes.
+    EXPECT_GT(withTheLooks, onTheMap + size_t{6} * 64 * 1024);
 
     const auto loading = ormelin::GameLoaderView::create(*ormelin::StageUtil::STAGE);
     driver.runFrames();
