@@ -127,9 +127,9 @@ TEST_F(ClipTest, SharedDrawingsKeepTheirOwnIdsAndPlacedClipsTheirOwnState)
     EXPECT_THAT(ClipLibrary::names(), ElementsAre("mc1", "mcInner"));
 }
 
-// A clip's own file goes a while after it was read, and so does a small part that clips refer to; the kit's files,
-// large and shared by many clips, stay, and the clips stay.
-TEST_F(ClipTest, TheFilesOfClipsReadAreLetGoOfButNotThoseOfTheKit)
+// A clip's own file goes a while after the last file was read, and so do those that it refers to, the kit's among them;
+// the clips stay, and a clip read later reads the kit again.
+TEST_F(ClipTest, TheFilesOfClipsReadAreLetGoOfWithThoseThatTheyReferTo)
 {
     Clock::startStepping(0);
     const auto frameAfter = [](int64_t millis) {
@@ -137,7 +137,7 @@ TEST_F(ClipTest, TheFilesOfClipsReadAreLetGoOfButNotThoseOfTheKit)
         Frames::run();
     };
     frameAfter(3000); // for the files of tests before
-    const size_t kept = SvgFile::heldCount();
+    ASSERT_EQ(SvgFile::heldCount(), 0U);
     std::string kit = R"svg(<rect id="icon" width="10" height="10" fill="#0f0"/>)svg";
     for (int more = 0; more < 500; ++more) {
         kit += fmt::format(R"svg(<rect id="icon{}" width="1" height="1" fill="#0f0"/>)svg", more);
@@ -150,12 +150,12 @@ TEST_F(ClipTest, TheFilesOfClipsReadAreLetGoOfButNotThoseOfTheKit)
     const auto blueprint = ClipLibrary::find("mc1");
     frameAfter(1500);
     const auto second = make(art + "<rect x='10' width='5' height='5' fill='#00f'/>");
-    EXPECT_EQ(SvgFile::heldCount(), kept + 4);
+    EXPECT_EQ(SvgFile::heldCount(), 4U);
     frameAfter(1500);
-    EXPECT_EQ(SvgFile::heldCount(), kept + 4);
+    EXPECT_EQ(SvgFile::heldCount(), 4U);
 
     frameAfter(1000);
-    EXPECT_EQ(SvgFile::heldCount(), kept + 1);
+    EXPECT_EQ(SvgFile::heldCount(), 0U);
     EXPECT_EQ(ClipLibrary::find("mc1"), blueprint);
     EXPECT_EQ(inkOf(*rasterize(*Clip::create("mc1"), 20, 20), GREEN), (Rect{0, 0, 10, 10}));
     const auto third = make(art);
@@ -163,9 +163,9 @@ TEST_F(ClipTest, TheFilesOfClipsReadAreLetGoOfButNotThoseOfTheKit)
     EXPECT_EQ(inkOf(*drawn, GREEN), (Rect{0, 0, 10, 10}));
     EXPECT_EQ(inkOf(*drawn, RED), (Rect{15, 15, 5, 5}));
     EXPECT_EQ(inkOf(*rasterize(*second, 20, 20), BLUE), (Rect{10, 0, 5, 5}));
-    EXPECT_EQ(SvgFile::heldCount(), kept + 3);
+    EXPECT_EQ(SvgFile::heldCount(), 3U);
     frameAfter(2500);
-    EXPECT_EQ(SvgFile::heldCount(), kept + 1);
+    EXPECT_EQ(SvgFile::heldCount(), 0U);
 }
 
 TEST_F(ClipTest, BoundsAgreeWithWhatIsDrawn)

@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Frames.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Memory.h"
 #include "platform/core/Text.h"
 #include "platform/vector/svg/SvgSyntax.h"
 
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace platform::vec {
 
@@ -27,54 +29,37 @@ void spellOutStyle(pugi::xml_node node)
     node.remove_attribute("style");
 }
 
-// How long a clip's own file stays after the last file was opened: a screen is built over a few frames.
+// How long the files read stay after the last file was opened: a screen is built over a few frames.
 constexpr int64_t HOLD_MILLIS = 2000;
 
-// The least size of a file that others refer to for it to be kept.
-constexpr uintmax_t KEPT_FROM_BYTES = uintmax_t{16} * 1024;
-
-bool isKept(const SvgFile& file)
-{
-    return file.bytes() >= KEPT_FROM_BYTES;
-}
-
-// The files that other files refer to and that take long to read, which are kept: the kit's, shared by many clips,
-// which a clip read later would otherwise read again. A clip's own file is read once, for its clip, and is let go of a
-// while after the last file was opened; kept for the whole program, it would take several times its size. So is a
-// small file that others refer to, as a part's: it is read again in a few microseconds, and held it takes a page of
-// the XML reader, 32 KiB, whatever its size.
+// The files read lately: clips' own files, and the files that they refer to, as the kit's, shared by many clips, and
+// the parts'. A clip that has been read holds nothing of them, so they all go a while after the last file was opened;
+// kept for the whole program, they would take several times their size, the kit's alone a megabyte and a half. A file
+// that a clip read later refers to is then read again, the largest of the kit's in under a millisecond.
 class HeldFiles : public Owner {
 public:
-    const SvgFile& open(const std::filesystem::path& path, bool isShared)
+    const SvgFile& open(const std::filesystem::path& path)
     {
-        const auto normal = path.lexically_normal();
-        const std::string key = normal.string();
-        if (const auto kept = shared_.find(key); kept != shared_.end()) {
-            return *kept->second;
-        }
-        if (!isShared) {
-            release_.cancel();
-            release_ = setTimeout(HOLD_MILLIS, {this, [this] { own_.clear(); }});
-        }
-        if (const auto read = own_.find(key); read != own_.end()) {
-            if (!isShared || !isKept(*read->second)) {
-                return *read->second;
-            }
-            auto& file = shared_[key] = std::move(read->second);
-            own_.erase(read);
-            return *file;
+        release_.cancel();
+        release_ = setTimeout(HOLD_MILLIS, {this, &HeldFiles::release});
+        const std::string key = path.lexically_normal().string();
+        if (const auto read = files_.find(key); read != files_.end()) {
+            return *read->second;
         }
         // A file that cannot be read leaves nothing behind, and is tried again when it is asked for again.
-        auto file = std::make_unique<SvgFile>(normal);
-        auto& files = isShared && isKept(*file) ? shared_ : own_;
-        return *(files[key] = std::move(file));
+        auto file = std::make_unique<SvgFile>(path.lexically_normal());
+        return *(files_[key] = std::move(file));
     }
 
-    size_t count() const { return shared_.size() + own_.size(); }
+    size_t count() const { return files_.size(); }
 
 private:
-    std::unordered_map<std::string, std::unique_ptr<SvgFile>> shared_;
-    std::unordered_map<std::string, std::unique_ptr<SvgFile>> own_;
+    using Files = std::unordered_map<std::string, std::unique_ptr<SvgFile>>;
+
+    // The XML reader holds a file in pages of its own, whose freeing is left to the thread that gives memory back.
+    void release() { releaseAside(std::make_shared<const Files>(std::exchange(files_, {}))); }
+
+    Files files_;
     Timer release_;
 };
 
@@ -89,7 +74,7 @@ HeldFiles& heldFiles()
 
 const SvgFile& SvgFile::open(const std::filesystem::path& path)
 {
-    return heldFiles().open(path, false);
+    return heldFiles().open(path);
 }
 
 size_t SvgFile::heldCount()
@@ -102,11 +87,6 @@ SvgFile::SvgFile(std::filesystem::path path) : path_(std::move(path))
     if (const auto result = document_.load_file(path_.c_str()); !result) {
         throw FormatError(
             fmt::format("cannot read {}: {} (byte {})", path_.string(), result.description(), result.offset));
-    }
-    std::error_code unknown;
-    bytes_ = std::filesystem::file_size(path_, unknown);
-    if (unknown) {
-        bytes_ = 0;
     }
     if (!svg::is(root(), "svg")) {
         throw FormatError(fmt::format("{} is not an SVG file", path_.string()));
@@ -124,7 +104,7 @@ SvgElement SvgFile::resolve(std::string_view reference) const
     if (hash == std::string_view::npos) {
         throw FormatError(fmt::format("the reference \"{}\" names no element", reference));
     }
-    const SvgFile& file = hash == 0 ? *this : heldFiles().open(path_.parent_path() / reference.substr(0, hash), true);
+    const SvgFile& file = hash == 0 ? *this : heldFiles().open(path_.parent_path() / reference.substr(0, hash));
     const auto entry = file.elementsById_.find(std::string(reference.substr(hash + 1)));
     if (entry == file.elementsById_.end()) {
         throw FormatError(fmt::format("{} has no element {}", file.path_.filename().string(), reference.substr(hash)));
