@@ -8,7 +8,7 @@ pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
     sdl2 cairo fontconfig glib-2.0 gobject-2.0 pugixml sqlite3)
 # Only the headers: the libraries are opened at run time (platform/net/CurlLibrary.h, platform/audio/VorbisLibrary.h,
 # platform/gpu/ImageLibrary.h, platform/storage/SecretLibrary.h, platform/services/sandbox/NotifyLibrary.h,
-# platform/vector/svg/RsvgLibrary.h, platform/vector/text/PangoLibrary.h). The stand-in server links librsvg itself.
+# platform/vector/svg/RsvgLibrary.h, platform/vector/text/PangoLibrary.h, platform/core/Packed.cpp). The stand-in server links librsvg itself.
 pkg_check_modules(Vorbis REQUIRED vorbisfile)
 pkg_check_modules(Image REQUIRED SDL2_image)
 pkg_check_modules(Curl REQUIRED libcurl)
@@ -16,6 +16,7 @@ pkg_check_modules(Secret REQUIRED libsecret-1)
 pkg_check_modules(Notify REQUIRED libnotify)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(Pango REQUIRED pangocairo)
+pkg_check_modules(Zstd REQUIRED libzstd)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # The asset makers use Debian's Python packages, so its interpreter comes before any other on the path.

@@ -1,0 +1,59 @@
+#include "platform/core/Packed.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::byte> unpacked(const Packed& packed)
+{
+    std::vector<std::byte> bytes(packed.size());
+    packed.unpackInto(bytes);
+    return bytes;
+}
+
+} // namespace
+
+// What is held comes back byte for byte, packed where that saves room and as it was where it does not.
+TEST(Packed, GivesBackTheBytesItWasGiven)
+{
+    std::vector<std::byte> rows(256 * 64 * 4);
+    for (size_t index = 0; index < rows.size(); ++index) {
+        rows[index] = std::byte((index / 4 % 256) / 16);
+    }
+    std::vector<std::byte> noise(4096);
+    std::mt19937 random(7);
+    for (auto& byte : noise) {
+        byte = std::byte(random());
+    }
+    const std::vector<std::byte> nothing;
+
+    const Packed packedRows(rows);
+    EXPECT_TRUE(packedRows.isPacked());
+    EXPECT_LT(packedRows.heldBytes(), rows.size() / 10);
+    EXPECT_EQ(unpacked(packedRows), rows);
+
+    const Packed packedNoise(noise);
+    EXPECT_FALSE(packedNoise.isPacked());
+    EXPECT_EQ(unpacked(packedNoise), noise);
+
+    EXPECT_EQ(unpacked(Packed(nothing)), nothing);
+    std::string text;
+    for (int part = 0; part < 100; ++part) {
+        text += "<path d=\"M0 0h10\"/>";
+    }
+    EXPECT_EQ(Packed(text).text(), text);
+}
+
+TEST(Packed, RefusesRoomOfAnotherSize)
+{
+    const Packed packed(std::string(1000, 'x'));
+    std::vector<std::byte> room(999);
+    EXPECT_THROW(packed.unpackInto(room), std::invalid_argument);
+}
