@@ -230,7 +230,10 @@ private:
     {
         auto firstPicture = std::async(std::launch::async, [] {
             try {
-                vec::Stage::instance()->render();
+                vec::Stage& stage = *vec::Stage::instance();
+                stage.repaintWhole();
+                stage.render();
+                stage.paintPatch();
             } catch (const std::exception&) {
                 // The first frame draws it again, and reports the fault.
             }

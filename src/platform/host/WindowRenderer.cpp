@@ -68,25 +68,9 @@ bool isWhole(double alpha)
 }
 
 // The smallest rectangle that holds every pixel of the picture that is not clear.
-SDL_Rect inkedPart(const Bitmap& picture)
+SDL_Rect pixelsOf(const Rect& rect)
 {
-    const int width = picture.width();
-    int top = picture.height(), bottom = -1, left = width, right = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        const uint32_t* row = picture.pixels() + size_t(y) * width;
-        const auto isInked = [](uint32_t pixel) { return pixel != 0; };
-        const uint32_t* first = std::find_if(row, row + width, isInked);
-        if (first == row + width) {
-            continue;
-        }
-        const uint32_t* last =
-            std::find_if(std::reverse_iterator(row + width), std::reverse_iterator(row), isInked).base();
-        top = std::min(top, y);
-        bottom = y;
-        left = std::min(left, int(first - row));
-        right = std::max(right, int(last - row));
-    }
-    return bottom < 0 ? SDL_Rect{} : SDL_Rect{left, top, right - left, bottom - top + 1};
+    return {int(rect.x), int(rect.y), int(rect.width), int(rect.height)};
 }
 
 [[noreturn]] void fail(const std::string& what)
@@ -205,8 +189,7 @@ bool WindowRenderer::present()
     gpu::Engine::draw(*this);
     SDL_Rect overlayChanged{}, overlayShown{};
     if (!vectorStage.isBlank()) {
-        const Rect changed = vectorStage.render();
-        overlayChanged = updateOverlay(vectorStage.picture(), changed);
+        overlayChanged = updateOverlay(vectorStage);
         overlayShown = overlayInk_;
     }
 
@@ -512,29 +495,43 @@ void WindowRenderer::drawQuad(const DrawnQuad& quad, const SDL_Rect& region)
                        int(std::size(TRIANGLES)));
 }
 
-// Brings the overlay up to date with the picture, and gives the part of it that changed.
-SDL_Rect WindowRenderer::updateOverlay(const Bitmap& picture, const Rect& changed)
+// Brings the overlay up to date with the stage's picture, and gives the part of it that changed.
+SDL_Rect WindowRenderer::updateOverlay(vec::Stage& stage)
 {
-    SDL_Rect region = wholePixels(changed);
+    if (makeOverlay()) {
+        stage.repaintWhole();
+    }
+    stage.render();
+    const std::optional<vec::Patch> patch = stage.takePatch();
+    if (!patch || !patch->pixels.hasPixels()) {
+        return {};
+    }
+    const SDL_Rect area = pixelsOf(patch->area);
+    SDL_UpdateTexture(overlay_.get(), &area, patch->pixels.pixels(), patch->pixels.width() * 4);
+    overlayInk_ = pixelsOf(stage.inked());
+    return wholePixels(patch->changed);
+}
+
+// Whether the overlay is new: its pixels are then to be given whole.
+bool WindowRenderer::makeOverlay()
+{
+    if (overlay_) {
+        return false;
+    }
+    overlay_ = makeTexture(stage_.width, stage_.height, SDL_TEXTUREACCESS_STATIC);
     if (!overlay_) {
-        overlay_ = makeTexture(stage_.width, stage_.height, SDL_TEXTUREACCESS_STATIC);
-        if (!overlay_) {
-            fail("cannot make a texture");
-        }
-        region = {0, 0, stage_.width, stage_.height};
+        fail("cannot make a texture");
     }
-    if (!SDL_RectEmpty(&region)) {
-        const uint32_t* first = picture.pixels() + size_t(region.y) * picture.width() + region.x;
-        SDL_UpdateTexture(overlay_.get(), &region, first, picture.width() * 4);
-        overlayInk_ = isAccelerated_ ? inkedPart(picture) : SDL_Rect{0, 0, stage_.width, stage_.height};
-    }
-    return region;
+    return true;
 }
 
 // Without OpenGL the frame is made whole in software each time.
 void WindowRenderer::presentInSoftware()
 {
-    updateOverlay(captureScreen(), {0, 0, double(stage_.width), double(stage_.height)});
+    makeOverlay();
+    const Bitmap screen = captureScreen();
+    SDL_UpdateTexture(overlay_.get(), nullptr, screen.pixels(), screen.width() * 4);
+    overlayInk_ = {0, 0, stage_.width, stage_.height};
     clearWindow();
     SDL_RenderCopy(renderer_.get(), overlay_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());

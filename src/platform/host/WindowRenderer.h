@@ -13,6 +13,10 @@
 #include <optional>
 #include <vector>
 
+namespace platform::vec {
+class Stage;
+}
+
 namespace platform {
 
 // Shows both display trees in a window, scaled to fit between bars.
@@ -64,7 +68,8 @@ private:
     void drawQuad(const DrawnQuad& quad, const SDL_Rect& region);
     void useGroundColour();
     void clearWindow();
-    SDL_Rect updateOverlay(const Bitmap& picture, const Rect& changed);
+    SDL_Rect updateOverlay(vec::Stage& stage);
+    bool makeOverlay();
     void show(const std::vector<SDL_Rect>& regions, bool isWhole);
     void presentInSoftware();
 

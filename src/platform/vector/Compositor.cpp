@@ -97,7 +97,11 @@ private:
     std::deque<Job> jobs_;
 };
 
-Compositor::Compositor(int width, int height) : picture_(width, height) {}
+Compositor::Compositor(int width, int height)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), hasPixels_(Bitmap::drawsPixels()),
+      tilesAcross_((width_ + TILE - 1) / TILE), ink_(size_t(tilesAcross_) * ((height_ + TILE - 1) / TILE))
+{
+}
 
 Compositor::~Compositor()
 {
@@ -116,7 +120,7 @@ bool Compositor::Layer::canUseRasterOf(const Layer& other) const
 
 Rect Compositor::update(const Container& root)
 {
-    if (!picture_.hasPixels() || std::exchange(revision_, root.revision()) == root.revision()) {
+    if (!hasPixels_ || std::exchange(revision_, root.revision()) == root.revision()) {
         return {};
     }
     std::vector<Layer> layers;
@@ -124,9 +128,102 @@ Rect Compositor::update(const Container& root)
     const Rect changed = inheritRasters(layers).intersected(screen());
     layers_ = std::move(layers);
     if (!changed.isEmpty()) {
-        paint(changed);
+        prepareRasters(changed);
+        toPaint_ = toPaint_.united(changed);
     }
     return changed;
+}
+
+void Compositor::repaintWhole()
+{
+    if (hasPixels_ && !(patch_ && patch_->area == screen())) {
+        toPaint_ = screen();
+    }
+}
+
+void Compositor::paintPatch()
+{
+    if (toPaint_.isEmpty()) {
+        return;
+    }
+    const Rect changed = patch_ ? patch_->changed.united(toPaint_) : toPaint_;
+    // Whole tiles, so that the ink of each is read from the patch alone.
+    const Rect wanted = patch_ ? patch_->area.united(toPaint_) : toPaint_;
+    const double left = std::floor(wanted.x / TILE) * TILE;
+    const double top = std::floor(wanted.y / TILE) * TILE;
+    const Rect area =
+        Rect{left, top, std::ceil(wanted.right() / TILE) * TILE - left, std::ceil(wanted.bottom() / TILE) * TILE - top}
+            .intersected(screen());
+    prepareRasters(area);
+    Bitmap pixels(int(area.width), int(area.height));
+    paint(area, pixels);
+    patch_ = Patch{area, std::move(pixels), changed};
+    toPaint_ = {};
+    noteInk(*patch_);
+}
+
+std::optional<Patch> Compositor::takePatch()
+{
+    paintPatch();
+    return std::exchange(patch_, std::nullopt);
+}
+
+void Compositor::noteInk(const Patch& patch)
+{
+    const int firstColumn = int(patch.area.x) / TILE;
+    const int firstRow = int(patch.area.y) / TILE;
+    const int width = patch.pixels.width();
+    const int height = patch.pixels.height();
+    for (int row = firstRow; row * TILE < int(patch.area.bottom()); ++row) {
+        for (int column = firstColumn; column * TILE < int(patch.area.right()); ++column) {
+            const int x0 = column * TILE - int(patch.area.x);
+            const int y0 = row * TILE - int(patch.area.y);
+            Ink ink;
+            for (int y = y0; y < std::min(y0 + TILE, height); ++y) {
+                const uint32_t* line = patch.pixels.pixels() + size_t(y) * width;
+                for (int x = x0; x < std::min(x0 + TILE, width); ++x) {
+                    if (line[x] != 0) {
+                        ink.left = std::min(ink.left, uint8_t(x - x0));
+                        ink.right = std::max(ink.right, uint8_t(x - x0 + 1));
+                        ink.top = std::min(ink.top, uint8_t(y - y0));
+                        ink.bottom = uint8_t(y - y0 + 1);
+                    }
+                }
+            }
+            ink_[size_t(row) * tilesAcross_ + column] = ink;
+        }
+    }
+}
+
+Rect Compositor::inked() const
+{
+    int left = width_;
+    int top = height_;
+    int right = 0;
+    int bottom = 0;
+    for (size_t tile = 0; tile < ink_.size(); ++tile) {
+        const Ink& ink = ink_[tile];
+        if (ink.left >= ink.right) {
+            continue;
+        }
+        const int x = int(tile % tilesAcross_) * TILE;
+        const int y = int(tile / tilesAcross_) * TILE;
+        left = std::min(left, x + ink.left);
+        top = std::min(top, y + ink.top);
+        right = std::max(right, x + ink.right);
+        bottom = std::max(bottom, y + ink.bottom);
+    }
+    return right > left ? Rect{double(left), double(top), double(right - left), double(bottom - top)} : Rect{};
+}
+
+Bitmap Compositor::picture()
+{
+    Bitmap whole(width_, height_);
+    if (hasPixels_ && whole.hasPixels()) {
+        prepareRasters(screen());
+        paint(screen(), whole);
+    }
+    return whole;
 }
 
 void Compositor::collectLayers(const Container& container, const Matrix& matrix, std::vector<Layer>& layers) const
@@ -165,7 +262,7 @@ void Compositor::collectLayer(const DisplayObject& child, const Matrix& matrix, 
 void Compositor::prepareLayer(std::shared_ptr<const DisplayObject> object)
 {
     Layer layer = layerOf(*object, {});
-    if (!picture_.hasPixels() || layer.extent.isEmpty()) {
+    if (!hasPixels_ || layer.extent.isEmpty()) {
         return;
     }
     if (!preparation_) {
@@ -203,7 +300,7 @@ std::shared_ptr<const std::atomic<bool>> Compositor::drawAhead(std::shared_ptr<c
                                                                const void* keeper)
 {
     std::erase_if(ahead_, [](const Ahead& ahead) { return ahead.isDone->load(); });
-    if (!picture_.hasPixels()) {
+    if (!hasPixels_) {
         return nullptr;
     }
     // What paint() would draw for each layer, with the same arithmetic, so that the leaves' rasters come out the same.
@@ -272,32 +369,40 @@ Rect Compositor::inheritRasters(std::vector<Layer>& layers) const
     return changed;
 }
 
-void Compositor::paint(const Rect& region)
+void Compositor::prepareRasters(const Rect& region)
 {
-    Canvas canvas(picture_);
-    cairo_t* cairo = canvas.cairo();
-    canvas.clipToPixelsOf(region);
-    cairo_set_operator(cairo, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cairo);
-    cairo_set_operator(cairo, CAIRO_OPERATOR_OVER);
-
     for (Layer& layer : layers_) {
         const Rect area = layer.area();
-        if (!canvas.shows(area)) {
+        const auto object = layer.object.lock();
+        if (layer.raster || !object || area.intersected(region).isEmpty()) {
             continue;
         }
-        if (!layer.raster) {
-            layer.raster = ownRasterOf(*layer.object.lock(), layer.matrix, layer.extent);
-        }
+        layer.raster = ownRasterOf(*object, layer.matrix, layer.extent);
         if (const Layer* kept = layer.raster ? nullptr : keptLayerOf(layer)) {
             layer.raster = kept->raster;
             layer.cut = kept->cut;
         }
         if (!layer.raster) {
             const Matrix toRaster = layer.matrix.then(Matrix::translation(-area.x, -area.y));
-            layer.raster = rasterize(*layer.object.lock(), int(area.width), int(area.height), toRaster);
+            layer.raster = rasterize(*object, int(area.width), int(area.height), toRaster);
         }
-        if (!layer.raster->hasPixels()) {
+    }
+}
+
+void Compositor::paint(const Rect& region, Bitmap& target)
+{
+    if (!target.hasPixels()) {
+        return;
+    }
+    // The target starts clear.
+    Canvas canvas(target);
+    cairo_t* cairo = canvas.cairo();
+    cairo_translate(cairo, -region.x, -region.y);
+    canvas.clipToPixelsOf(region);
+
+    for (const Layer& layer : layers_) {
+        const Rect area = layer.area();
+        if (!canvas.shows(area) || !layer.raster || !layer.raster->hasPixels()) {
             continue;
         }
         if (layer.cut) {

@@ -2,14 +2,18 @@
 
 #include "platform/vector/BorderCut.h"
 #include "platform/vector/Container.h"
+#include "platform/vector/Patch.h"
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
+#include <optional>
 
 namespace platform::vec {
 
-// Keeps a picture of a display list up to date. The list is cut into layers, each with a raster of its own that is
-// kept while the layer only moves or fades. For that, every object is drawn at the nearest whole pixel.
+// Keeps a picture of a display list up to date, without holding its pixels: those who show it keep them, and are given
+// the parts that change. The list is cut into layers, each with a raster of its own that is kept while the layer only
+// moves or fades. For that, every object is drawn at the nearest whole pixel.
 class Compositor {
 public:
     Compositor(int width, int height);
@@ -18,10 +22,22 @@ public:
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;
 
-    // Returns the region that changed.
+    // Returns the region that changed, whose layers then have their rasters. Its pixels are painted by paintPatch()
+    // or takePatch(); none without pixels.
     Rect update(const Container& root);
 
-    const Bitmap& picture() const { return picture_; }
+    // Paints the regions that changed since the last patch was taken, now rather than when it is taken.
+    void paintPatch();
+    // What changed since the last patch was taken, or none when nothing did.
+    std::optional<Patch> takePatch();
+    // Has the next patch hold the whole picture, for a copy that is made anew.
+    void repaintWhole();
+
+    // The bounds of the pixels that are not clear, as of the last patch painted; empty when all are clear.
+    Rect inked() const;
+
+    // The whole picture as of the last update(), painted anew.
+    Bitmap picture();
 
     // Draws on another thread the static art of an object that is about to be shown on the root, with the scale and
     // the turn that it has (and where it stands, for art larger than the screen), so that the frame that first shows it
@@ -54,19 +70,42 @@ private:
         bool canUseRasterOf(const Layer& other) const;
     };
 
-    Rect screen() const { return {0, 0, double(picture_.width()), double(picture_.height())}; }
+    Rect screen() const { return {0, 0, double(width_), double(height_)}; }
     // The object as a layer of its own under a parent placed by `matrix`; its extent is empty when nothing shows.
     Layer layerOf(const DisplayObject& child, const Matrix& matrix) const;
     void collectLayers(const Container& container, const Matrix& matrix, std::vector<Layer>& layers) const;
     void collectLayer(const DisplayObject& child, const Matrix& matrix, std::vector<Layer>& layers) const;
     Rect inheritRasters(std::vector<Layer>& layers) const;
-    void paint(const Rect& region);
+    // Gives the layers that the region shows their rasters.
+    void prepareRasters(const Rect& region);
+    // The region, in whole pixels, into a target of its size.
+    void paint(const Rect& region, Bitmap& target);
+    void noteInk(const Patch& patch);
     const Layer* keptLayerOf(const Layer& layer);
     // Gives the layer the raster, or only its art where that lies on a ground of one colour.
     static void keepCut(Layer& layer, const std::shared_ptr<Bitmap>& whole);
 
-    Bitmap picture_;
+    int width_;
+    int height_;
+    bool hasPixels_;
     std::vector<Layer> layers_;
+
+    // Changed since the last patch was painted, and painted since it was last taken.
+    Rect toPaint_;
+    std::optional<Patch> patch_;
+
+    // The bounds of the ink within each tile of the picture, relative to its corner; the left edge at or beyond the
+    // right one when the tile is clear.
+    static constexpr int TILE = 8;
+    struct Ink {
+        uint8_t left = TILE;
+        uint8_t top = TILE;
+        uint8_t right = 0;
+        uint8_t bottom = 0;
+    };
+    int tilesAcross_;
+    std::vector<Ink> ink_;
+
     uint64_t revision_ = 0;
     // What is being drawn ahead, held here so that it goes on this thread once that is done.
     struct Ahead {

@@ -107,7 +107,27 @@ Rect Stage::render()
     return compositor_->update(*this);
 }
 
-const Bitmap& Stage::picture() const
+std::optional<Patch> Stage::takePatch()
+{
+    return compositor_->takePatch();
+}
+
+void Stage::paintPatch()
+{
+    compositor_->paintPatch();
+}
+
+void Stage::repaintWhole()
+{
+    compositor_->repaintWhole();
+}
+
+Rect Stage::inked() const
+{
+    return compositor_->inked();
+}
+
+Bitmap Stage::picture() const
 {
     return compositor_->picture();
 }

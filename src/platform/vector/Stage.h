@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/vector/Container.h"
+#include "platform/vector/Patch.h"
 
 #include <atomic>
 
@@ -37,9 +38,20 @@ public:
     // Whether there is nothing to draw.
     bool isBlank() const { return shownChildren().empty(); }
 
-    // Brings picture() up to date and returns the region of it that changed, in whole pixels; often that is empty.
-    // What has only moved or faded since the last call is not rasterised again.
+    // Brings the picture up to date and returns the region of it that changed, in whole pixels; often that is empty.
+    // What has only moved or faded since the last call is not rasterised again. The stage holds no copy of the
+    // picture: whoever shows it keeps one, and takes the patches that bring it up to date.
     Rect render();
+
+    // For the host: the pixels of what changed since the last patch was taken, or none (see Patch); painting them
+    // ahead of that, as on another thread while nothing else touches the list; and the next patch made whole, for a
+    // copy that starts anew.
+    std::optional<Patch> takePatch();
+    void paintPatch();
+    void repaintWhole();
+
+    // The bounds of the picture's pixels that are not clear, as of the last patch; empty when all are.
+    Rect inked() const;
 
     // Draws on another thread the static art of an object that is about to be put on the stage, with its scale and
     // turn (and its place, for art larger than the stage), so that the frame that shows it first only copies those
@@ -61,8 +73,8 @@ public:
     // its scale, turn and place, and keeps it for every later showing of that very object while it does not change.
     void prepareLayer(std::shared_ptr<const DisplayObject> object);
 
-    // The whole list on a transparent ground, of the stage's size, as of the last render().
-    const Bitmap& picture() const;
+    // The whole list on a transparent ground, of the stage's size, as of the last render(), painted anew.
+    Bitmap picture() const;
 
     // For tools: the texts on the stage, and the buttons that a press at their centre would reach.
     std::vector<DrawnText> texts() const;

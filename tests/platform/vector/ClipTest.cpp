@@ -427,7 +427,8 @@ TEST_F(ClipTest, ArtDrawnAheadComesOutAsIfDrawnInTheFrame)
         }
         stage->addChild(shown);
         stage->render();
-        std::vector<uint32_t> pixels(pixelsOf(stage->picture()).begin(), pixelsOf(stage->picture()).end());
+        const Bitmap picture = stage->picture();
+        std::vector<uint32_t> pixels(pixelsOf(picture).begin(), pixelsOf(picture).end());
         stage->removeChild(shown);
         return pixels;
     };
@@ -549,7 +550,8 @@ TEST_F(ClipTest, ArtDrawnAheadIsHeldSmallAndShowsAsIfDrawnInTheFrame)
     const auto shown = [&](const std::shared_ptr<Clip>& art) {
         stage->addChild(art);
         stage->render();
-        std::vector<uint32_t> pixels(pixelsOf(stage->picture()).begin(), pixelsOf(stage->picture()).end());
+        const Bitmap picture = stage->picture();
+        std::vector<uint32_t> pixels(pixelsOf(picture).begin(), pixelsOf(picture).end());
         stage->removeChild(art);
         return pixels;
     };

@@ -5,8 +5,16 @@
 #include "platform/core/Random.h"
 #include "platform/vector/Picture.h"
 
+#include <malloc.h>
+
 namespace platform::vec {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool ALLOCATOR_COUNTS_NOTHING = true;
+#else
+constexpr bool ALLOCATOR_COUNTS_NOTHING = false;
+#endif
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -174,8 +182,23 @@ TEST_F(StageTest, ALayerMadeUpAheadOfAVeilShowsAsDrawnAfresh)
     }
 }
 
+// A copy of the picture kept up to date with the patches is the picture drawn afresh, and the stage tells where its
+// ink lies.
 TEST_F(StageTest, PatchingThePictureGivesTheSameAsDrawingItAfresh)
 {
+    Bitmap copy(100, 100);
+    const auto patchCopy = [&] {
+        std::optional<Patch> patch = stage->takePatch();
+        if (!patch) {
+            return;
+        }
+        EXPECT_EQ(patch->area.united(patch->changed), patch->area);
+        for (int y = 0; y < patch->pixels.height(); ++y) {
+            const uint32_t* row = patch->pixels.pixels() + size_t(y) * patch->pixels.width();
+            std::copy(row, row + patch->pixels.width(),
+                      copy.pixels() + size_t(y + int(patch->area.y)) * copy.width() + int(patch->area.x));
+        }
+    };
     Random random(7);
     const auto below = [&](int limit) { return random.below(limit); };
     std::vector<std::shared_ptr<DisplayObject>> objects{button, left, right};
@@ -201,8 +224,39 @@ TEST_F(StageTest, PatchingThePictureGivesTheSameAsDrawingItAfresh)
         };
         changes[below(std::size(changes))]();
         stage->render();
-        ASSERT_TRUE(std::ranges::equal(pixelsOf(stage->picture()), pixelsOf(*rasterize(*stage, 100, 100)))) << step;
+        // Patches not taken at once add up.
+        if (below(3) > 0) {
+            patchCopy();
+            ASSERT_TRUE(std::ranges::equal(pixelsOf(copy), pixelsOf(*rasterize(*stage, 100, 100)))) << step;
+            ASSERT_EQ(stage->inked(), inkOf(copy)) << step;
+        }
     }
+}
+
+// The stage holds no copy of its picture, which whoever shows it keeps: a large stage with little on it holds what
+// changed until that is taken, and then its rasters.
+TEST_F(StageTest, HoldsNoCopyOfThePicture)
+{
+    if (ALLOCATOR_COUNTS_NOTHING) {
+        GTEST_SKIP() << "the sanitiser's allocator keeps its own counts";
+    }
+    const auto allocated = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    const size_t before = allocated();
+    const auto large = std::make_shared<Stage>();
+    large->setStageSize(2000, 2000);
+    large->addChild(block({10, 10, 30, 20}, RED));
+    large->render();
+    EXPECT_LT(allocated() - before, 1u << 20);
+    EXPECT_EQ(large->takePatch()->area, (Rect{8, 8, 32, 24}));
+    EXPECT_FALSE(large->takePatch());
+    EXPECT_LT(allocated() - before, 1u << 20);
+    EXPECT_EQ(large->inked(), (Rect{10, 10, 30, 20}));
+
+    large->repaintWhole();
+    EXPECT_EQ(large->takePatch()->area, (Rect{0, 0, 2000, 2000}));
 }
 
 // A picture shown pixel for pixel is laid on the stage as it is; every other placement draws it.
