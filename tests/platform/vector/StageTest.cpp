@@ -250,17 +250,17 @@ TEST_F(StageTest, HoldsNoCopyOfThePicture)
     large->addChild(block({10, 10, 30, 20}, RED));
     large->render();
     EXPECT_LT(allocated() - before, 1u << 20);
-    const std::optional<Patch> first = large->takePatch();
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->area, (Rect{8, 8, 32, 24}));
-    EXPECT_FALSE(large->takePatch());
+    const auto areaTaken = [&] {
+        const std::optional<Patch> patch = large->takePatch();
+        return patch ? patch->area : Rect{};
+    };
+    EXPECT_EQ(areaTaken(), (Rect{8, 8, 32, 24}));
+    EXPECT_EQ(areaTaken(), Rect{});
     EXPECT_LT(allocated() - before, 1u << 20);
     EXPECT_EQ(large->inked(), (Rect{10, 10, 30, 20}));
 
     large->repaintWhole();
-    const std::optional<Patch> whole = large->takePatch();
-    ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->area, (Rect{0, 0, 2000, 2000}));
+    EXPECT_EQ(areaTaken(), (Rect{0, 0, 2000, 2000}));
 }
 
 // A picture shown pixel for pixel is laid on the stage as it is; every other placement draws it.
