@@ -9,6 +9,7 @@
 #include "platform/vector/ClipLibrary.h"
 #include "platform/vector/Rasterize.h"
 #include "platform/vector/Stage.h"
+#include "platform/vector/svg/Blueprint.h"
 #include "platform/vector/svg/Leaf.h"
 #include "platform/vector/svg/SvgFile.h"
 
@@ -365,6 +366,46 @@ TEST_F(ClipTest, TheDocumentsOfArtNotDrawnForAWhileGo)
     EXPECT_THAT(pixelsOf(*rasterize(*still, 40, 40, Matrix::scaling(1.5))),
                 testing::ElementsAreArray(pixelsOf(*rasterize(*make(stillArt), 40, 40, Matrix::scaling(1.5)))));
     EXPECT_GT(Leaf::keptDocumentBytes(), 0U);
+}
+
+// A leaf holds its document packed, in a fraction of the text's bytes, and what it draws from it, in the frame or ahead
+// on another thread, is what the text says: here a board of squares, each of its own colour.
+TEST_F(ClipTest, ALeafHoldsItsDocumentInAFractionOfItsBytesAndDrawsItWhole)
+{
+    constexpr int SQUARES = 24;
+    constexpr int SIDE = 4;
+    constexpr int WIDTH = SQUARES * SIDE;
+    const auto colourAt = [](int column, int row) {
+        return uint32_t(0xFF000000) | uint32_t(column * 10) << 16 | uint32_t(row * 10) << 8 | uint32_t(column ^ row);
+    };
+    std::string art;
+    std::vector<uint32_t> expected(size_t(WIDTH) * WIDTH);
+    for (int row = 0; row < SQUARES; ++row) {
+        for (int column = 0; column < SQUARES; ++column) {
+            art += fmt::format("<rect x='{}' y='{}' width='{}' height='{}' fill='#{:06x}'/>", column * SIDE, row * SIDE,
+                               SIDE, SIDE, colourAt(column, row) & 0xFFFFFF);
+            for (int y = row * SIDE; y < (row + 1) * SIDE; ++y) {
+                std::fill_n(expected.begin() + ptrdiff_t(y) * WIDTH + ptrdiff_t(column) * SIDE, SIDE,
+                            colourAt(column, row));
+            }
+        }
+    }
+    write("ui/mcBoard.svg", art);
+    const auto& parts = ClipLibrary::find("mcBoard")->parts;
+    ASSERT_EQ(parts.size(), 1U);
+    const auto& leaf = std::get<std::shared_ptr<const Leaf>>(parts[0].content);
+    // The document's text holds all of the art's own.
+    EXPECT_LT(leaf->documentBytes(), art.size() / 4);
+
+    const auto clip = Clip::create("mcBoard");
+    EXPECT_THAT(pixelsOf(*rasterize(*clip, WIDTH, WIDTH)), testing::ElementsAreArray(expected));
+    const size_t before = Leaf::drawnAheadBytes();
+    PartwiseRaster raster(*clip, std::make_shared<Bitmap>(WIDTH, WIDTH));
+    raster.drawAhead();
+    BackgroundWork::waitForAll();
+    EXPECT_GT(Leaf::drawnAheadBytes(), before);
+    raster.finish();
+    EXPECT_THAT(pixelsOf(*raster.bitmap()), testing::ElementsAreArray(expected));
 }
 
 // Copies of art whole pixels apart, such as the squares of a board, share one raster; each must still show what

@@ -72,6 +72,21 @@ void renderInSpace(RsvgHandle* handle, cairo_t* cairo, const Rect& viewBox)
     }
 }
 
+using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+// A document of librsvg's own, read from the source. Throws FormatError.
+Handle readDocument(const Packed& source)
+{
+    const std::string text = source.text();
+    GError* error = nullptr;
+    Handle handle(RsvgLibrary::get().newFromData(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
+                  g_object_unref);
+    if (!handle) {
+        fail(error);
+    }
+    return handle;
+}
+
 using Surface = std::shared_ptr<cairo_surface_t>;
 
 Surface newSurface(int width, int height)
@@ -435,10 +450,8 @@ private:
 // would otherwise hold the documents of all that it drew on its way in, some tens of times their sources' bytes.
 class Documents : public Owner {
 public:
-    using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
-
     // A hold on the leaf's document, read now if it is not kept. Throws FormatError.
-    Handle find(const Leaf* leaf, const std::string& source)
+    Handle find(const Leaf* leaf, const Packed& source)
     {
         {
             const std::scoped_lock lock(mutex_);
@@ -447,13 +460,7 @@ public:
             }
         }
         // Read without the lock: the XML reader takes locks of its own, and the other threads need not wait for it.
-        GError* error = nullptr;
-        Handle handle(
-            RsvgLibrary::get().newFromData(reinterpret_cast<const guint8*>(source.data()), source.size(), &error),
-            g_object_unref);
-        if (!handle) {
-            fail(error);
-        }
+        Handle handle = readDocument(source);
         const std::scoped_lock lock(mutex_);
         if (Handle readMeanwhile = keptFor(leaf)) {
             return readMeanwhile;
@@ -656,7 +663,7 @@ Leaf::Leaf(const std::vector<Piece>& pieces)
     }
     if (!bounds_.isEmpty()) {
         viewBox_ = wholePixels(bounds_.inflated(VIEW_MARGIN));
-        source_ = document.toText(viewBox_);
+        source_ = Packed(document.toText(viewBox_));
     }
     hasText_ = document.hasText();
     if (hasText_) {
@@ -679,7 +686,7 @@ void Leaf::draw(Canvas& canvas) const
         return;
     }
     // Read only when a raster is drawn. Ahead, a handle of its own: librsvg's handles are not for two threads at once.
-    Documents::Handle document{nullptr, g_object_unref};
+    Handle document{nullptr, g_object_unref};
     const auto handle = [&] {
         if (document) {
             return document.get();
@@ -688,12 +695,7 @@ void Leaf::draw(Canvas& canvas) const
             document = documents().find(this, source_);
             return document.get();
         }
-        GError* error = nullptr;
-        document.reset(
-            RsvgLibrary::get().newFromData(reinterpret_cast<const guint8*>(source_.data()), source_.size(), &error));
-        if (!document) {
-            fail(error);
-        }
+        document = readDocument(source_);
         return document.get();
     };
     // librsvg cuts translucent groups off at the viewport's origin, so that must lie at the corner of the art.

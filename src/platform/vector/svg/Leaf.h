@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/core/Packed.h"
 #include "platform/vector/svg/SvgFile.h"
 
 #include <atomic>
@@ -36,6 +37,9 @@ public:
     bool contains(Point point) const;
 
     void draw(Canvas& canvas) const;
+
+    // What holding its document takes: packed, a fraction of the text's bytes.
+    size_t documentBytes() const { return source_.heldBytes(); }
 
     // Art with text is drawn on the main thread only, where the fonts are.
     bool canDrawAhead() const { return !hasText_; }
@@ -77,7 +81,8 @@ private:
     std::vector<Rect> boxes_;
     Rect bounds_;
     Rect viewBox_;
-    std::string source_;
+    // Unpacked each time librsvg reads it.
+    Packed source_;
     bool hasText_ = false;
 };
 
