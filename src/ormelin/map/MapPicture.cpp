@@ -35,13 +35,13 @@ Rect MapPicture::stageBounds() const
 void MapPicture::drawTextures()
 {
     const auto rows = paint_();
-    const double pixels =
+    const double height =
         std::accumulate(rows.begin(), rows.end(), 0.0, [](double sum, const auto& row) { return sum + row->height(); });
     double top = 0;
     for (const auto& row : rows) {
-        const auto image = gpu::Image::create(gpu::Texture::fromBitmap(row));
-        image->setPosition(0, area_.height * top / pixels);
-        image->setSize(area_.width, area_.height * row->height() / pixels);
+        const auto image = gpu::Image::create(row);
+        image->setPosition(0, area_.height * top / height);
+        image->setSize(area_.width, area_.height * row->height() / height);
         rows_->addChild(image);
         top += row->height();
     }

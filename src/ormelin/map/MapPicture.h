@@ -3,17 +3,13 @@
 #include "ormelin/map/MapStreamer.h"
 #include "velloqengine/display/Displays.h"
 
-namespace platform {
-class Bitmap;
-}
-
 namespace ormelin {
 
 // A large still picture on the map, stretched over an area of its parent. It may come in rows, from the top down,
 // which the GPU then takes up one by one as they come into view rather than all in one frame.
 class MapPicture : public MapPiece {
 public:
-    using Painter = std::function<std::vector<std::shared_ptr<Bitmap>>()>;
+    using Painter = std::function<std::vector<TexturePtr>()>;
 
     MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint, std::function<void()> onRelease = {},
                std::function<bool()> isReady = {});

@@ -2,11 +2,23 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
+#include <span>
+
 namespace platform::gpu {
 
 namespace {
 
-int longestSide = 4096;
+// Textures may be made on other threads, of pictures decoded there.
+std::atomic<int> longestSide = 4096;
+
+void checkSide(int width, int height)
+{
+    if (const int longest = longestSide; std::max(width, height) > longest) {
+        throw TextureTooLarge(
+            fmt::format("a texture of {} x {} pixels is over the limit of {}", width, height, longest));
+    }
+}
 
 } // namespace
 
@@ -21,13 +33,47 @@ Texture::Texture(std::shared_ptr<const Bitmap> bitmap, double scale, std::option
     if (!bitmap_ || !(scale > 0)) {
         throw std::invalid_argument("a texture needs a bitmap and a scale above 0");
     }
-    if (std::max(bitmap_->width(), bitmap_->height()) > longestSide) {
-        throw TextureTooLarge(fmt::format("a texture of {} x {} pixels is over the limit of {}", bitmap_->width(),
-                                          bitmap_->height(), longestSide));
-    }
+    checkSide(bitmap_->width(), bitmap_->height());
     texts_ = bitmap_->texts;
     width_ = size ? size->x : bitmap_->width() / scale;
     height_ = size ? size->y : bitmap_->height() / scale;
+}
+
+std::shared_ptr<Texture> Texture::fromPacked(Packed pixels, int width, int height, double scale)
+{
+    return std::make_shared<Texture>(std::move(pixels), width, height, scale);
+}
+
+Texture::Texture(Packed pixels, int width, int height, double scale)
+    : width_(width / scale), height_(height / scale), scale_(scale)
+{
+    if (width < 1 || height < 1 || pixels.size() != size_t(width) * height * sizeof(uint32_t) || !(scale > 0)) {
+        throw std::invalid_argument("a texture needs pixels of its size and a scale above 0");
+    }
+    checkSide(width, height);
+    packed_ = PackedBitmap{std::move(pixels), width, height};
+}
+
+const Bitmap* Texture::bitmap() const
+{
+    if (packed_) {
+        auto bitmap = std::make_shared<Bitmap>(packed_->width, packed_->height);
+        if (bitmap->hasPixels()) {
+            packed_->pixels.unpackInto(
+                std::as_writable_bytes(std::span(bitmap->pixels(), size_t(bitmap->width()) * bitmap->height())));
+        }
+        bitmap_ = std::move(bitmap);
+        packed_.reset();
+    }
+    return bitmap_.get();
+}
+
+size_t Texture::heldBytes() const
+{
+    if (packed_) {
+        return packed_->pixels.heldBytes();
+    }
+    return bitmap_ && bitmap_->hasPixels() ? size_t(bitmap_->width()) * bitmap_->height() * sizeof(uint32_t) : 0;
 }
 
 int Texture::maxSide()
@@ -42,6 +88,7 @@ void Texture::setMaxSide(int pixels)
 
 void Texture::dispose()
 {
+    packed_.reset();
     bitmap_.reset();
     uploaded_.reset();
     texts_.clear();
@@ -50,6 +97,7 @@ void Texture::dispose()
 void Texture::setUploaded(std::shared_ptr<void> copy)
 {
     uploaded_ = std::move(copy);
+    packed_.reset();
     bitmap_.reset();
 }
 

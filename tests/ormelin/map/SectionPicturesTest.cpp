@@ -28,11 +28,22 @@ struct SectionPicturesTest : support::HostTest {
     {
         for (const auto& row : rows) {
             if (y < row->height()) {
-                return row->pixel(x, y);
+                return row->bitmap()->pixel(x, y);
             }
-            y -= row->height();
+            y -= int(row->height());
         }
         throw std::out_of_range("below the picture");
+    }
+
+    static std::vector<uint32_t> pixelsOf(const platform::gpu::Texture& row)
+    {
+        const Bitmap& bitmap = *row.bitmap();
+        return {bitmap.pixels(), bitmap.pixels() + ptrdiff_t{bitmap.width()} * bitmap.height()};
+    }
+
+    static size_t bytesOf(const platform::gpu::Texture& row)
+    {
+        return size_t(row.width() * row.height()) * sizeof(uint32_t);
     }
 };
 
@@ -49,7 +60,7 @@ TEST_F(SectionPicturesTest, CutsThePictureIntoRowsThatAddUpToItAndHalvesItOnlyFo
         int height = 0;
         for (const auto& row : rows) {
             EXPECT_EQ(row->width(), whole->width() >> half);
-            height += row->height();
+            height += int(row->height());
         }
         EXPECT_EQ(height, whole->height() >> half);
         const int shown = whole->width() >> half;
@@ -60,6 +71,22 @@ TEST_F(SectionPicturesTest, CutsThePictureIntoRowsThatAddUpToItAndHalvesItOnlyFo
             }
         }
     }
+}
+
+// The rows of the sections around the view wait there to be shown, packed: byte for byte the picture once the GPU asks
+// for them, and then held only as they are.
+TEST_F(SectionPicturesTest, HoldsTheRowsPackedUntilTheirPixelsAreAskedFor)
+{
+    const auto whole = platform::halvePicture(*platform::loadPicture("assets/scenery/bSection07.jpg"));
+    const SectionPictures::Rows rows = SectionPictures(600).take(7);
+    std::vector<uint32_t> pixels;
+    for (const auto& row : rows) {
+        EXPECT_LT(row->heldBytes(), bytesOf(*row) / 2);
+        std::ranges::copy(pixelsOf(*row), std::back_inserter(pixels));
+        EXPECT_EQ(row->heldBytes(), bytesOf(*row));
+    }
+    ASSERT_EQ(pixels.size(), size_t(whole->width()) * whole->height());
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), whole->pixels()));
 }
 
 // During a drag the neighbours come from the other thread, and must be the same as those decoded on the spot. A map
@@ -79,10 +106,7 @@ TEST_F(SectionPicturesTest, GivesTheNeighboursPreparedAsTheyWouldBeMadeOnTheSpot
     for (size_t row = 0; row < fresh.size(); ++row) {
         ASSERT_EQ(prepared[row]->width(), fresh[row]->width());
         ASSERT_EQ(prepared[row]->height(), fresh[row]->height());
-        EXPECT_TRUE(std::equal(fresh[row]->pixels(),
-                               fresh[row]->pixels() + ptrdiff_t{fresh[row]->width()} * fresh[row]->height(),
-                               prepared[row]->pixels()))
-            << row;
+        EXPECT_TRUE(pixelsOf(*fresh[row]) == pixelsOf(*prepared[row])) << row;
     }
     EXPECT_EQ(fresh[0]->width(), 1026);
 }
@@ -100,10 +124,7 @@ TEST_F(SectionPicturesTest, TakesOverThePicturesPreparedAheadOnlyAtTheirWidth)
     for (size_t row = 0; row < fresh.size(); ++row) {
         ASSERT_EQ(ahead[row]->width(), 1026);
         ASSERT_EQ(ahead[row]->height(), fresh[row]->height());
-        EXPECT_TRUE(std::equal(fresh[row]->pixels(),
-                               fresh[row]->pixels() + ptrdiff_t{fresh[row]->width()} * fresh[row]->height(),
-                               ahead[row]->pixels()))
-            << row;
+        EXPECT_TRUE(pixelsOf(*fresh[row]) == pixelsOf(*ahead[row])) << row;
     }
 }
 

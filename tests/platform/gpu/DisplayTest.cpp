@@ -1,3 +1,4 @@
+#include "platform/core/Packed.h"
 #include "platform/gpu/AnimationClock.h"
 #include "platform/gpu/Button.h"
 #include "platform/gpu/Engine.h"
@@ -148,6 +149,52 @@ TEST_F(DisplayTest, ATextureOutlivesItsImagesAndHasALimit)
     Texture::setMaxSide(64);
     EXPECT_NO_THROW(texture(64, 64));
     EXPECT_THROW(texture(10, 65), TextureTooLarge);
+}
+
+// Pixels held packed take a fraction of their size until the first frame that shows them unpacks them, once, and
+// are then held as the bitmap alone.
+TEST_F(DisplayTest, APackedTextureHoldsLittleUntilItIsDrawnAndThenDrawsItsPixels)
+{
+    constexpr int WIDTH = 64, HEIGHT = 32;
+    constexpr size_t PIXELS = size_t{WIDTH} * HEIGHT, BYTES = PIXELS * sizeof(uint32_t);
+    // Each pixel of a row unlike the others, and each row marked at its start.
+    Bitmap pattern(WIDTH, HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            pattern.pixels()[y * WIDTH + x] =
+                0xFF000000 | uint32_t(x * 4) << 16 | uint32_t(y / 8 * 64) << 8 | uint32_t(x == 0 ? y : 0);
+        }
+    }
+    const auto packed = [&] { return Packed(std::as_bytes(std::span(pattern.pixels(), PIXELS))); };
+
+    const auto shown = Texture::fromPacked(packed(), WIDTH, HEIGHT);
+    EXPECT_LT(shown->heldBytes(), BYTES / 4);
+    const auto image = add(stage, Image::create(shown), {10, 20});
+    const Bitmap shot = host.screenshot();
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            ASSERT_EQ(shot.pixel(10 + x, 20 + y), pattern.pixel(x, y)) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(shown->heldBytes(), BYTES);
+    const Bitmap* unpacked = shown->bitmap();
+    host.screenshot();
+    EXPECT_EQ(shown->bitmap(), unpacked);
+
+    // At a scale, and let go of before it was ever drawn.
+    const auto unshown = Texture::fromPacked(packed(), WIDTH, HEIGHT, 2);
+    EXPECT_EQ(unshown->width(), WIDTH / 2);
+    image->setTexture(unshown);
+    unshown->dispose();
+    EXPECT_TRUE(unshown->isDisposed());
+    EXPECT_EQ(unshown->heldBytes(), 0);
+    EXPECT_EQ(host.screenshot().pixel(10, 20), 0xFF000000);
+
+    EXPECT_THROW(Texture::fromPacked(packed(), WIDTH, HEIGHT - 1), std::invalid_argument);
+    const int longest = Texture::maxSide();
+    Texture::setMaxSide(WIDTH - 1);
+    EXPECT_THROW(Texture::fromPacked(packed(), WIDTH, HEIGHT), TextureTooLarge);
+    Texture::setMaxSide(longest);
 }
 
 TEST_F(DisplayTest, AnimationsKeepTheirFrameTimesAndStandStillWithTheEngine)

@@ -1,5 +1,6 @@
 #include "platform/host/WindowRenderer.h"
 #include "drive/ChildProcess.h"
+#include "platform/core/Packed.h"
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
@@ -280,6 +281,30 @@ TEST_F(WindowRendererTest, DrawsInPartTheSamePixelsAsAWholeFrame)
             EXPECT_LT(*std::max_element(drawnInPart.begin() + 1, drawnInPart.end()), 0.5) << label;
         }
     }
+}
+
+// The renderer takes packed pixels up in the first frame that shows them, as it would the bitmap that was packed, and
+// lets go of them there.
+TEST_F(WindowRendererTest, TakesUpPackedPixelsAsTheBitmapThatWasPacked)
+{
+    const Bitmap pixels = *disc(90, 0x2F8FD6)->bitmap();
+    const auto frameOf = [&](const std::shared_ptr<gpu::Texture>& texture) {
+        gpu::Engine::setRoot(gpu::Sprite::create());
+        const auto image = gpu::Image::create(texture);
+        image->setPosition(13, 17);
+        gpu::Engine::root()->addChild(image);
+        renderer().invalidate();
+        EXPECT_TRUE(renderer().present());
+        return support::present(renderer().keptFrame());
+    };
+    const Bitmap plain = frameOf(gpu::Texture::fromBitmap(std::make_shared<Bitmap>(pixels)));
+    const auto packed = gpu::Texture::fromPacked(
+        Packed(std::as_bytes(std::span(pixels.pixels(), size_t(pixels.width()) * pixels.height()))), pixels.width(),
+        pixels.height());
+    const Bitmap unpacked = frameOf(packed);
+    EXPECT_EQ(firstDifference(unpacked, plain), size_t(plain.width()) * plain.height());
+    EXPECT_EQ(packed->heldBytes(), 0);
+    EXPECT_NE(packed->uploaded(), nullptr);
 }
 
 // SDL's renderer draws without a depth test; the context keeps a depth buffer, of the 16 bits that SDL asks for.

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace ormelin {
@@ -23,15 +24,17 @@ std::string fileOf(int section)
 
 SectionPictures::Rows cut(const platform::Bitmap& whole)
 {
+    using platform::gpu::Texture;
     SectionPictures::Rows rows;
     const int height = (whole.height() + ROWS - 1) / ROWS;
     for (int top = 0; top < whole.height(); top += height) {
-        auto row = std::make_shared<platform::Bitmap>(whole.width(), std::min(height, whole.height() - top));
-        if (whole.hasPixels() && row->hasPixels()) {
-            const uint32_t* first = whole.pixels() + size_t(top) * whole.width();
-            std::copy(first, first + size_t(row->width()) * row->height(), row->pixels());
+        const int rowHeight = std::min(height, whole.height() - top);
+        if (whole.hasPixels()) {
+            const std::span pixels(whole.pixels() + size_t(top) * whole.width(), size_t(whole.width()) * rowHeight);
+            rows.push_back(Texture::fromPacked(platform::Packed(std::as_bytes(pixels)), whole.width(), rowHeight));
+        } else {
+            rows.push_back(Texture::fromBitmap(std::make_shared<platform::Bitmap>(whole.width(), rowHeight)));
         }
-        rows.push_back(std::move(row));
     }
     return rows;
 }
