@@ -52,8 +52,8 @@ TEST_F(PreloaderTest, TheLoadingScreensLooksGoWithTheLoadingScreen)
     driver.runFrames(2);
     EXPECT_TRUE(LoadingBackdrop::isReady());
     const size_t withTheLooks = vec::Leaf::drawnAheadBytes();
-    // Six looks, each held as runs of one colour in some tens of kilobytes.
-    EXPECT_GT(withTheLooks, onTheMap + size_t{6} * 64 * 1024);
+    // Six looks, each held packed in some tens of kilobytes.
+    EXPECT_GT(withTheLooks, onTheMap + size_t{6} * 32 * 1024);
 
     const auto loading = ormelin::GameLoaderView::create(*ormelin::StageUtil::STAGE);
     driver.runFrames();

@@ -586,6 +586,11 @@ TEST_F(ClipTest, ArtDrawnAheadIsHeldSmallAndShowsAsIfDrawnInTheFrame)
         <defs><radialGradient id="r" cx="0.3" cy="0.2" r="0.9"><stop offset="0" stop-color="#fff8c4"/>
           <stop offset="1" stop-color="#2490e8"/></radialGradient></defs>
         <rect width="300" height="200" fill="url(#r)"/>)svg";
+    // Grain, which nothing packs.
+    const std::string sand = R"svg(
+        <defs><filter id="n" x="0" y="0" width="1" height="1"><feTurbulence baseFrequency="0.9" numOctaves="4"/>
+          </filter></defs>
+        <rect width="300" height="200" filter="url(#n)"/>)svg";
     const auto stage = std::make_shared<Stage>();
     stage->setStageSize(WIDTH, HEIGHT);
     const auto shown = [&](const std::shared_ptr<Clip>& art) {
@@ -597,7 +602,7 @@ TEST_F(ClipTest, ArtDrawnAheadIsHeldSmallAndShowsAsIfDrawnInTheFrame)
         return pixels;
     };
     const int opener = 0;
-    for (const auto& [art, isHeldSmall] : {std::pair{window, true}, std::pair{sky, false}}) {
+    for (const auto& [art, isHeldSmall] : {std::pair{window, true}, std::pair{sky, true}, std::pair{sand, false}}) {
         const auto drawnHere = shown(make(art));
         const size_t before = Leaf::drawnAheadBytes();
         const auto drawnAhead = make(art);

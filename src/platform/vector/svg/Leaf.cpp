@@ -132,7 +132,7 @@ public:
     size_t bytes() const
     {
         if (packed_) {
-            return packed_->bytes();
+            return packed_->heldBytes();
         }
         return pixels_ ? size_t(cairo_image_surface_get_stride(pixels_.get())) *
                              size_t(cairo_image_surface_get_height(pixels_.get()))
@@ -150,15 +150,22 @@ public:
         }
     }
 
-    // Holds the pixels as runs of one value along each row, where that takes less than half their bytes: the art of a
-    // window, drawn ahead and held until the window opens, is mostly flat colour and gradients from top to bottom.
+    // Holds the pixels packed, where that takes less than half their bytes: the art of a window, drawn ahead and held
+    // until the window opens, is mostly flat colour and gradients from top to bottom.
     void pack()
     {
-        if (pixels_ && !packed_) {
-            packed_ = Runs::of(pixels_.get());
-            if (packed_) {
-                pixels_ = nullptr;
-            }
+        if (!pixels_ || packed_) {
+            return;
+        }
+        cairo_surface_flush(pixels_.get());
+        const size_t plainBytes = bytes();
+        auto packed = std::make_shared<const Packed>(
+            std::span(reinterpret_cast<const std::byte*>(cairo_image_surface_get_data(pixels_.get())), plainBytes));
+        if (packed->heldBytes() < plainBytes / 2) {
+            packed_ = std::move(packed);
+            packedWidth_ = cairo_image_surface_get_width(pixels_.get());
+            packedHeight_ = cairo_image_surface_get_height(pixels_.get());
+            pixels_ = nullptr;
         }
     }
 
@@ -170,89 +177,23 @@ public:
         }
         Raster plain = *this;
         plain.packed_ = nullptr;
-        plain.pixels_ = packed_->surface();
+        plain.pixels_ = newSurface(packedWidth_, packedHeight_);
+        cairo_surface_flush(plain.pixels_.get());
+        packed_->unpackInto(std::span(reinterpret_cast<std::byte*>(cairo_image_surface_get_data(plain.pixels_.get())),
+                                      packed_->size()));
+        cairo_surface_mark_dirty(plain.pixels_.get());
         return plain;
     }
 
 private:
-    class Runs {
-    public:
-        // None where the runs would not save half the bytes.
-        static std::shared_ptr<const Runs> of(cairo_surface_t* surface)
-        {
-            cairo_surface_flush(surface);
-            const int width = cairo_image_surface_get_width(surface);
-            const int height = cairo_image_surface_get_height(surface);
-            const int stride = cairo_image_surface_get_stride(surface) / int(sizeof(uint32_t));
-            const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
-            const auto eachRun = [&](const auto& take) {
-                for (int y = 0; y < height; ++y) {
-                    const uint32_t* row = pixels + ptrdiff_t(y) * stride;
-                    for (int x = 0; x < width;) {
-                        int length = 1;
-                        while (x + length < width && row[x + length] == row[x] &&
-                               length < std::numeric_limits<uint16_t>::max()) {
-                            ++length;
-                        }
-                        take(row[x], length);
-                        x += length;
-                    }
-                }
-            };
-            size_t count = 0;
-            eachRun([&](uint32_t, int) { ++count; });
-            const size_t plainBytes = size_t(stride) * size_t(height) * sizeof(uint32_t);
-            if (count * BYTES_PER_RUN >= plainBytes / 2) {
-                return nullptr;
-            }
-            auto runs = std::make_shared<Runs>();
-            runs->width_ = width;
-            runs->height_ = height;
-            runs->values_.reserve(count);
-            runs->lengths_.reserve(count);
-            eachRun([&](uint32_t value, int length) {
-                runs->values_.push_back(value);
-                runs->lengths_.push_back(uint16_t(length));
-            });
-            return runs;
-        }
-
-        size_t bytes() const { return values_.size() * BYTES_PER_RUN; }
-
-        Surface surface() const
-        {
-            Surface made = newSurface(width_, height_);
-            cairo_surface_flush(made.get());
-            const int stride = cairo_image_surface_get_stride(made.get()) / int(sizeof(uint32_t));
-            auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(made.get()));
-            int x = 0;
-            for (size_t run = 0; run < values_.size(); ++run) {
-                std::fill_n(row + x, lengths_[run], values_[run]);
-                x += lengths_[run];
-                if (x == width_) {
-                    x = 0;
-                    row += stride;
-                }
-            }
-            cairo_surface_mark_dirty(made.get());
-            return made;
-        }
-
-    private:
-        static constexpr size_t BYTES_PER_RUN = sizeof(uint32_t) + sizeof(uint16_t);
-
-        int width_ = 0;
-        int height_ = 0;
-        std::vector<uint32_t> values_;
-        std::vector<uint16_t> lengths_;
-    };
-
     int width_ = 0;
     int height_ = 0;
     std::optional<BorderCut> cut_;
     // The whole, or the art's rectangle of a cut; null when a cut leaves nothing but the border, or while packed.
     Surface pixels_;
-    std::shared_ptr<const Runs> packed_;
+    std::shared_ptr<const Packed> packed_;
+    int packedWidth_ = 0;
+    int packedHeight_ = 0;
 };
 
 // Rasters of leaves as they were last drawn, so that a window or a screen that shows the same art in the same place
