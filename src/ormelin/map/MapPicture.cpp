@@ -32,7 +32,8 @@ Rect MapPicture::stageBounds() const
     return rows_->globalMatrix().apply(Rect{0, 0, area_.width, area_.height});
 }
 
-void MapPicture::drawTextures()
+// Its rows are held packed until they show, whether in view or not.
+void MapPicture::drawTextures(bool /*isInView*/)
 {
     const auto rows = paint_();
     const double height =

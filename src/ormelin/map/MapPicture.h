@@ -18,7 +18,7 @@ public:
 private:
     Rect stageBounds() const override;
     bool isReady() override { return !isReady_ || isReady_(); }
-    void drawTextures() override;
+    void drawTextures(bool isInView) override;
     void releaseTextures() override;
 
     Rect area_;

@@ -50,7 +50,8 @@ void MapStreamer::update()
         }
     }
 
-    if (due.empty() && nearest) {
+    const bool isAhead = due.empty() && nearest;
+    if (isAhead) {
         due.push_back(nearest);
     }
     // Asking begins the work of every piece in view on other threads, so that they are not made one after the other.
@@ -69,7 +70,7 @@ void MapStreamer::update()
         }
         // Set first, so that a picture that cannot be read is reported once.
         piece->isDrawn_ = true;
-        piece->drawTextures();
+        piece->drawTextures(!isAhead);
     }
     if (!isWaiting) {
         for (const auto& callback : std::exchange(inViewDrawn_, {})) {

@@ -24,7 +24,8 @@ private:
     virtual bool isReady() { return true; }
     // Whether its textures are drawn from vector art on this thread, which takes a millisecond or more.
     virtual bool drawsArt() const { return false; }
-    virtual void drawTextures() = 0;
+    // Ahead of its coming into view, its textures can wait packed.
+    virtual void drawTextures(bool isInView) = 0;
     virtual void releaseTextures() = 0;
 
     bool isDrawn_ = false;

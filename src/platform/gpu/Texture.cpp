@@ -44,6 +44,18 @@ std::shared_ptr<Texture> Texture::fromPacked(Packed pixels, int width, int heigh
     return std::make_shared<Texture>(std::move(pixels), width, height, scale);
 }
 
+std::shared_ptr<Texture> Texture::packedFrom(const std::shared_ptr<const Bitmap>& bitmap, double scale)
+{
+    if (!bitmap || !bitmap->hasPixels()) {
+        return fromBitmap(bitmap, scale);
+    }
+    const size_t count = size_t(bitmap->width()) * bitmap->height();
+    auto texture =
+        fromPacked(Packed(std::as_bytes(std::span(bitmap->pixels(), count))), bitmap->width(), bitmap->height(), scale);
+    texture->texts_ = bitmap->texts;
+    return texture;
+}
+
 Texture::Texture(Packed pixels, int width, int height, double scale)
     : width_(width / scale), height_(height / scale), scale_(scale)
 {

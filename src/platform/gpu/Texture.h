@@ -24,6 +24,9 @@ public:
     // renderer that takes them up or by anyone else. Throws TextureTooLarge, or std::invalid_argument when the pixels
     // are not of that size.
     static std::shared_ptr<Texture> fromPacked(Packed pixels, int width, int height, double scale = 1);
+    // Of a bitmap that will not show soon: its pixels are held packed until they are first asked for, and its texts
+    // are kept. A bitmap without pixels is held as it is.
+    static std::shared_ptr<Texture> packedFrom(const std::shared_ptr<const Bitmap>& bitmap, double scale = 1);
 
     // A size in points, when given, stands for that of the bitmap at the scale.
     Texture(std::shared_ptr<const Bitmap> bitmap, double scale, std::optional<Point> size = {});

@@ -1,5 +1,6 @@
 #include "MapFixture.h"
 #include "ormelin/game/level/LevelController.h"
+#include "ormelin/util/StageUtil.h"
 
 using namespace ormelin;
 using testing::Contains;
@@ -35,6 +36,41 @@ TEST_F(LevelButton, ShowsStarsGoldAndBoss)
         EXPECT_EQ(button->hasArrow(), each.level == 21);
     }
     EXPECT_FALSE(sections().getButton(22)->look());
+}
+
+struct DrawnLevelButton : MapFixture {
+    DrawnLevelButton() : MapFixture(withPixels()) {}
+};
+
+// A button drawn beyond the view waits with its looks packed, and keeps its number for those who read the screen; one
+// in view has them spelled out for the frame that shows it.
+TEST_F(DrawnLevelButton, BeyondTheViewItsLooksWaitPacked)
+{
+    startAt(21);
+    driver.wait(2);
+    const auto looksOf = [](int level) { return sections().getButton(level)->button->upTexture(); };
+    const auto inView = looksOf(21);
+    ASSERT_NE(inView->bitmap(), nullptr);
+    const size_t bytes = size_t(inView->bitmap()->width()) * inView->bitmap()->height() * sizeof(uint32_t);
+
+    EXPECT_EQ(inView->heldBytes(), bytes);
+
+    // Those that came into view on the way to level 21 have theirs spelled out.
+    const Rect screen{0, 0, double(StageUtil::STAGE_WIDTH), double(StageUtil::STAGE_HEIGHT)};
+    int packed = 0;
+    for (int level = 1; level <= 40; ++level) {
+        const auto button = sections().getButton(level);
+        if (!button || !button->look() || !button->isDrawn()) {
+            continue;
+        }
+        const auto looks = looksOf(level);
+        if (looks->heldBytes() < bytes / 2) {
+            ++packed;
+            EXPECT_TRUE(button->button->globalBounds().intersected(screen).isEmpty()) << level;
+            EXPECT_THAT(looks->texts(), Contains(testing::Field(&DrawnText::text, std::to_string(level)))) << level;
+        }
+    }
+    EXPECT_GT(packed, 2);
 }
 
 TEST_F(LevelButton, LeadsABeginnerToTheNewestLevel)

@@ -20,6 +20,8 @@ namespace ormelin {
 
 // The real game, started on the map.
 struct MapFixture : support::HostTest {
+    explicit MapFixture(const platform::HeadlessOptions& options = withoutPixels()) : HostTest(options) {}
+
     // A value for the store, before the start.
     void store(std::string_view key, const Value& value) { stored_[std::string(key)] = value; }
 

@@ -28,7 +28,7 @@ private:
         log_.push_back("ask " + name_);
         return isDone;
     }
-    void drawTextures() override { log_.push_back("draw " + name_); }
+    void drawTextures(bool isInView) override { log_.push_back("draw " + name_ + (isInView ? "" : " ahead")); }
     void releaseTextures() override { log_.push_back("release " + name_); }
 
     std::string name_;
@@ -77,6 +77,34 @@ TEST_F(MapStreamerTest, BeginsTheWorkOfEveryPieceInViewAndDrawsEachOnceItIsReady
     EXPECT_THAT(log, testing::Contains("draw b"));
     EXPECT_EQ(std::ranges::count(log, std::string("draw b")), 1);
     EXPECT_THAT(log, testing::Not(testing::Contains("draw far")));
+}
+
+// With nothing in view left to draw, the nearest piece within a screen is drawn, one a frame, and told that it is not
+// in view, so that its textures may wait packed.
+TEST_F(MapStreamerTest, DrawsTheNearestPieceAheadOnceTheViewIsDrawn)
+{
+    std::vector<std::string> log;
+    MapStreamer streamer;
+    const auto shown = std::make_shared<Piece>("shown", 0, log);
+    const auto next = std::make_shared<Piece>("next", HEIGHT + 100, log);
+    const auto later = std::make_shared<Piece>("later", HEIGHT + 300, log);
+    for (const auto& piece : {shown, next, later}) {
+        piece->isDone = true;
+        streamer.add(piece);
+    }
+    const auto drawn = [&] {
+        std::vector<std::string> draws;
+        std::ranges::copy_if(log, std::back_inserter(draws),
+                             [](const auto& entry) { return entry.starts_with("draw"); });
+        log.clear();
+        return draws;
+    };
+    platform::Frames::run();
+    EXPECT_THAT(drawn(), ElementsAre("draw shown"));
+    platform::Frames::run();
+    EXPECT_THAT(drawn(), ElementsAre("draw next ahead"));
+    platform::Frames::run();
+    EXPECT_THAT(drawn(), ElementsAre("draw later ahead"));
 }
 
 // A frame draws a few pieces of art at most, and the rest on the frames after; the pieces that only show pictures are

@@ -1,12 +1,16 @@
+#include "ormelin/game/level/piece/BoardArt.h"
 #include "DrawnBoard.h"
 #include "ormelin/data/LevelData.h"
 #include "ormelin/game/level/piece/PieceBox.h"
 #include "ormelin/game/level/view/LevelGridView.h"
 #include "ormelin/gpu/TextureData.h"
 #include "ormelin/util/StageUtil.h"
+#include "platform/gpu/MovieClip.h"
 #include "platform/gpu/Sprite.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace ormelin {
 namespace {
@@ -36,6 +40,32 @@ TEST(BoardArt, TheCratesOfALevelAreDrawnBeforeItsBuild)
     const auto tile = gpu::Sprite::create();
     const PieceBox box(*tile, false);
     EXPECT_EQ(TextureData::dTexture, drawnAhead);
+    TextureData::clean();
+}
+
+// Until a crate breaks, its frames drawn ahead wait packed, and they give the pixels that drawing them then would.
+TEST(BoardArt, TheFramesDrawnAheadWaitPackedAndGiveTheirPixels)
+{
+    Bitmap::setDrawsPixels(true);
+    StageUtil::STAGE_WIDTH = 480;
+    LevelData::SCALE_GRID = StageUtil::STAGE_WIDTH / LevelData::MAX_COL;
+    TextureData::clean();
+    BoardArt::drawAhead("mcPieceBox");
+    auto drawnAhead = TextureData::dTexture;
+    TextureData::clean();
+    const auto drawnNow = BoardArt::animation("mcPieceBox", 1);
+    ASSERT_EQ(size_t(drawnNow->numFrames()), drawnAhead.size());
+
+    for (int frame = 1; frame <= drawnNow->numFrames(); ++frame) {
+        const gpu::Texture& ahead = *drawnAhead.at(fmt::format("mcPieceBox_{}", frame));
+        const gpu::Texture& now = *drawnNow->frames().at(frame - 1);
+        ASSERT_NE(now.bitmap(), nullptr);
+        const size_t bytes = now.heldBytes();
+        EXPECT_LT(ahead.heldBytes(), bytes / 2) << frame;
+        ASSERT_NE(ahead.bitmap(), nullptr);
+        EXPECT_EQ(ahead.heldBytes(), bytes) << frame;
+        EXPECT_EQ(std::memcmp(ahead.bitmap()->pixels(), now.bitmap()->pixels(), bytes), 0) << frame;
+    }
     TextureData::clean();
 }
 

@@ -10,23 +10,25 @@ namespace ormelin {
 
 namespace {
 
-TexturePtr frameTexture(vec::Clip& clip, std::string_view clipName, int frame)
+// Drawn ahead, the frames wait packed until they show.
+TexturePtr frameTexture(vec::Clip& clip, std::string_view clipName, int frame, bool isAhead = false)
 {
     return TextureData::get(fmt::format("{}_{}", clipName, frame), [&] {
         const double scale = BoardArt::toPixels(LevelData::MOBILE_ZOOM);
         clip.gotoAndStop(frame);
         clip.setScale(scale);
-        return TextureUtil::getTextureWithScaleAndBitmapData(TextureUtil::getBitmapDataWithScale(clip, scale),
-                                                             LevelData::MOBILE_ZOOM);
+        auto bitmap = TextureUtil::getBitmapDataWithScale(clip, scale);
+        return isAhead ? gpu::Texture::packedFrom(bitmap, LevelData::MOBILE_ZOOM)
+                       : TextureUtil::getTextureWithScaleAndBitmapData(std::move(bitmap), LevelData::MOBILE_ZOOM);
     });
 }
 
-gpu::MovieClip::Textures frameTextures(std::string_view clipName)
+gpu::MovieClip::Textures frameTextures(std::string_view clipName, bool isAhead = false)
 {
     const auto clip = vec::Clip::create(clipName);
     gpu::MovieClip::Textures frames;
     for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
-        frames.push_back(frameTexture(*clip, clipName, frame));
+        frames.push_back(frameTexture(*clip, clipName, frame, isAhead));
     }
     return frames;
 }
@@ -50,7 +52,7 @@ std::shared_ptr<gpu::MovieClip> BoardArt::animation(std::string_view clipName, d
 
 void BoardArt::drawAhead(std::string_view clipName)
 {
-    frameTextures(clipName);
+    frameTextures(clipName, true);
 }
 
 } // namespace ormelin

@@ -78,9 +78,10 @@ void press(vec::Clip& art)
     art.clip("$colors")->setY(art.clip("$colors")->y() + 1);
 }
 
-TexturePtr draw(const vec::Clip& art)
+TexturePtr draw(const vec::Clip& art, bool isShownSoon = true)
 {
-    return TextureUtil::getTextureWithScale(art, BitmapDataUtil::SCALE);
+    const auto bitmap = TextureUtil::getBitmapDataWithScale(art, BitmapDataUtil::SCALE);
+    return isShownSoon ? gpu::Texture::fromBitmap(bitmap) : gpu::Texture::packedFrom(bitmap);
 }
 
 TexturePtr lockedTexture()
@@ -129,13 +130,13 @@ Rect MobileLevelButtonView::stageBounds() const
     return button->globalBounds();
 }
 
-void MobileLevelButtonView::drawTextures()
+void MobileLevelButtonView::drawTextures(bool isInView)
 {
     if (look_) {
         const auto art = createOpenArt(model_->number, *look_);
-        const auto up = draw(*art);
+        const auto up = draw(*art, isInView);
         press(*art);
-        button->setTextures(up, draw(*art));
+        button->setTextures(up, draw(*art, isInView));
     }
 }
 

@@ -46,7 +46,7 @@ public:
 private:
     Rect stageBounds() const override;
     bool drawsArt() const override { return true; }
-    void drawTextures() override;
+    void drawTextures(bool isInView) override;
     void releaseTextures() override;
 
     void onTap();
