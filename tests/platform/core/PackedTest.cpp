@@ -23,7 +23,7 @@ std::vector<std::byte> unpacked(const Packed& packed)
 // What is held comes back byte for byte, packed where that saves room and as it was where it does not.
 TEST(Packed, GivesBackTheBytesItWasGiven)
 {
-    std::vector<std::byte> rows(256 * 64 * 4);
+    std::vector<std::byte> rows(size_t{256} * 64 * 4);
     for (size_t index = 0; index < rows.size(); ++index) {
         rows[index] = std::byte((index / 4 % 256) / 16);
     }
