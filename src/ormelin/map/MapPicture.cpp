@@ -1,5 +1,6 @@
 #include "ormelin/map/MapPicture.h"
 
+#include "ormelin/util/StageUtil.h"
 #include "platform/core/Bitmap.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
@@ -32,19 +33,22 @@ Rect MapPicture::stageBounds() const
     return rows_->globalMatrix().apply(Rect{0, 0, area_.width, area_.height});
 }
 
-// Its rows are held packed until they show, whether in view or not.
 void MapPicture::drawTextures(bool /*isInView*/)
 {
     const auto rows = paint_();
-    const double height =
-        std::accumulate(rows.begin(), rows.end(), 0.0, [](double sum, const auto& row) { return sum + row->height(); });
+    const double height = std::accumulate(rows.begin(), rows.end(), 0.0,
+                                          [](double sum, const Row& row) { return sum + row.pixels->height(); });
+    const Matrix toStage = rows_->globalMatrix();
+    const Rect screen{0, 0, double(StageUtil::STAGE_WIDTH), double(StageUtil::STAGE_HEIGHT)};
     double top = 0;
-    for (const auto& row : rows) {
-        const auto image = gpu::Image::create(row);
-        image->setPosition(0, area_.height * top / height);
-        image->setSize(area_.width, area_.height * row->height() / height);
+    for (const Row& row : rows) {
+        const Rect area{0, area_.height * top / height, area_.width, area_.height * row.pixels->height() / height};
+        const bool shows = !toStage.apply(area).intersected(screen).isEmpty();
+        const auto image = gpu::Image::create(shows || !row.packed ? gpu::Texture::fromBitmap(row.pixels) : row.packed);
+        image->setPosition(area.x, area.y);
+        image->setSize(area.width, area.height);
         rows_->addChild(image);
-        top += row->height();
+        top += row.pixels->height();
     }
 }
 

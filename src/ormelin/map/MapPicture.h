@@ -3,13 +3,23 @@
 #include "ormelin/map/MapStreamer.h"
 #include "velloqengine/display/Displays.h"
 
+namespace platform {
+class Bitmap;
+}
+
 namespace ormelin {
 
 // A large still picture on the map, stretched over an area of its parent. It may come in rows, from the top down,
-// which the GPU then takes up one by one as they come into view rather than all in one frame.
+// which the GPU then takes up one by one as they come into view rather than all in one frame; those beyond the view
+// wait packed, where they come so.
 class MapPicture : public MapPiece {
 public:
-    using Painter = std::function<std::vector<TexturePtr>()>;
+    // A row as it was drawn or decoded and, for one that need not show at once, the same packed.
+    struct Row {
+        std::shared_ptr<const Bitmap> pixels;
+        TexturePtr packed;
+    };
+    using Painter = std::function<std::vector<Row>()>;
 
     MapPicture(gpu::Sprite& parent, const Rect& area, Painter paint, std::function<void()> onRelease = {},
                std::function<bool()> isReady = {});

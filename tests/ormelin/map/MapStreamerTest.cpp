@@ -1,6 +1,11 @@
 #include "ormelin/map/MapStreamer.h"
+#include "ormelin/map/MapPicture.h"
 #include "ormelin/util/StageUtil.h"
+#include "platform/core/Bitmap.h"
 #include "platform/core/Frames.h"
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/gpu/Texture.h"
 #include "support/HostTest.h"
 
 #include <gmock/gmock.h>
@@ -137,6 +142,48 @@ TEST_F(MapStreamerTest, DrawsAFewPiecesOfArtAFrameAndTheViewIsWholeAfterTheLast)
     platform::Frames::run();
     EXPECT_EQ(drawn(), MapStreamer::MOST_ART_A_FRAME + 3);
     EXPECT_TRUE(isWhole);
+}
+
+// A picture on the map whose rows come packed as well lays the rows that show with their pixels, for the frame that
+// takes them up, and those beyond the view packed.
+struct MapPictureTest : support::HostTest {
+    MapPictureTest() : HostTest(withPixels())
+    {
+        StageUtil::STAGE_WIDTH = 100;
+        StageUtil::STAGE_HEIGHT = 800;
+    }
+    ~MapPictureTest() override
+    {
+        StageUtil::STAGE_WIDTH = width_;
+        StageUtil::STAGE_HEIGHT = height_;
+    }
+
+private:
+    int width_ = StageUtil::STAGE_WIDTH;
+    int height_ = StageUtil::STAGE_HEIGHT;
+};
+
+TEST_F(MapPictureTest, RowsBeyondTheViewWaitPacked)
+{
+    std::vector<MapPicture::Row> rows;
+    for (uint32_t row = 0; row < 4; ++row) {
+        auto pixels = std::make_shared<platform::Bitmap>(100, 400, 0xFF336699 + row);
+        const std::span bytes(pixels->pixels(), size_t{100} * 400);
+        rows.push_back({pixels, platform::gpu::Texture::fromPacked(platform::Packed(std::as_bytes(bytes)), 100, 400)});
+    }
+    const auto parent = platform::gpu::Sprite::create();
+    MapStreamer streamer;
+    const auto picture = std::make_shared<MapPicture>(*parent, Rect{0, 0, 100, 1600}, [&] { return rows; });
+    streamer.add(picture);
+    platform::Frames::run();
+
+    const auto& laid = dynamic_cast<const platform::gpu::Sprite&>(*parent->getChildAt(0));
+    ASSERT_EQ(laid.numChildren(), 5);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const auto& image = dynamic_cast<const platform::gpu::Image&>(*laid.getChildAt(int(row) + 1));
+        EXPECT_EQ(image.texture() == rows[row].packed, row >= 2) << row;
+        EXPECT_EQ(image.texture()->bitmap()->pixel(0, 0), 0xFF336699 + row) << row;
+    }
 }
 
 } // namespace

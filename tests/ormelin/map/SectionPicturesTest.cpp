@@ -1,5 +1,6 @@
 #include "ormelin/map/section/SectionPictures.h"
 #include "platform/core/Bitmap.h"
+#include "platform/gpu/Texture.h"
 #include "support/HostTest.h"
 
 using namespace ormelin;
@@ -27,23 +28,17 @@ struct SectionPicturesTest : support::HostTest {
     static uint32_t pixelOf(const SectionPictures::Rows& rows, int x, int y)
     {
         for (const auto& row : rows) {
-            if (y < row->height()) {
-                return row->bitmap()->pixel(x, y);
+            if (y < row.pixels->height()) {
+                return row.pixels->pixel(x, y);
             }
-            y -= int(row->height());
+            y -= row.pixels->height();
         }
         throw std::out_of_range("below the picture");
     }
 
-    static std::vector<uint32_t> pixelsOf(const platform::gpu::Texture& row)
+    static std::vector<uint32_t> pixelsOf(const Bitmap& bitmap)
     {
-        const Bitmap& bitmap = *row.bitmap();
         return {bitmap.pixels(), bitmap.pixels() + ptrdiff_t{bitmap.width()} * bitmap.height()};
-    }
-
-    static size_t bytesOf(const platform::gpu::Texture& row)
-    {
-        return size_t(row.width() * row.height()) * sizeof(uint32_t);
     }
 };
 
@@ -59,8 +54,8 @@ TEST_F(SectionPicturesTest, CutsThePictureIntoRowsThatAddUpToItAndHalvesItOnlyFo
 
         int height = 0;
         for (const auto& row : rows) {
-            EXPECT_EQ(row->width(), whole->width() >> half);
-            height += int(row->height());
+            EXPECT_EQ(row.pixels->width(), whole->width() >> half);
+            height += row.pixels->height();
         }
         EXPECT_EQ(height, whole->height() >> half);
         const int shown = whole->width() >> half;
@@ -73,20 +68,18 @@ TEST_F(SectionPicturesTest, CutsThePictureIntoRowsThatAddUpToItAndHalvesItOnlyFo
     }
 }
 
-// The rows of the sections around the view wait there to be shown, packed: byte for byte the picture once the GPU asks
-// for them, and then held only as they are.
-TEST_F(SectionPicturesTest, HoldsTheRowsPackedUntilTheirPixelsAreAskedFor)
+// The rows come packed too, for those that wait beyond the view: byte for byte the picture once the GPU asks for
+// them, and then held only as they are.
+TEST_F(SectionPicturesTest, PacksTheRowsForThoseThatWaitToBeShown)
 {
-    const auto whole = platform::halvePicture(*platform::loadPicture("assets/scenery/bSection07.jpg"));
     const SectionPictures::Rows rows = SectionPictures(600).take(7);
-    std::vector<uint32_t> pixels;
     for (const auto& row : rows) {
-        EXPECT_LT(row->heldBytes(), bytesOf(*row) / 2);
-        std::ranges::copy(pixelsOf(*row), std::back_inserter(pixels));
-        EXPECT_EQ(row->heldBytes(), bytesOf(*row));
+        const size_t bytes = size_t(row.pixels->width()) * row.pixels->height() * sizeof(uint32_t);
+        ASSERT_TRUE(row.packed);
+        EXPECT_LT(row.packed->heldBytes(), bytes / 2);
+        EXPECT_EQ(pixelsOf(*row.packed->bitmap()), pixelsOf(*row.pixels));
+        EXPECT_EQ(row.packed->heldBytes(), bytes);
     }
-    ASSERT_EQ(pixels.size(), size_t(whole->width()) * whole->height());
-    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), whole->pixels()));
 }
 
 // During a drag the neighbours come from the other thread, and must be the same as those decoded on the spot. A map
@@ -100,15 +93,15 @@ TEST_F(SectionPicturesTest, GivesTheNeighboursPreparedAsTheyWouldBeMadeOnTheSpot
     pictures.setDragged(false);
     pictures.setDragged(true);
     pictures.setDragged(false);
-    EXPECT_EQ(pictures.take(22).at(0)->width(), 1026);
+    EXPECT_EQ(pictures.take(22).at(0).pixels->width(), 1026);
     const SectionPictures::Rows fresh = SectionPictures(600).take(21);
     ASSERT_EQ(prepared.size(), fresh.size());
     for (size_t row = 0; row < fresh.size(); ++row) {
-        ASSERT_EQ(prepared[row]->width(), fresh[row]->width());
-        ASSERT_EQ(prepared[row]->height(), fresh[row]->height());
-        EXPECT_TRUE(pixelsOf(*fresh[row]) == pixelsOf(*prepared[row])) << row;
+        ASSERT_EQ(prepared[row].pixels->width(), fresh[row].pixels->width());
+        ASSERT_EQ(prepared[row].pixels->height(), fresh[row].pixels->height());
+        EXPECT_TRUE(pixelsOf(*fresh[row].pixels) == pixelsOf(*prepared[row].pixels)) << row;
     }
-    EXPECT_EQ(fresh[0]->width(), 1026);
+    EXPECT_EQ(fresh[0].pixels->width(), 1026);
 }
 
 // Pictures begun for the next visit are taken over only by pictures of their width, and are the same as those decoded
@@ -116,15 +109,15 @@ TEST_F(SectionPicturesTest, GivesTheNeighboursPreparedAsTheyWouldBeMadeOnTheSpot
 TEST_F(SectionPicturesTest, TakesOverThePicturesPreparedAheadOnlyAtTheirWidth)
 {
     SectionPictures::prepareAhead({20, 21}, 600);
-    EXPECT_EQ(SectionPictures(1100).take(20).at(0)->width(), 2052);
+    EXPECT_EQ(SectionPictures(1100).take(20).at(0).pixels->width(), 2052);
 
     const SectionPictures::Rows ahead = SectionPictures(600).take(20);
     const SectionPictures::Rows fresh = SectionPictures(600).take(20);
     ASSERT_EQ(ahead.size(), fresh.size());
     for (size_t row = 0; row < fresh.size(); ++row) {
-        ASSERT_EQ(ahead[row]->width(), 1026);
-        ASSERT_EQ(ahead[row]->height(), fresh[row]->height());
-        EXPECT_TRUE(pixelsOf(*fresh[row]) == pixelsOf(*ahead[row])) << row;
+        ASSERT_EQ(ahead[row].pixels->width(), 1026);
+        ASSERT_EQ(ahead[row].pixels->height(), fresh[row].pixels->height());
+        EXPECT_TRUE(pixelsOf(*fresh[row].pixels) == pixelsOf(*ahead[row].pixels)) << row;
     }
 }
 

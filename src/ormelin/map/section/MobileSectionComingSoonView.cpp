@@ -3,7 +3,6 @@
 #include "ormelin/gpu/BitmapDataUtil.h"
 #include "ormelin/language/LanguageData.h"
 #include "ormelin/language/LanguageKey.h"
-#include "platform/gpu/Texture.h"
 #include "platform/vector/Clip.h"
 #include "platform/vector/TextField.h"
 #include "velloqengine/display/BitmapFactory.h"
@@ -31,8 +30,9 @@ MobileSectionComingSoonView::MobileSectionComingSoonView(gpu::Sprite& section, M
     for (double top = 0; top < whole.height; top += bandHeight) {
         const Rect size{0, 0, whole.width, std::min(bandHeight, whole.height - top)};
         const auto paint = [=] {
-            return std::vector{gpu::Texture::fromBitmap(
-                BitmapFactory::getBitmapData(*art, {Matrix::scaling(scale).then(Matrix::translation(0, -top))}, size))};
+            return std::vector{MapPicture::Row{
+                BitmapFactory::getBitmapData(*art, {Matrix::scaling(scale).then(Matrix::translation(0, -top))}, size),
+                nullptr}};
         };
         bands_.push_back(
             std::make_shared<MapPicture>(section, Rect{0, top - whole.height, size.width, size.height}, paint));

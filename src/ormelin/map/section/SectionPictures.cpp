@@ -3,6 +3,7 @@
 #include "ormelin/map/section/SectionUtil.h"
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Bitmap.h"
+#include "platform/gpu/Texture.h"
 
 #include <fmt/core.h>
 
@@ -24,17 +25,18 @@ std::string fileOf(int section)
 
 SectionPictures::Rows cut(const platform::Bitmap& whole)
 {
-    using platform::gpu::Texture;
     SectionPictures::Rows rows;
     const int height = (whole.height() + ROWS - 1) / ROWS;
     for (int top = 0; top < whole.height(); top += height) {
-        const int rowHeight = std::min(height, whole.height() - top);
-        if (whole.hasPixels()) {
-            const std::span pixels(whole.pixels() + size_t(top) * whole.width(), size_t(whole.width()) * rowHeight);
-            rows.push_back(Texture::fromPacked(platform::Packed(std::as_bytes(pixels)), whole.width(), rowHeight));
-        } else {
-            rows.push_back(Texture::fromBitmap(std::make_shared<platform::Bitmap>(whole.width(), rowHeight)));
+        auto row = std::make_shared<platform::Bitmap>(whole.width(), std::min(height, whole.height() - top));
+        TexturePtr packed;
+        if (whole.hasPixels() && row->hasPixels()) {
+            const std::span pixels(whole.pixels() + size_t(top) * whole.width(), size_t(row->width()) * row->height());
+            std::ranges::copy(pixels, row->pixels());
+            packed = platform::gpu::Texture::fromPacked(platform::Packed(std::as_bytes(pixels)), row->width(),
+                                                        row->height());
         }
+        rows.push_back({std::move(row), std::move(packed)});
     }
     return rows;
 }

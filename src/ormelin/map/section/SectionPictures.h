@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ormelin/map/MapPicture.h"
 #include "platform/gpu/Pictures.h"
-#include "platform/gpu/Texture.h"
 
 #include <future>
 #include <map>
@@ -12,10 +12,10 @@ namespace ormelin {
 // The sections' pictures, in rows. Decoding one takes longer than a frame, so while the map is dragged the two that
 // border on those in use are kept ready by another thread. At rest they are let go of once decoded: those in use reach
 // a screen beyond the view, which a drag takes far longer to cross than the neighbours take to decode once it begins.
-// The rows come packed, by the thread that decodes them, and are unpacked when the GPU takes them up.
+// The thread that decodes a picture packs its rows too, for those that do not show at once.
 class SectionPictures {
 public:
-    using Rows = std::vector<std::shared_ptr<platform::gpu::Texture>>;
+    using Rows = std::vector<MapPicture::Row>;
 
     // The pictures are made at least this many pixels wide: a file that is twice as wide is shrunk first.
     explicit SectionPictures(int width);
