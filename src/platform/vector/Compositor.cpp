@@ -176,23 +176,57 @@ void Compositor::noteInk(const Patch& patch)
     const int height = patch.pixels.height();
     for (int row = firstRow; row * TILE < int(patch.area.bottom()); ++row) {
         for (int column = firstColumn; column * TILE < int(patch.area.right()); ++column) {
-            const int x0 = column * TILE - int(patch.area.x);
-            const int y0 = row * TILE - int(patch.area.y);
-            Ink ink;
-            for (int y = y0; y < std::min(y0 + TILE, height); ++y) {
-                const uint32_t* line = patch.pixels.pixels() + size_t(y) * width;
-                for (int x = x0; x < std::min(x0 + TILE, width); ++x) {
-                    if (line[x] != 0) {
-                        ink.left = std::min(ink.left, uint8_t(x - x0));
-                        ink.right = std::max(ink.right, uint8_t(x - x0 + 1));
-                        ink.top = std::min(ink.top, uint8_t(y - y0));
-                        ink.bottom = uint8_t(y - y0 + 1);
-                    }
-                }
-            }
-            ink_[size_t(row) * tilesAcross_ + column] = ink;
+            const int x = column * TILE - int(patch.area.x);
+            const int y = row * TILE - int(patch.area.y);
+            ink_[size_t(row) * tilesAcross_ + column] = inkOf(patch.pixels.pixels() + ptrdiff_t(y) * width + x, width,
+                                                              std::min(TILE, width - x), std::min(TILE, height - y));
         }
     }
+}
+
+// The first and the last lines with ink, and between them only what lies beyond the sides found so far: an opaque tile
+// takes a few reads.
+Compositor::Ink Compositor::inkOf(const uint32_t* corner, int stride, int width, int height)
+{
+    const auto isInked = [](uint32_t pixel) { return pixel != 0; };
+    const auto lineAt = [&](int y) { return corner + ptrdiff_t(y) * stride; };
+    // Moves the sides out to the ink of the line that lies beyond them.
+    const auto widen = [&](const uint32_t* line, int& left, int& right) {
+        const uint32_t* first = std::find_if(line, line + left, isInked);
+        if (first != line + left) {
+            left = int(first - line);
+        }
+        const uint32_t* last =
+            std::find_if(std::reverse_iterator(line + width), std::reverse_iterator(line + right), isInked).base();
+        if (last != line + right) {
+            right = int(last - line);
+        }
+    };
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    for (; top < height; ++top) {
+        const uint32_t* line = lineAt(top);
+        const uint32_t* first = std::find_if(line, line + width, isInked);
+        if (first != line + width) {
+            left = int(first - line);
+            right = int(
+                std::find_if(std::reverse_iterator(line + width), std::reverse_iterator(first), isInked).base() - line);
+            break;
+        }
+    }
+    if (top == height) {
+        return {};
+    }
+    int bottom = height - 1;
+    while (bottom > top && std::none_of(lineAt(bottom), lineAt(bottom) + width, isInked)) {
+        --bottom;
+    }
+    widen(lineAt(bottom), left, right);
+    for (int y = top + 1; y < bottom && (left > 0 || right < width); ++y) {
+        widen(lineAt(y), left, right);
+    }
+    return {uint8_t(left), uint8_t(top), uint8_t(right), uint8_t(bottom + 1)};
 }
 
 Rect Compositor::inked() const

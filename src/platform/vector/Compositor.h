@@ -103,6 +103,7 @@ private:
         uint8_t right = 0;
         uint8_t bottom = 0;
     };
+    static Ink inkOf(const uint32_t* corner, int stride, int width, int height);
     int tilesAcross_;
     std::vector<Ink> ink_;
 
