@@ -4,6 +4,7 @@
 
 #include <zstd.h>
 
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -39,11 +40,19 @@ const ZstdLibrary& ZstdLibrary::get()
 
 constexpr int FASTEST_LEVEL = 1;
 
+std::atomic<bool> isHeldPlain = false;
+
 } // namespace
+
+void Packed::holdPlain(bool isPlain)
+{
+    isHeldPlain = isPlain;
+}
 
 Packed::Packed(std::span<const std::byte> bytes) : size_(bytes.size())
 {
-    if (const ZstdLibrary* zstd = openedOrNone<ZstdLibrary>("bytes are held unpacked"); zstd && !bytes.empty()) {
+    if (const ZstdLibrary* zstd =
+            isHeldPlain || bytes.empty() ? nullptr : openedOrNone<ZstdLibrary>("bytes are held unpacked")) {
         std::vector<std::byte> packed(zstd->bound(bytes.size()));
         const size_t written = zstd->compress(packed.data(), packed.size(), bytes.data(), bytes.size(), FASTEST_LEVEL);
         if (!zstd->isError(written) && written < bytes.size()) {

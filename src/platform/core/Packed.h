@@ -17,6 +17,10 @@ public:
     explicit Packed(std::span<const std::byte> bytes);
     explicit Packed(std::string_view text);
 
+    // While set, bytes are held as they are, and the library is not opened: a host sets it for its start, whose first
+    // picture does not need the library, and clears it once that is drawn.
+    static void holdPlain(bool isPlain);
+
     // The bytes' own size, and what holding them takes.
     size_t size() const { return size_; }
     size_t heldBytes() const { return held_.capacity(); }

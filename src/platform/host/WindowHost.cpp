@@ -6,6 +6,7 @@
 #include "platform/core/Frames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Memory.h"
+#include "platform/core/Packed.h"
 #include "platform/gpu/ImageLibrary.h"
 #include "platform/host/Application.h"
 #include "platform/host/DeviceLocale.h"
@@ -141,6 +142,7 @@ public:
 
     int run(const std::function<void()>& launch)
     {
+        Packed::holdPlain(true);
         launch();
         openRenderer();
         const Application& application = Application::instance();
@@ -148,11 +150,12 @@ public:
             wakeUp();
             seen_.tookInput = takeInput();
             runFrame();
-            // Not before the first picture, which the GL driver draws with the library loader's lock: the transfer
-            // library, the sound system with the decoding of the effects, and the picture library for the icon,
-            // which would take turns with the driver for the cores and the loader. A sound played before then is
-            // silent.
+            // Not before the first picture, which the GL driver draws with the library loader's lock: the packing
+            // library, the transfer library, the sound system with the decoding of the effects, and the picture
+            // library for the icon, which would take turns with the driver for the cores and the loader. A sound
+            // played before then is silent.
             if (isFirst) {
+                Packed::holdPlain(false);
                 http::prepare();
                 audio::openDeviceInBackground();
                 decodeIcon();

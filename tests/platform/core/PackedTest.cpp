@@ -51,6 +51,18 @@ TEST(Packed, GivesBackTheBytesItWasGiven)
     EXPECT_EQ(Packed(text).text(), text);
 }
 
+// A start's first picture does not wait for the library: meanwhile what is held stays as it is, and still comes back.
+TEST(Packed, HoldsBytesPlainWhileToldSo)
+{
+    const std::string text(4000, 'x');
+    Packed::holdPlain(true);
+    const Packed held(text);
+    Packed::holdPlain(false);
+    EXPECT_FALSE(held.isPacked());
+    EXPECT_EQ(held.text(), text);
+    EXPECT_TRUE(Packed(text).isPacked());
+}
+
 TEST(Packed, RefusesRoomOfAnotherSize)
 {
     const Packed packed(std::string(1000, 'x'));
