@@ -45,7 +45,9 @@ void draw()
     IdleRenderer renderer;
     gpu::Engine::draw(renderer);
     if (vec::Stage& stage = *vec::Stage::instance(); !stage.isBlank()) {
+        // Painted as for a window, which takes the patch.
         stage.render();
+        stage.takePatch();
     }
 }
 

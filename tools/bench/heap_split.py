@@ -69,7 +69,7 @@ GAME_CACHES = [
     ("art rasters (the cache of a screen's art, and the art drawn ahead)", r"RasterCache|vec::Leaf::draw",
      ("cairo and pixman",)),
     ("librsvg's documents of art drawn lately", r"Documents::find|vec::Leaf::draw", ("librsvg and libxml2",)),
-    # The art drawn ahead, held as runs of one colour.
+    # The art drawn ahead, held packed.
     ("art rasters (the cache of a screen's art, and the art drawn ahead)", r"vec::Leaf::draw", None),
     ("parsed SVG files", r"vec::SvgFile::", None),
     ("clips read (blueprints and leaves)", r"ClipLibrary|BlueprintReader|vec::Leaf::Leaf|Blueprint", None),

@@ -1,5 +1,7 @@
 #include "platform/core/Memory.h"
 
+#include "support/Sanitised.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,12 +17,6 @@ using namespace platform;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool ALLOCATOR_KEEPS_WHAT_IS_FREED = true;
-#else
-constexpr bool ALLOCATOR_KEEPS_WHAT_IS_FREED = false;
-#endif
-
 size_t residentBytes()
 {
     size_t pages = 0;
@@ -34,7 +30,7 @@ size_t residentBytes()
 // middle of the heap, which only a hand-back returns.
 TEST(Memory, WhatIsFreedAsideIsHandedBackOnceTheFreeingSettles)
 {
-    if (ALLOCATOR_KEEPS_WHAT_IS_FREED) {
+    if (support::IS_SANITISED) {
         GTEST_SKIP() << "the sanitiser's allocator holds what is freed";
     }
     // Under the size from which malloc() maps a block of its own, and from which freeing it unmaps it.

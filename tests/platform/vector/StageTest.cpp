@@ -4,17 +4,12 @@
 #include "platform/core/Frames.h"
 #include "platform/core/Random.h"
 #include "platform/vector/Picture.h"
+#include "support/Sanitised.h"
 
 #include <malloc.h>
 
 namespace platform::vec {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool ALLOCATOR_COUNTS_NOTHING = true;
-#else
-constexpr bool ALLOCATOR_COUNTS_NOTHING = false;
-#endif
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -237,7 +232,7 @@ TEST_F(StageTest, PatchingThePictureGivesTheSameAsDrawingItAfresh)
 // changed until that is taken, and then its rasters.
 TEST_F(StageTest, HoldsNoCopyOfThePicture)
 {
-    if (ALLOCATOR_COUNTS_NOTHING) {
+    if (support::IS_SANITISED) {
         GTEST_SKIP() << "the sanitiser's allocator keeps its own counts";
     }
     const auto allocated = [] {
