@@ -14,10 +14,8 @@
 #include "platform/vector/text/Fonts.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <list>
 #include <map>
 #include <mutex>
