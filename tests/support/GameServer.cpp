@@ -12,7 +12,8 @@ GameServer::GameServer()
     : options_{.program = Paths::executable().parent_path().parent_path() / "bin" / "ormelin-server",
                .dataDir = folder_.path(),
                .log = folder_.path() / "calls.log",
-               .now = {}}
+               .now = {},
+               .port = port_.number()}
 {
     start();
 }
@@ -21,7 +22,7 @@ void GameServer::start()
 {
     stop();
     options_.now = Date::now();
-    options_.url = process_.emplace(options_).url();
+    url_ = process_.emplace(options_).url();
 }
 
 Value GameServer::control(std::string_view line) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/ReservedPort.h"
 #include "drive/ServerProcess.h"
 #include "platform/core/Value.h"
 #include "platform/host/DataFolder.h"
@@ -12,7 +13,7 @@ public:
     GameServer();
 
     // The base address, and that of the gateway.
-    const std::string& url() const { return options_.url; }
+    const std::string& url() const { return url_; }
     std::string gateway() const { return url() + "gateway"; }
 
     // A control as a script writes it, less the word "server". Throws when it is refused.
@@ -31,7 +32,9 @@ public:
 
 private:
     platform::TemporaryFolder folder_;
+    drive::ReservedPort port_;
     drive::ServerProcess::Options options_;
+    std::string url_;
     std::optional<drive::ServerProcess> process_;
 };
 

@@ -204,13 +204,17 @@ Value ScriptRunner::startServer(std::vector<std::string> extraArguments)
         }
         endGameProcess();
     }
+    if (!serverPort_) {
+        // A server named on the command line gives up its address to the stand-in.
+        serverPort_.emplace(std::atoi(text::split(options_.serverUrl, ":").back().c_str()));
+    }
     server_.reset();
     server_ = std::make_unique<ServerProcess>(
         ServerProcess::Options{.program = Paths::executable().parent_path() / "ormelin-server",
                                .dataDir = scratch_.path() / "server",
                                .log = options_.serverLog,
                                .now = options_.now,
-                               .url = options_.serverUrl,
+                               .port = serverPort_->number(),
                                .extraArguments = std::move(extraArguments)});
     options_.serverUrl = server_->url();
     return Record{{"ok", true}, {"url", options_.serverUrl}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/ReservedPort.h"
 #include "drive/ServerProcess.h"
 #include "drive/Session.h"
 
@@ -37,6 +38,7 @@ private:
     // The script that is running, last, and those that included it.
     std::vector<std::filesystem::path> scripts_;
 
+    std::optional<ReservedPort> serverPort_;
     std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<ChildProcess> game_;
     bool isLaunched_ = false;

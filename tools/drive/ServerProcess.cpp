@@ -1,7 +1,5 @@
 #include "drive/ServerProcess.h"
 
-#include "platform/core/Text.h"
-
 #include <unistd.h>
 
 namespace drive {
@@ -10,9 +8,8 @@ namespace {
 
 int becomeServer(const ServerProcess::Options& options, ChildProcess::Channel& channel)
 {
-    const int port = std::atoi(platform::text::split(options.url, ":").back().c_str());
     std::vector<std::string> words = {options.program,
-                                      "--port=" + std::to_string(port),
+                                      "--port=" + std::to_string(options.port),
                                       "--data-dir=" + options.dataDir.string(),
                                       "--log=" + options.log.string(),
                                       "--stepped-clock=" + options.now.toText(),

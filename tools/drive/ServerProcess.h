@@ -17,8 +17,8 @@ public:
         std::filesystem::path log;
         platform::Date now;
 
-        // The address of an earlier server, whose port this one takes.
-        std::string url = {};
+        // Held by a ReservedPort, so that a server started again listens where the one before it did.
+        int port = 0;
         std::vector<std::string> extraArguments = {};
     };
 

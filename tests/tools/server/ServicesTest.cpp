@@ -1,5 +1,12 @@
 #include "ServerTest.h"
 
+#include "platform/core/Text.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace platform;
@@ -40,6 +47,27 @@ TEST_F(Services, SavesAddUpNeverLowerProgressAndSurviveARestart)
     EXPECT_EQ(user()["map"]["current_section_id"], "2");
     saveUser(R"({"max_level": 541})");
     EXPECT_EQ(user()["map"]["current_section_id"], "54");
+}
+
+// Between a stop and a start, a connection made elsewhere could be given the port, which the game goes on calling.
+TEST_F(Services, AStoppedServersPortIsGivenToNobodyElseAndItListensThereAgain)
+{
+    logIn("1001");
+    const std::string url = server.url();
+    const int port = std::atoi(platform::text::split(url, ":").back().c_str());
+    server.stop();
+
+    // As a connection's own end would, were it given this port.
+    const int other = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)},
+                              .sin_zero = {}};
+    EXPECT_NE(::bind(other, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_NO_THROW(server.start());
+    ::close(other);
+    EXPECT_EQ(server.url(), url);
+    EXPECT_EQ(user()["facebook_id"], "1001");
 }
 
 TEST_F(Services, AChangeThatIsSentAgainIsAppliedOnceAndTheBalanceNeverGoesBelowZero)
