@@ -59,6 +59,20 @@ Bitmap::Bitmap(const Bitmap& other) : texts(other.texts), width_(other.width_), 
     }
 }
 
+Bitmap Bitmap::cleared(int width, int height) &&
+{
+    Bitmap room(std::move(*this));
+    if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE || !room.pixels_ ||
+        size_t(width) * height * sizeof(uint32_t) > room.blockBytes()) {
+        return {width, height};
+    }
+    room.width_ = width;
+    room.height_ = height;
+    room.texts.clear();
+    std::fill_n(room.pixels_.get(), room.size(), 0);
+    return room;
+}
+
 Bitmap& Bitmap::operator=(const Bitmap& other)
 {
     if (this != &other) {

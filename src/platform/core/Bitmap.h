@@ -39,6 +39,12 @@ public:
     // Throws std::out_of_range outside the bitmap or without pixels.
     uint32_t pixel(int x, int y) const;
 
+    // The bytes of its block of pixels, which may be more than its pixels take once it has been cleared() to a
+    // smaller size.
+    size_t blockBytes() const { return pixels_ ? pixels_.get_deleter().bytes : 0; }
+    // Clear pixels of the size, in this block where it holds them; in a new one otherwise. The texts go.
+    Bitmap cleared(int width, int height) &&;
+
     std::vector<DrawnText> texts;
 
 private:

@@ -1,11 +1,13 @@
 #include "platform/core/Memory.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -121,6 +123,22 @@ void releaseFreeMemory()
 void freeAside(void* memory)
 {
     giveAside([memory] { std::free(memory); }, Effect::frees);
+}
+
+void populate(void* memory, size_t bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    static const auto PAGE = size_t(sysconf(_SC_PAGESIZE));
+    auto* const start = static_cast<std::byte*>(memory);
+    const size_t skipped = (PAGE - reinterpret_cast<uintptr_t>(start) % PAGE) % PAGE;
+    // A system without it leaves the pages to be faulted in.
+    if (bytes > skipped + PAGE) {
+        madvise(start + skipped, (bytes - skipped) / PAGE * PAGE, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)memory;
+    (void)bytes;
+#endif
 }
 
 void releaseAside(std::shared_ptr<const void> held)

@@ -201,6 +201,7 @@ public:
         const int64_t rest = FrameRest::micros(seen);
         const auto untilNext = rest > 0 ? rest : std::chrono::duration_cast<std::chrono::microseconds>(period).count();
         if (restRelease_.afterFrame(seen.tookInput, seen.presented, untilNext)) {
+            vec::Stage::instance()->letGoOfRoom();
             releaseFreeMemory();
         }
         if (rest > 0) {

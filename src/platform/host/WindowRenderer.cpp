@@ -502,14 +502,16 @@ SDL_Rect WindowRenderer::updateOverlay(vec::Stage& stage)
         stage.repaintWhole();
     }
     stage.render();
-    const std::optional<vec::Patch> patch = stage.takePatch();
+    std::optional<vec::Patch> patch = stage.takePatch();
     if (!patch || !patch->pixels.hasPixels()) {
         return {};
     }
     const SDL_Rect area = pixelsOf(patch->area);
     SDL_UpdateTexture(overlay_.get(), &area, patch->pixels.pixels(), patch->pixels.width() * 4);
     overlayInk_ = pixelsOf(stage.inked());
-    return wholePixels(patch->changed);
+    const SDL_Rect changed = wholePixels(patch->changed);
+    stage.giveBack(std::move(*patch));
+    return changed;
 }
 
 // Whether the overlay is new: its pixels are then to be given whole.

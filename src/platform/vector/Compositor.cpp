@@ -1,6 +1,7 @@
 #include "platform/vector/Compositor.h"
 
 #include "platform/core/Frames.h"
+#include "platform/core/Memory.h"
 #include "platform/vector/Canvas.h"
 #include "platform/vector/Picture.h"
 #include "platform/vector/Rasterize.h"
@@ -155,7 +156,7 @@ void Compositor::paintPatch()
         Rect{left, top, std::ceil(wanted.right() / TILE) * TILE - left, std::ceil(wanted.bottom() / TILE) * TILE - top}
             .intersected(screen());
     prepareRasters(area);
-    Bitmap pixels(int(area.width), int(area.height));
+    Bitmap pixels = roomOf(int(area.width), int(area.height));
     paint(area, pixels);
     patch_ = Patch{area, std::move(pixels), changed};
     toPaint_ = {};
@@ -166,6 +167,26 @@ std::optional<Patch> Compositor::takePatch()
 {
     paintPatch();
     return std::exchange(patch_, std::nullopt);
+}
+
+void Compositor::giveBack(Patch patch)
+{
+    room_ = std::move(patch.pixels);
+}
+
+Bitmap Compositor::roomOf(int width, int height)
+{
+    const size_t bytes = size_t(width) * height * sizeof(uint32_t);
+    std::optional<Bitmap> room = std::exchange(room_, std::nullopt);
+    // A room much larger than the patch goes, so that small changes at rest do not keep the room of a whole screen.
+    if (room && room->blockBytes() >= bytes && room->blockBytes() <= bytes * LARGEST_ROOM_SHARE) {
+        return std::move(*room).cleared(width, height);
+    }
+    Bitmap fresh(width, height);
+    if (fresh.hasPixels()) {
+        populate(fresh.pixels(), bytes);
+    }
+    return fresh;
 }
 
 void Compositor::noteInk(const Patch& patch)

@@ -32,6 +32,9 @@ public:
     std::optional<Patch> takePatch();
     // Has the next patch hold the whole picture, for a copy that is made anew.
     void repaintWhole();
+    // Keeps a patch's pixels as the room of the next patch, or lets go of them.
+    void giveBack(Patch patch);
+    void letGoOfRoom() { room_.reset(); }
 
     // The bounds of the pixels that are not clear, as of the last patch painted; empty when all are clear.
     Rect inked() const;
@@ -81,6 +84,9 @@ private:
     // The region, in whole pixels, into a target of its size.
     void paint(const Rect& region, Bitmap& target);
     void noteInk(const Patch& patch);
+    // Clear pixels of the size: in the room given back, where that holds them and is not many times their size.
+    Bitmap roomOf(int width, int height);
+    static constexpr size_t LARGEST_ROOM_SHARE = 4;
     const Layer* keptLayerOf(const Layer& layer);
     // Gives the layer the raster, or only its art where that lies on a ground of one colour.
     static void keepCut(Layer& layer, const std::shared_ptr<Bitmap>& whole);
@@ -93,6 +99,7 @@ private:
     // Changed since the last patch was painted, and painted since it was last taken.
     Rect toPaint_;
     std::optional<Patch> patch_;
+    std::optional<Bitmap> room_;
 
     // The bounds of the ink within each tile of the picture, relative to its corner; the left edge at or beyond the
     // right one when the tile is clear.

@@ -117,6 +117,16 @@ void Stage::paintPatch()
     compositor_->paintPatch();
 }
 
+void Stage::giveBack(Patch patch)
+{
+    compositor_->giveBack(std::move(patch));
+}
+
+void Stage::letGoOfRoom()
+{
+    compositor_->letGoOfRoom();
+}
+
 void Stage::repaintWhole()
 {
     compositor_->repaintWhole();

@@ -50,6 +50,12 @@ public:
     void paintPatch();
     void repaintWhole();
 
+    // A patch that has been copied: its pixels serve as the room of the next patch that they hold, whose pages are
+    // then not faulted in afresh, as they would be in every frame in which much of the screen moves. The host lets go
+    // of that room once its frames are at rest.
+    void giveBack(Patch patch);
+    void letGoOfRoom();
+
     // The bounds of the picture's pixels that are not clear, as of the last patch; empty when all are.
     Rect inked() const;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -61,6 +62,40 @@ TEST(Packed, HoldsBytesPlainWhileToldSo)
     EXPECT_FALSE(held.isPacked());
     EXPECT_EQ(held.text(), text);
     EXPECT_TRUE(Packed(text).isPacked());
+}
+
+// Each thread packs with contexts of its own, small bytes and large ones in turn, and what another packed unpacks too.
+TEST(Packed, ThreadsPackAndUnpackSideBySide)
+{
+    const auto textOf = [](int thread, int round) {
+        std::string text;
+        for (int part = 0; part < 10 + round * (round % 7 == 0 ? 400 : 3); ++part) {
+            text += "<rect x=\"" + std::to_string(thread * 1000 + part) + "\"/>";
+        }
+        return text;
+    };
+    constexpr int THREADS = 4;
+    constexpr int ROUNDS = 60;
+    std::vector<std::vector<Packed>> packed(THREADS);
+    std::vector<int> wrong(THREADS, 0);
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(THREADS);
+        for (int thread = 0; thread < THREADS; ++thread) {
+            threads.emplace_back([&, thread] {
+                for (int round = 0; round < ROUNDS; ++round) {
+                    packed[thread].emplace_back(textOf(thread, round));
+                    wrong[thread] += packed[thread].back().text() != textOf(thread, round);
+                }
+            });
+        }
+    }
+    for (int thread = 0; thread < THREADS; ++thread) {
+        EXPECT_EQ(wrong[thread], 0) << thread;
+        const Packed& large = packed[(thread + 1) % THREADS][ROUNDS - 4];
+        EXPECT_TRUE(large.isPacked());
+        EXPECT_EQ(large.text(), textOf((thread + 1) % THREADS, ROUNDS - 4));
+    }
 }
 
 TEST(Packed, RefusesRoomOfAnotherSize)

@@ -8,6 +8,9 @@
 
 #include <malloc.h>
 
+#include <chrono>
+#include <thread>
+
 namespace platform::vec {
 namespace {
 
@@ -182,6 +185,7 @@ TEST_F(StageTest, ALayerMadeUpAheadOfAVeilShowsAsDrawnAfresh)
 TEST_F(StageTest, PatchingThePictureGivesTheSameAsDrawingItAfresh)
 {
     Bitmap copy(100, 100);
+    Random random(7);
     const auto patchCopy = [&] {
         std::optional<Patch> patch = stage->takePatch();
         if (!patch) {
@@ -193,8 +197,11 @@ TEST_F(StageTest, PatchingThePictureGivesTheSameAsDrawingItAfresh)
             std::copy(row, row + patch->pixels.width(),
                       copy.pixels() + size_t(y + int(patch->area.y)) * copy.width() + int(patch->area.x));
         }
+        // Its pixels, as the room of a later patch, must not show through.
+        if (random.below(2)) {
+            stage->giveBack(std::move(*patch));
+        }
     };
-    Random random(7);
     const auto below = [&](int limit) { return random.below(limit); };
     std::vector<std::shared_ptr<DisplayObject>> objects{button, left, right};
     for (int step = 0; step < 400; ++step) {
@@ -216,6 +223,7 @@ TEST_F(StageTest, PatchingThePictureGivesTheSameAsDrawingItAfresh)
                     objects.erase(objects.begin() + index);
                 }
             },
+            [&] { stage->repaintWhole(); },
         };
         changes[below(std::size(changes))]();
         stage->render();
@@ -254,8 +262,20 @@ TEST_F(StageTest, HoldsNoCopyOfThePicture)
     EXPECT_LT(allocated() - before, 1u << 20);
     EXPECT_EQ(large->inked(), (Rect{10, 10, 30, 20}));
 
+    // The room that a patch gave back is held until the host is at rest.
     large->repaintWhole();
-    EXPECT_EQ(areaTaken(), (Rect{0, 0, 2000, 2000}));
+    {
+        Patch whole = large->takePatch().value_or(Patch{{}, Bitmap(1, 1), {}});
+        EXPECT_EQ(whole.area, (Rect{0, 0, 2000, 2000}));
+        large->giveBack(std::move(whole));
+    }
+    EXPECT_GT(allocated() - before, 15u << 20);
+    large->letGoOfRoom();
+    // A large block is given back on a thread of its own.
+    for (int wait = 0; wait < 200 && allocated() - before >= 1u << 20; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_LT(allocated() - before, 1u << 20);
 }
 
 // A picture shown pixel for pixel is laid on the stage as it is; every other placement draws it.
