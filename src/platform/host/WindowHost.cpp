@@ -198,10 +198,13 @@ public:
         // After a slow frame, or one that waited for the display, the next follows at once.
         nextFrame_ = std::max(nextFrame_ + period, std::chrono::steady_clock::now());
         const FrameSeen seen = std::exchange(seen_, {});
+        // The room of the last patch serves frames that change one after the other.
+        if (!seen.presented) {
+            vec::Stage::instance()->letGoOfRoom();
+        }
         const int64_t rest = FrameRest::micros(seen);
         const auto untilNext = rest > 0 ? rest : std::chrono::duration_cast<std::chrono::microseconds>(period).count();
         if (restRelease_.afterFrame(seen.tookInput, seen.presented, untilNext)) {
-            vec::Stage::instance()->letGoOfRoom();
             releaseFreeMemory();
         }
         if (rest > 0) {

@@ -52,7 +52,7 @@ public:
 
     // A patch that has been copied: its pixels serve as the room of the next patch that they hold, whose pages are
     // then not faulted in afresh, as they would be in every frame in which much of the screen moves. The host lets go
-    // of that room once its frames are at rest.
+    // of that room in the first frame that shows no change.
     void giveBack(Patch patch);
     void letGoOfRoom();
 
