@@ -29,11 +29,28 @@ void Bitmap::Free::operator()(uint32_t* pixels) const
     }
 }
 
-Bitmap::Bitmap(int width, int height, uint32_t fill) : width_(width), height_(height)
+Bitmap::Bitmap(int width, int height, Unallocated) : width_(width), height_(height)
 {
     if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE) {
         throw std::length_error(fmt::format("cannot make a bitmap of {} x {} pixels", width, height));
     }
+}
+
+Bitmap Bitmap::toPaint(int width, int height)
+{
+    Bitmap bitmap(width, height, Unallocated{});
+    if (drawingIsOn) {
+        const size_t bytes = bitmap.size() * sizeof(uint32_t);
+        bitmap.pixels_ = {static_cast<uint32_t*>(allocateToWrite(bytes)), Free{bytes}};
+        if (!bitmap.pixels_) {
+            throw std::bad_alloc();
+        }
+    }
+    return bitmap;
+}
+
+Bitmap::Bitmap(int width, int height, uint32_t fill) : Bitmap(width, height, Unallocated{})
+{
     if (!drawingIsOn) {
         return;
     }

@@ -22,6 +22,8 @@ public:
 
     // Throws std::length_error when a side is below 1 or above MAX_SIDE.
     Bitmap(int width, int height, uint32_t fill = 0);
+    // Clear pixels that are about to be painted whole, whose pages are given at once (see allocateToWrite()).
+    static Bitmap toPaint(int width, int height);
     Bitmap(const Bitmap& other);
     Bitmap& operator=(const Bitmap& other);
     Bitmap(Bitmap&&) noexcept = default;
@@ -53,6 +55,9 @@ private:
         size_t bytes;
         void operator()(uint32_t* pixels) const;
     };
+
+    struct Unallocated {};
+    Bitmap(int width, int height, Unallocated);
 
     size_t size() const { return size_t(width_) * height_; }
 

@@ -4,11 +4,13 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -125,20 +127,29 @@ void freeAside(void* memory)
     giveAside([memory] { std::free(memory); }, Effect::frees);
 }
 
-void populate(void* memory, size_t bytes)
+void* allocateToWrite(size_t bytes)
 {
-#ifdef MADV_POPULATE_WRITE
+    constexpr size_t HUGE_PAGE = size_t(2) << 20;
+    const bool isHuge = bytes >= HUGE_PAGE / 2;
+    const size_t held = isHuge ? (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE : bytes;
+    void* block = isHuge ? std::aligned_alloc(HUGE_PAGE, held) : std::malloc(std::max<size_t>(bytes, 1));
+    if (!block) {
+        return nullptr;
+    }
+#if defined(MADV_HUGEPAGE) && defined(MADV_POPULATE_WRITE)
     static const auto PAGE = size_t(sysconf(_SC_PAGESIZE));
-    auto* const start = static_cast<std::byte*>(memory);
+    auto* const start = static_cast<std::byte*>(block);
+    if (isHuge) {
+        madvise(block, held, MADV_HUGEPAGE);
+    }
+    // A system without these leaves the pages to be faulted in.
     const size_t skipped = (PAGE - reinterpret_cast<uintptr_t>(start) % PAGE) % PAGE;
-    // A system without it leaves the pages to be faulted in.
     if (bytes > skipped + PAGE) {
         madvise(start + skipped, (bytes - skipped) / PAGE * PAGE, MADV_POPULATE_WRITE);
     }
-#else
-    (void)memory;
-    (void)bytes;
 #endif
+    std::memset(block, 0, bytes);
+    return block;
 }
 
 void releaseAside(std::shared_ptr<const void> held)

@@ -182,11 +182,7 @@ Bitmap Compositor::roomOf(int width, int height)
     if (room && room->blockBytes() >= bytes && room->blockBytes() <= bytes * LARGEST_ROOM_SHARE) {
         return std::move(*room).cleared(width, height);
     }
-    Bitmap fresh(width, height);
-    if (fresh.hasPixels()) {
-        populate(fresh.pixels(), bytes);
-    }
-    return fresh;
+    return Bitmap::toPaint(width, height);
 }
 
 void Compositor::noteInk(const Patch& patch)
