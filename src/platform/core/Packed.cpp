@@ -100,7 +100,8 @@ public:
     }
 
 private:
-    const ZstdLibrary& zstd_;
+    // A copy: a thread may end after the program's statics have gone.
+    const ZstdLibrary zstd_;
     ZSTD_CCtx* packing_ = nullptr;
     ZSTD_DCtx* unpacking_ = nullptr;
 };
