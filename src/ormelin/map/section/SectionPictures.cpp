@@ -8,7 +8,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 namespace ormelin {
@@ -31,10 +30,9 @@ SectionPictures::Rows cut(const platform::Bitmap& whole)
         auto row = std::make_shared<platform::Bitmap>(whole.width(), std::min(height, whole.height() - top));
         TexturePtr packed;
         if (whole.hasPixels() && row->hasPixels()) {
-            const std::span pixels(whole.pixels() + size_t(top) * whole.width(), size_t(row->width()) * row->height());
-            std::ranges::copy(pixels, row->pixels());
-            packed = platform::gpu::Texture::fromPacked(platform::Packed(std::as_bytes(pixels)), row->width(),
-                                                        row->height());
+            std::ranges::copy_n(whole.pixels() + size_t(top) * whole.width(), ptrdiff_t(row->width()) * row->height(),
+                                row->pixels());
+            packed = platform::gpu::Texture::packedFrom(row);
         }
         rows.push_back({std::move(row), std::move(packed)});
     }
