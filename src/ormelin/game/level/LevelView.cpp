@@ -65,6 +65,8 @@ std::shared_ptr<LevelView> LevelView::create(std::shared_ptr<LevelModel> level)
 
 void LevelView::prepare(const std::shared_ptr<LevelModel>& level)
 {
+    // The first level after a launch has no powers yet, and the powers drawn ahead would show none.
+    PowersController::getInstance().setPowers();
     delayedCall(PREPARE_STEP, {programOwner(), [level] { BoardPicture::prepare(*level); }});
     delayedCall(1.5 * PREPARE_STEP, {programOwner(), [level] { MobileLevelActionsView::prepare(*level, false); }});
     delayedCall(2 * PREPARE_STEP, {programOwner(), [level] { MobileLevelActionsView::prepare(*level, true); }});

@@ -28,6 +28,14 @@ struct PlayTest : support::HostTest {
     // The fields are JSON members that add to, or replace, those of an empty level of five moves.
     void play(std::string_view fields)
     {
+        touchPlay(fields);
+        driver.wait(9);
+        ASSERT_TRUE(levels.view);
+    }
+
+    // Up to the touch on Play, the level not yet built.
+    void touchPlay(std::string_view fields)
+    {
         Value file = parseJson(R"({"id": "24", "goals": [{"type": "words", "amount": 9}], "chars": "CATSERONDLIP",
             "challenge_type": "plays", "challenge_value": 5, "stars_points": [300, 2000, 9000],
             "layout": [[0, 0, 0], [0, "s", 0], [0, 0, 0]]})");
@@ -40,8 +48,6 @@ struct PlayTest : support::HostTest {
         startOnMap();
         driver.tapWhenReady("level_24", 20);
         driver.tapWhenReady("$play");
-        driver.wait(9);
-        ASSERT_TRUE(levels.view);
     }
 
     LevelModel& level() const { return *levels.currLevelModel; }

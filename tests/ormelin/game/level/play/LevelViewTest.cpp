@@ -5,6 +5,7 @@
 #include "ormelin/game/level/view/MobileLevelActionsView.h"
 #include "ormelin/game/level/view/MobileLevelBagView.h"
 #include "ormelin/gpu/GpuGlobal.h"
+#include "ormelin/gpu/TextureData.h"
 #include "platform/gpu/Button.h"
 
 namespace ormelin {
@@ -146,6 +147,32 @@ TEST_F(Turn, TheArrowLiftsPlayAndATouchPutsItBack)
     driver.tap(drive::TilePlacer::centerOfHome(*levels.view->vPieces.front()));
     EXPECT_EQ(button->parent(), levels.view->actions->sprite.get());
     EXPECT_EQ(button->globalBounds(), place);
+}
+
+using Entry = PlayTest;
+
+// While the loading screen shows, the level's powers are drawn as the level will show them, in the first level after a
+// launch too, and the level takes what was drawn.
+TEST_F(Entry, TheLevelShowsThePowersDrawnWhileItLoads)
+{
+    TextureData::dLatest.clear();
+    const auto powersArt = [] {
+        std::map<std::string, std::pair<std::string, const void*>> art;
+        for (const auto& [name, kept] : TextureData::dLatest) {
+            if (name.starts_with("mcPowersItem_") || name.starts_with("mcLevelActions_powers")) {
+                art.emplace(name, std::pair{kept.first, kept.second.get()});
+            }
+        }
+        return art;
+    };
+    touchPlay("");
+    driver.wait(0.45);
+    ASSERT_FALSE(levels.view);
+    const auto drawnAhead = powersArt();
+    driver.wait(9);
+    ASSERT_TRUE(levels.view);
+    EXPECT_TRUE(drawnAhead.contains("mcPowersItem_bag"));
+    EXPECT_EQ(powersArt(), drawnAhead);
 }
 
 } // namespace
