@@ -148,6 +148,8 @@ public:
         const Application& application = Application::instance();
         for (bool isFirst = true; !application.exitStatus() && !wasSignalled; isFirst = false) {
             wakeUp();
+            // A frame's time counts the handling of its input, which runs the game's answers to touches.
+            frameStart_ = std::chrono::steady_clock::now();
             seen_.tookInput = takeInput();
             runFrame();
             // Not before the first picture, which the GL driver draws with the library loader's lock: the packing
@@ -172,7 +174,7 @@ public:
     void runFrame() override
     {
         const Application& application = Application::instance();
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = std::exchange(frameStart_, std::nullopt).value_or(std::chrono::steady_clock::now());
         Frames::run();
         const auto drawing = std::chrono::steady_clock::now();
         seen_.isShownInFront = isShown_ && application.isActive();
@@ -394,6 +396,7 @@ private:
     bool hasRested_ = false;
     RestRelease restRelease_;
     std::optional<SDL_Event> wokenBy_;
+    std::optional<std::chrono::steady_clock::time_point> frameStart_;
     LaunchWatch launchWatch_;
 };
 
