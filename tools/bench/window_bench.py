@@ -22,6 +22,9 @@ at two window sizes: the stage's (540x960, on a display that holds it) and scale
 - the worst frames that the window logged: at the returning player's launch (up to the first button) and over the
   rest of the tour, and over the fresh install's launch into its first level.
 
+A tour whose log does not show level 24 started, as when a touch missed its button, gives no figures from the map
+on.
+
 The floor and the stand-in server come from the first build given, which must have them; each way of the floor takes
 its turn among the builds. CPU is the share of one
 core, the game's own, over --seconds. The load average is given with each figure. Every run
@@ -97,6 +100,11 @@ def seconds_logged(log, text, timeout=LAUNCH_TIMEOUT):
                     return float(line.split(" s after launch")[0].rsplit(" ", 1)[1])
         time.sleep(0.02)
     return None
+
+
+def logged(log, text):
+    with open(log) as lines:
+        return any(text in line for line in lines)
 
 
 def frame_times(log):
@@ -236,6 +244,12 @@ class Bench:
         touchable = frames.index(None) if None in frames else len(frames)
         figures["worst_frame_launch_ms"] = max(frames[:touchable], default=0)
         figures["worst_frame_tour_ms"] = max(frames[touchable + 1:], default=0)
+        # Level 24 is reached only through the map, once the prize is taken: a touch that missed would give the
+        # figures of another screen under these names, which are left out.
+        if not logged(log, "Word tracking started for level 24"):
+            for key in ("cpu_map", "load_map", "rss_map_mib", "cpu_still_level", "load_still_level", "rss_level_mib",
+                        "cpu_background", "load_background", "worst_frame_tour_ms"):
+                figures[key] = None
         return figures
 
     def floor(self, display, name, options):
