@@ -1,7 +1,6 @@
 #include "platform/vector/Compositor.h"
 
 #include "platform/core/Frames.h"
-#include "platform/core/Memory.h"
 #include "platform/vector/Canvas.h"
 #include "platform/vector/Picture.h"
 #include "platform/vector/Rasterize.h"
